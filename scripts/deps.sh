@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Horavia needs to build, run and test, when any is missing.
+set -euo pipefail
+
+packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"

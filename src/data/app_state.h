@@ -1,0 +1,69 @@
+#pragma once
+// All program-level state in one object. The forms and the core routines work
+// on one instance of it; every test starts from a fresh one.
+
+#include <cstdint>
+#include <string>
+
+#include "data/tables.h"
+
+namespace horavia {
+
+struct map_point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const map_point&, const map_point&) = default;
+};
+
+// What the computation wants shown on the clocks' labels. The form copies it
+// onto the widgets after each pass (touching a widget only when it differs).
+struct clock_labels {
+    bool here_dst_visible = false;   // "* Daylight Savings Time" of the Here clock
+    bool there_dst_visible = false;  // ... of the There clock
+    std::string here_dow = "Today";  // weekday labels, UTF-8
+    std::string there_dow = "Today";
+    std::string location;            // "city, zone, country", UTF-8
+};
+
+struct app_state {
+    tables data;
+
+    // Set once the city file has been read in full. "city.dat" is written back
+    // only then: after a failed load the table is incomplete, and saving it
+    // would destroy the stored cities.
+    bool cities_loaded = false;
+
+    // Daylight-saving window of the starting year, as month * 100 + day.
+    std::uint16_t dst_start = 0;  // last Sunday of March: first day inside
+    std::uint16_t dst_end = 0;    // last Sunday of October: first day outside
+
+    std::int32_t home_city_ind = 0;
+    std::int32_t curr_city_ind = 0;
+    std::int32_t curr_zone_ind = 0;
+    std::int32_t curr_country_ind = 0;
+    map_point curr_pos;
+    map_point last_mouse_pos;
+    std::int32_t time_diff = 0;     // minutes: There time = Here time + time_diff
+    std::int32_t disp_date = 0;     // month * 100 + day at the home city
+
+    bool here_active = true;
+    bool hrs24_mode = false;
+    std::string title_text;         // the last clock time written, for the title
+
+    bool map_locked = false;
+    bool hint_form_setting = true;
+
+    bool typing = false;
+    bool button_down = false;
+    std::int32_t edit_hover_count = 0;
+    std::uint64_t last_edit_tick = 0;  // milliseconds; see tick_service
+
+    bool searching = false;
+    std::int32_t search_next_ind = 0;
+
+    std::string app_dir;            // the program's directory, with its trailing '/'
+
+    clock_labels labels;
+};
+
+} // namespace horavia

@@ -1,0 +1,65 @@
+#pragma once
+// The map object: loading and saving the tables, picking the current city,
+// stepping between cities and drawing the markers and the lock indicator.
+//
+// It carries no data of its own beyond references: the tables and every index
+// live in app_state. Markers are drawn straight onto the map's surface.
+
+#include <cstdint>
+
+#include "data/app_state.h"
+#include "data/data_files.h"
+#include "platform/canvas.h"
+#include "platform/services.h"
+
+namespace horavia {
+
+enum class arrow_dir : std::uint8_t { up = 0, right = 1, down = 2, left = 3 };
+
+class t_map_obj {
+public:
+    t_map_obj(app_state& state, const services& sv, canvas& surface, map_size size);
+    virtual ~t_map_obj() = default;
+
+    t_map_obj(const t_map_obj&) = delete;
+    t_map_obj& operator=(const t_map_obj&) = delete;
+
+    // This year's daylight-saving window, then the countries, zones and cities.
+    // Throws io_error; the tables read so far stay, and "city.dat" is then
+    // never written back.
+    void load_tables();
+    // Writes "city.dat" back (only after a complete load). Throws io_error.
+    void save_cities();
+
+    // The city nearest to curr_pos, the first in table order among equals; 0 with no cities.
+    std::int32_t get_nearest_city_ind() const;
+    // curr_pos := the nearest city (Manhattan distance) in that direction from
+    // the current city, or the current city's own position when there is none.
+    void set_curr_pos_via_arrow(std::uint8_t direction);
+    // Makes the city nearest to curr_pos current, recomputes the time
+    // difference for the active clock's time t, writes the location line and
+    // moves the current marker when the city changed. May throw date_error.
+    void snap_to_city(std::int32_t t);
+
+    void draw_location(std::int32_t city_ind);
+    // Paints the marker over in the wipe colour; leaves the home city's alone.
+    void wipe_location(std::int32_t city_ind);
+    void draw_freeze_indicator(bool locked);
+
+    map_size size() const { return size_; }
+
+private:
+    void marker(std::int32_t city_ind, rgb pen, rgb brush);
+
+    app_state& state_;
+    const services& sv_;
+    canvas& surface_;
+    map_size size_;
+};
+
+// The lock word's font: the layout was drawn for Arial, whose metric twin is Liberation Sans.
+inline constexpr const char* freeze_font_family = "Arial";
+inline constexpr int freeze_font_points = 16;
+inline constexpr const char* freeze_text = "Locked";
+
+} // namespace horavia

@@ -1,0 +1,43 @@
+#pragma once
+// Converting between a clock's controls and minutes after midnight, in the
+// 12- or 24-hour presentation; preset tags; the title text; month lengths.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/services.h"
+#include "timecalc/time_diff.h"
+
+namespace horavia {
+
+inline constexpr const char* caption_am = "a&m";
+inline constexpr const char* caption_pm = "p&m";
+inline constexpr const char* caption_hrs = "hrs";
+inline constexpr std::int32_t tag_now = -1;
+
+// true for a 24-hour system time format; read once at start.
+bool read_time_format(const locale_service& locale);
+
+// Whether a strftime-style time format writes a 24-hour clock: %H, %k, %R and %T
+// are 24-hour, %I, %l, %r and %p 12-hour; without either, 12-hour.
+bool is_24_hour_format(const std::string& format);
+
+// 0 for a month outside 1..12 or a year above 9999; every fourth year is a leap year.
+std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year);
+
+// The time a clock shows, from its hours and minutes texts and its am/pm
+// caption. Throws convert_error for a text that is no whole number.
+std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text,
+                                   const std::string& ampm_caption, bool hrs24_mode);
+
+// A preset's hours, minutes and half of the day; tag_now takes the clock's time.
+clock_value process_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode);
+
+// The title text for a clock value: " 9:05 am", "1430 hrs".
+std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode);
+
+// The edit text for an up-down position: padded to two characters with "0"
+// in 24-hour mode or for a minutes up-down (max above 24), else with a blank.
+std::string edit_text_for(std::int32_t position, std::int32_t max, bool hrs24_mode);
+
+} // namespace horavia

@@ -1,0 +1,72 @@
+#pragma once
+// Fake services for tests: a settable clock and tick count, a fixed locale and
+// a message service that records what it was asked and answers from a queue.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace horavia::testing {
+
+class fake_clock final : public clock_service {
+public:
+    local_time time{2025, 6, 15, 9, 0, 0};
+    local_time now() const override { return time; }
+};
+
+class fake_ticks final : public tick_service {
+public:
+    std::uint64_t ms = 0;
+    std::uint64_t tick_ms() const override { return ms; }
+};
+
+class fake_locale final : public locale_service {
+public:
+    bool hrs24 = false;
+    std::string long_day_name(int weekday) const override {
+        static const char* const names[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+        return (weekday >= 1 && weekday <= 7) ? names[weekday - 1] : "";
+    }
+    std::string short_month_name(int month) const override {
+        static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        return (month >= 1 && month <= 12) ? names[month - 1] : "";
+    }
+    bool uses_24_hour() const override { return hrs24; }
+};
+
+class fake_messages final : public message_service {
+public:
+    struct entry {
+        std::string what;  // "message", "error", "warning", "information"
+        std::string text;
+    };
+    std::vector<entry> shown;
+    std::deque<dialog_answer> answers;  // answers to ask(); OK / Yes when empty
+
+    void show_message(const std::string& text) override { shown.push_back({"message", text}); }
+    void show_error(const std::string& text) override { shown.push_back({"error", text}); }
+    dialog_answer ask(dialog_kind kind, const std::string& text, dialog_buttons buttons) override {
+        shown.push_back({kind == dialog_kind::warning ? "warning" : "information", text});
+        if (!answers.empty()) {
+            dialog_answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == dialog_buttons::ok ? dialog_answer::ok : dialog_answer::yes;
+    }
+};
+
+// All four fakes with a services view over them.
+struct fake_world {
+    fake_clock clock;
+    fake_ticks ticks;
+    fake_locale locale;
+    fake_messages messages;
+    services sv{clock, ticks, locale, messages};
+};
+
+} // namespace horavia::testing
