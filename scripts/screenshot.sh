@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the built program in a real X window under Xvfb, moves the pointer over
+# the map and saves a screenshot, so a person can look at what Horavia shows.
+# Needs: xvfb, xdotool, imagemagick. Usage: scripts/screenshot.sh [APP] [OUT.png] [X Y]
+set -euo pipefail
+app=${1:-build/release/app/horavia}
+out=${2:-/tmp/horavia-shot.png}
+px=${3:-300}
+py=${4:-150}
+display=:97
+
+export XDG_RUNTIME_DIR=$(mktemp -d)
+Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app_pid $xvfb 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+export DISPLAY=$display
+sleep 0.5
+"$app" &
+app_pid=$!
+win=$(xdotool search --sync --name '^Horavia' | head -n 1)
+sleep 0.5
+# The map's top-left corner inside the window: 4 + 4 pixels across, menu bar + 4 + 56 down.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+menu=$(( HEIGHT - 351 ))
+xdotool mousemove $(( X + 4 + px )) $(( Y + menu + 56 + py ))
+sleep 1.2
+echo "window name: $(xdotool getwindowname "$win")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out"
+echo "screenshot: $out"

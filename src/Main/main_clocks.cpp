@@ -1,0 +1,78 @@
+// Moving values between a clock's controls and minutes after midnight.
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Main/main_form.h"
+#include "platform/qt/text_qt.h"
+#include "platform/qt/up_down.h"
+#include "platform/number.h"
+#include "timecalc/clock_values.h"
+
+namespace horavia {
+
+std::int32_t TMainForm::get_time_from_disp(bool here) {
+    const clock_controls& c = clock(here);
+    return time_from_clock_texts(to_utf8(c.hrs_edit->text()), to_utf8(c.mins_edit->text()),
+                                 to_utf8(c.ampm_button->text()), state_.hrs24_mode);
+}
+
+void TMainForm::set_time_disp(std::int32_t hours, std::int32_t minutes, bool am, bool here) {
+    clock_controls& c = clock(here);
+    const std::string title = title_for(hours, minutes, am, state_.hrs24_mode);
+    c.hrs_updown->set_position(static_cast<std::int16_t>(hours));
+    set_time_edit(c.hrs_updown);
+    c.mins_updown->set_position(static_cast<std::int16_t>(minutes));
+    set_time_edit(c.mins_updown);
+    if (!state_.hrs24_mode)
+        c.ampm_button->setText(QString::fromLatin1(am ? caption_am : caption_pm));
+    state_.title_text = title;
+}
+
+void TMainForm::set_time_edit(up_down* updown) {
+    const std::string text = edit_text_for(updown->position(), updown->max(), state_.hrs24_mode);
+    QLineEdit* target = there_.mins_edit;
+    if (updown == here_.hrs_updown)
+        target = here_.hrs_edit;
+    else if (updown == here_.mins_updown)
+        target = here_.mins_edit;
+    else if (updown == there_.hrs_updown)
+        target = there_.hrs_edit;
+    target->setText(to_qstring(text));  // runs EditChange when the text changes
+}
+
+void TMainForm::HereButtonClick(QPushButton* button) {
+    const auto it = std::find(here_.buttons.begin(), here_.buttons.end(), button);
+    const std::int32_t tag = it == here_.buttons.end() ? tag_now : preset_tags[it - here_.buttons.begin()];
+    const clock_value v = process_tag(tag, sv_.clock, state_.hrs24_mode);
+    set_time_disp(v.hours, v.minutes, v.am, true);
+    state_.typing = false;
+}
+
+void TMainForm::ThereButtonClick(QPushButton* button) {
+    const auto it = std::find(there_.buttons.begin(), there_.buttons.end(), button);
+    const std::int32_t tag = it == there_.buttons.end() ? tag_now : preset_tags[it - there_.buttons.begin()];
+    const clock_value v = process_tag(tag, sv_.clock, state_.hrs24_mode);
+    set_time_disp(v.hours, v.minutes, v.am, false);
+    state_.typing = false;
+}
+
+// Every change of a clock edit, typed or written by the program, restarts the
+// timer's ten-second grace and carries the value into the paired up-down.
+void TMainForm::EditChange(QLineEdit* edit) {
+    guarded([this, edit] {
+        state_.last_edit_tick = sv_.ticks.tick_ms();
+        if (edit->text().isEmpty())
+            return;
+        up_down* pair = there_.mins_updown;
+        if (edit == here_.hrs_edit)
+            pair = here_.hrs_updown;
+        else if (edit == here_.mins_edit)
+            pair = here_.mins_updown;
+        else if (edit == there_.hrs_edit)
+            pair = there_.hrs_updown;
+        pair->set_position(static_cast<std::int16_t>(std::clamp(str_to_int(to_utf8(edit->text())), -32768, 32767)));
+    });
+}
+
+} // namespace horavia

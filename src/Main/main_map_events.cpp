@@ -1,0 +1,52 @@
+// The map's pointer, click and paint events, and the clock timer.
+
+#include <QLineEdit>
+
+#include "Main/main_form.h"
+#include "platform/qt/paint_box.h"
+
+namespace horavia {
+
+void TMainForm::MapPaintBoxMouseMove(int x, int y) {
+    guarded([this, x, y] {
+        SearchEdit->setFocus();
+        if (state_.map_locked)
+            return;
+        update_time({x, y});
+        state_.last_mouse_pos = {x, y};
+    });
+}
+
+void TMainForm::MapPaintBoxClick() {
+    state_.map_locked = !state_.map_locked;
+    SearchEdit->setReadOnly(state_.map_locked);
+    popup_enabled_ = !state_.map_locked;
+    map_obj_->draw_freeze_indicator(state_.map_locked);
+}
+
+void TMainForm::MapPaintBoxPaint() {
+    if (world_bitmap_)
+        MapPaintBox->draw_picture_stretched(*world_bitmap_);
+    map_obj_->draw_freeze_indicator(state_.map_locked);
+    map_obj_->draw_location(state_.home_city_ind);
+    map_obj_->draw_location(state_.curr_city_ind);
+}
+
+void TMainForm::ClockTimerTimer() {
+    guarded([this] {
+        const int seconds = sv_.clock.now().second;
+        // In the background the clocks and the title follow only in the first
+        // two seconds of each minute: enough to stay right, and nearly idle.
+        if (!app_active_() && seconds * 1000 > ClockTimer.interval())
+            return;
+        if (state_.here_active && sv_.ticks.tick_ms() / 1000 > state_.last_edit_tick / 1000 + 10) {
+            HereButtonClick(here_.buttons[0]);
+            update_time(city_pos(state_.curr_city_ind));
+        }
+        const QString title = QString::fromStdString(state_.title_text);
+        if (app_title_ != title)
+            set_application_title(title);
+    });
+}
+
+} // namespace horavia

@@ -1,0 +1,80 @@
+// The update cycle: every event that moves the current point, changes the date
+// or changes a clock ends in update_time.
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Main/main_form.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/text_qt.h"
+#include "platform/qt/up_down.h"
+#include "timecalc/time_diff.h"
+
+namespace horavia {
+namespace {
+
+// Caption colours of an active and an inactive title bar in the classic desktop scheme.
+const QColor active_caption(0, 0, 128);
+const QColor inactive_caption(128, 128, 128);
+
+void set_text_colour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+void show_if_changed(QWidget* w, bool visible) {
+    if (w->isVisibleTo(w->parentWidget()) != visible)
+        w->setVisible(visible);
+}
+
+void set_text_if_changed(QLabel* l, const QString& text) {
+    if (l->text() != text)
+        l->setText(text);
+}
+
+} // namespace
+
+void TMainForm::FormShow() {
+    guarded([this] {
+        load_settings();
+        map_obj_->draw_location(state_.curr_city_ind);
+        MapPaintBoxClick();
+        init_clocks();
+        init_date();
+        state_.here_active = true;
+        set_caption_colours();
+        update_time(city_pos(state_.curr_city_ind));
+    });
+}
+
+void TMainForm::set_caption_colours() {
+    set_text_colour(here_.label, state_.here_active ? active_caption : inactive_caption);
+    set_text_colour(there_.label, state_.here_active ? inactive_caption : active_caption);
+}
+
+void TMainForm::read_disp_date() {
+    state_.disp_date = DayUpDown->position() + MonthUpDown->position() * 100;
+}
+
+void TMainForm::update_time(map_point point) {
+    read_disp_date();
+    state_.curr_pos = point;
+    const std::int32_t t = get_time_from_disp(state_.here_active);
+    map_obj_->snap_to_city(t);
+    apply_labels();
+    const clock_value v = shift_time(t, state_.time_diff, state_.here_active, state_.hrs24_mode);
+    set_time_disp(v.hours, v.minutes, v.am, !state_.here_active);
+}
+
+// Copies what the computation wants shown onto the labels, touching a label only when it differs.
+void TMainForm::apply_labels() {
+    const clock_labels& l = state_.labels;
+    show_if_changed(here_.daysav_label, l.here_dst_visible);
+    show_if_changed(there_.daysav_label, l.there_dst_visible);
+    set_text_if_changed(here_.dow_label, to_qstring(l.here_dow));
+    set_text_if_changed(there_.dow_label, to_qstring(l.there_dow));
+    set_text_if_changed(LocationValLabel, to_qstring(l.location));
+}
+
+} // namespace horavia

@@ -1,0 +1,333 @@
+// The main window on the offscreen platform, with injected time, ticks,
+// locale and message answers, over a three-city world in a temporary folder.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "Main/main_form.h"
+#include "platform/qt/paint_box.h"
+#include "platform/qt/up_down.h"
+#include "support/fakes.h"
+
+using namespace horavia;
+using horavia::testing::fake_world;
+
+namespace {
+
+QByteArray read_file(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// City pixels of the fixture: Alpha (100, 100) in zone A, Beta (300, 200) in
+// zone B (ten hours ahead), Gamma (300, 100) in zone A.
+const QPoint alpha(100, 100), beta(300, 200), gamma_(300, 100);
+
+} // namespace
+
+class tst_main_form : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<fake_world> world;
+    std::unique_ptr<app_state> state;
+    std::unique_ptr<TMainForm> form;
+
+    QString path(const char* name) const { return dir->path() + QLatin1Char('/') + QString::fromLatin1(name); }
+
+    void start() {
+        form = std::make_unique<TMainForm>(*state, world->sv, dir->path() + QLatin1Char('/'));
+        form->set_activity_probe([] { return true; });
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void stop() { form.reset(); }
+
+    QLineEdit* edit(const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QString clock_text(const clock_controls& c) {
+        return c.hrs_edit->text() + QLatin1Char(':') + c.mins_edit->text() + QLatin1Char(' ') +
+               c.ampm_button->text();
+    }
+    QColor pixel(QPoint p) { return QColor(form->map_paint_box()->surface().pixel(p)); }
+
+private slots:
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        for (const char* f : {"country.dat", "zones.dat", "city.dat"})
+            QVERIFY(QFile::copy(QStringLiteral(HORAVIA_TEST_DATA_DIR "/main_small/") + QString::fromLatin1(f),
+                                path(f)));
+        world = std::make_unique<fake_world>();
+        world->clock.time = {2025, 6, 15, 14, 5, 30};  // a Sunday
+        state = std::make_unique<app_state>();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
+    }
+    void cleanup() {
+        form.reset();
+        dir.reset();
+    }
+
+    void starts_without_settings_file_and_writes_the_five_keys_at_exit() {
+        start();
+        QVERIFY(form->hints_enabled());
+        QCOMPARE(state->home_city_ind, 0);
+        QCOMPARE(state->curr_city_ind, 0);
+        QVERIFY(!state->map_locked);
+        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(state->title_text, std::string(" 2:05 pm"));
+        QCOMPARE(form->here_clock().dow_label->text(), QStringLiteral("Today  (Sunday)"));
+        QCOMPARE(edit("DayEdit")->text(), QStringLiteral("15"));
+        QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Jun"));
+        QCOMPARE(state->disp_date, 615);
+        QVERIFY(world->messages.shown.empty());
+        stop();
+        QCOMPARE(read_file(path("Horavia.ini")),
+                 QByteArray("[Params]\r\nHints=1\r\nHome City Index=0\r\nCurrent City Index=0\r\n"
+                            "Locked=0\r\nHint Form=1\r\n"));
+    }
+
+    void restores_the_lock_and_keeps_other_lines_of_the_settings_file() {
+        write_file(path("Horavia.ini"), "; mine\r\n[Other]\r\nfoo=bar\r\n[Params]\r\nLocked=1\r\n"
+                                        "Current City Index=0x02\r\nExtra=keep\r\nHints=yes\r\n");
+        start();
+        QVERIFY(state->map_locked);
+        QVERIFY(edit("SearchEdit")->isReadOnly());
+        QCOMPARE(state->curr_city_ind, 2);
+        QVERIFY(form->hints_enabled());
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
+                 QStringLiteral("Gamma, (UTC) Zone A, Land"));
+        // "Locked" in navy somewhere in the bottom strip of the map.
+        bool navy = false;
+        const QImage& img = form->map_paint_box()->surface();
+        for (int y = 240; y < 291 && !navy; ++y)
+            for (int x = 180; x < 300 && !navy; ++x)
+                navy = QColor(img.pixel(x, y)) == QColor(0, 0, 128);
+        QVERIFY(navy);
+
+        // While locked the pointer changes nothing; a click unlocks.
+        form->MapPaintBoxMouseMove(beta.x(), beta.y());
+        QCOMPARE(state->curr_city_ind, 2);
+        QCOMPARE(state->last_mouse_pos, (map_point{0, 0}));
+        form->MapPaintBoxClick();
+        QVERIFY(!state->map_locked);
+        QVERIFY(!edit("SearchEdit")->isReadOnly());
+        stop();
+        QCOMPARE(read_file(path("Horavia.ini")),
+                 QByteArray("; mine\r\n[Other]\r\nfoo=bar\r\n[Params]\r\nLocked=0\r\nCurrent City Index=2\r\n"
+                            "Extra=keep\r\nHints=1\r\nHome City Index=0\r\nHint Form=1\r\n"));
+    }
+
+    void settings_indices_outside_the_table_are_brought_into_it() {
+        write_file(path("Horavia.ini"), "[Params]\r\nHome City Index=-5\r\nCurrent City Index=99\r\nHints=0\r\n");
+        start();
+        QCOMPARE(state->home_city_ind, 0);
+        QCOMPARE(state->curr_city_ind, 2);
+        QVERIFY(!form->hints_enabled());
+        QVERIFY(!form->findChild<QAction*>(QStringLiteral("HintsItm"))->isChecked());
+    }
+
+    void pointer_moves_follow_the_nearest_city_and_touch_markers_only_on_change() {
+        start();
+        QCOMPARE(pixel(alpha), QColor(0, 255, 0));  // home marker
+
+        form->MapPaintBoxMouseMove(beta.x() + 5, beta.y() - 4);
+        QCOMPARE(state->curr_city_ind, 1);
+        QCOMPARE(state->last_mouse_pos, (map_point{305, 196}));
+        QCOMPARE(clock_text(form->there_clock()), QStringLiteral("12:05 a&m"));
+        QCOMPARE(form->there_clock().dow_label->text(), QStringLiteral("Tomorrow  (Monday)"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
+                 QStringLiteral("Beta, (UTC+10:00) Zone B, Other"));
+        QCOMPARE(pixel(beta), QColor(0, 0, 0));
+        QCOMPARE(pixel(alpha), QColor(0, 255, 0));  // the home marker stays
+
+        // Paint a red dot over Beta's marker: a move that keeps Beta must leave it.
+        QImage& img = form->map_paint_box()->surface();
+        img.setPixel(beta, qRgb(255, 0, 0));
+        form->MapPaintBoxMouseMove(beta.x() - 3, beta.y() + 3);
+        QCOMPARE(pixel(beta), QColor(255, 0, 0));
+
+        form->MapPaintBoxMouseMove(gamma_.x(), gamma_.y());
+        QCOMPARE(state->curr_city_ind, 2);
+        QCOMPARE(pixel(beta), QColor(128, 128, 64));  // wiped
+        QCOMPARE(pixel(gamma_), QColor(0, 0, 0));
+        QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
+    }
+
+    void the_here_clock_follows_time_only_ten_whole_seconds_after_an_edit() {
+        start();
+        QCOMPARE(state->last_edit_tick, std::uint64_t{0});
+        world->clock.time.minute = 6;
+        world->ticks.ms = 10999;  // 10 whole seconds: not yet more than ten
+        form->ClockTimerTimer();
+        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
+        world->ticks.ms = 11000;
+        form->ClockTimerTimer();
+        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:06 p&m"));
+
+        // A change in a clock edit restarts the grace period.
+        world->ticks.ms = 20500;
+        form->here_clock().mins_edit->setText(QStringLiteral("40"));
+        QCOMPARE(state->last_edit_tick, std::uint64_t{20500});
+        world->ticks.ms = 30999;
+        form->ClockTimerTimer();
+        QCOMPARE(form->here_clock().mins_edit->text(), QStringLiteral("40"));
+        world->ticks.ms = 31000;
+        form->ClockTimerTimer();
+        QCOMPARE(form->here_clock().mins_edit->text(), QStringLiteral("06"));
+    }
+
+    void with_the_there_clock_active_the_timer_resets_no_clock() {
+        start();
+        state->here_active = false;
+        world->clock.time.minute = 30;
+        world->ticks.ms = 60000;
+        form->ClockTimerTimer();
+        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
+    }
+
+    void in_the_background_the_timer_works_only_in_seconds_0_and_1() {
+        start();
+        bool active = false;
+        form->set_activity_probe([&active] { return active; });
+        world->ticks.ms = 60000;
+        world->clock.time = {2025, 6, 15, 14, 7, 2};
+        form->ClockTimerTimer();
+        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(form->application_title(), QStringLiteral("Horavia"));
+        world->clock.time.second = 1;
+        form->ClockTimerTimer();
+        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:07 p&m"));
+        QCOMPARE(form->application_title(), QStringLiteral(" 2:07 pm"));
+        world->clock.time = {2025, 6, 15, 14, 8, 0};
+        world->ticks.ms = 120000;
+        form->ClockTimerTimer();
+        QCOMPARE(form->application_title(), QStringLiteral(" 2:08 pm"));
+    }
+
+    void the_title_is_written_only_when_it_changed() {
+        start();
+        form->ClockTimerTimer();
+        QCOMPARE(form->application_title(), QStringLiteral(" 2:05 pm"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("2:05 pm"));
+        const int writes = form->title_writes();
+        form->ClockTimerTimer();
+        form->ClockTimerTimer();
+        QCOMPARE(form->title_writes(), writes);
+        world->clock.time.minute = 6;
+        world->ticks.ms = 20000;
+        form->ClockTimerTimer();
+        QCOMPARE(form->title_writes(), writes + 1);
+    }
+
+    void a_missing_map_picture_is_silent_and_the_markers_still_show() {
+        start();
+        QVERIFY(!form->has_world_bitmap());
+        QVERIFY(world->messages.shown.empty());
+        QCOMPARE(pixel(alpha), QColor(0, 255, 0));
+    }
+
+    void a_map_picture_is_drawn_stretched_under_the_markers() {
+        QImage small(10, 10, QImage::Format_RGB32);
+        small.fill(QColor(0, 255, 255));
+        QVERIFY(small.save(path("world.bmp"), "BMP"));
+        start();
+        QVERIFY(form->has_world_bitmap());
+        QCOMPARE(pixel(QPoint(430, 10)), QColor(0, 255, 255));
+        QCOMPARE(pixel(alpha), QColor(0, 255, 0));
+    }
+
+    void a_failed_load_is_reported_once_and_city_file_is_left_alone() {
+        QVERIFY(QFile::remove(path("zones.dat")));
+        const QByteArray before = read_file(path("city.dat"));
+        start();
+        QCOMPARE(world->messages.shown.size(), std::size_t{1});
+        QCOMPARE(world->messages.shown[0].text, std::string("File not found."));
+        QVERIFY(form->isVisible());
+        form->MapPaintBoxMouseMove(200, 200);  // nothing to index, nothing to crash
+        stop();
+        QCOMPARE(read_file(path("city.dat")), before);
+    }
+
+    void settings_that_cannot_be_written_are_reported_and_cities_still_saved() {
+        // Positions that are not yet their pixels' file values: saving rewrites them.
+        write_file(path("city.dat"), "Alpha\r\n0 0 2289 3437\r\n");
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Horavia.ini")));  // a folder in the way
+        start();
+        stop();
+        QCOMPARE(world->messages.shown.size(), std::size_t{1});
+        QCOMPARE(world->messages.shown[0].text,
+                 "Unable to write to " + (dir->path() + QStringLiteral("/Horavia.ini.")).toStdString());
+        QCOMPARE(read_file(path("city.dat")), QByteArray("Alpha\r\n    0     0    2288    3436\r\n"));
+    }
+
+    void twenty_four_hour_mode_sets_ranges_presets_and_the_hrs_button() {
+        world->locale.hrs24 = true;
+        start();
+        const clock_controls& c = form->here_clock();
+        QCOMPARE(int(c.hrs_updown->min()), 0);
+        QCOMPARE(int(c.hrs_updown->max()), 23);
+        QCOMPARE(c.buttons[1]->text(), QStringLiteral("0600"));
+        QCOMPARE(c.buttons[5]->text(), QStringLiteral("1800"));
+        QCOMPARE(c.ampm_button->text(), QStringLiteral("hrs"));
+        QVERIFY(c.ampm_button->toolTip().isEmpty());
+        QCOMPARE(c.hrs_edit->text(), QStringLiteral("14"));
+        QCOMPARE(state->title_text, std::string("1405 hrs"));
+    }
+
+    void twelve_hour_mode_sets_ranges_and_presets() {
+        start();
+        const clock_controls& c = form->there_clock();
+        QCOMPARE(int(c.hrs_updown->min()), 1);
+        QCOMPARE(int(c.hrs_updown->max()), 12);
+        QCOMPARE(int(c.mins_updown->increment()), 5);
+        QCOMPARE(c.buttons[1]->text(), QStringLiteral("6 am"));
+        QCOMPARE(c.buttons[3]->text(), QStringLiteral("12 pm"));
+        QCOMPARE(c.buttons[0]->text(), QStringLiteral("Now"));
+    }
+
+    void a_day_below_ten_has_a_blank_before_it() {
+        world->clock.time = {2025, 3, 4, 9, 0, 0};
+        start();
+        QCOMPARE(edit("DayEdit")->text(), QStringLiteral(" 4"));
+        QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Mar"));
+    }
+
+    void help_that_cannot_be_shown_says_so() {
+        start();
+        form->IndexItmClick();
+        QCOMPARE(world->messages.shown.back().text, std::string("Unable to open Help file)"));
+    }
+
+    void controls_stand_where_the_layout_puts_them() {
+        start();
+        QCOMPARE(form->centralWidget()->size(), QSize(628, 351));
+        QCOMPARE(form->map_paint_box()->size(), QSize(437, 291));
+        auto geom = [this](const char* n) { return form->findChild<QWidget*>(QString::fromLatin1(n))->geometry(); };
+        QCOMPARE(geom("HereClockPanel"), QRect(444, 0, 181, 175));
+        QCOMPARE(geom("ThereClockPanel"), QRect(444, 176, 181, 175));
+        QCOMPARE(geom("CloseBitBtn"), QRect(8, 316, 65, 27));
+        QCOMPARE(geom("HereHrsEdit"), QRect(16, 96, 31, 29));
+        QCOMPARE(geom("ThereButton2"), QRect(17, 52, 46, 20));
+        QCOMPARE(geom("ThereButton0"), QRect(67, 74, 46, 20));
+        QCOMPARE(geom("SearchEdit"), QRect(56, 22, 125, 25));
+        QCOMPARE(geom("MonthUpDown").width(), 18);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Horavia"));
+    }
+};
+
+QTEST_MAIN(tst_main_form)
+#include "tst_main_form.moc"
