@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include "platform/errors.h"
@@ -23,6 +24,8 @@ TMainForm::TMainForm(app_state& state, const services& sv, const QString& app_di
       app_title_(QGuiApplication::applicationDisplayName()) {
     setObjectName(QStringLiteral("MainForm"));
     build_layout();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     FormCreate();
     connect_events();
     qApp->installEventFilter(this);
@@ -37,7 +40,7 @@ TMainForm::~TMainForm() {
 
 // Errors of the file routines and conversions end the running handler and
 // reach the user as the application's error report.
-template <class F> void TMainForm::guarded(F&& step) {
+void TMainForm::guarded(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& e) {
@@ -64,6 +67,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (!shown_once_) {
         shown_once_ = true;
         FormShow();
+        MapPaintBox->invalidate();  // the first full paint follows the restored settings
     }
 }
 

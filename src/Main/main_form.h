@@ -117,7 +117,7 @@ private:
     void connect_events();
 
     // Helpers.
-    template <class F> void guarded(F&& step);
+    void guarded(const std::function<void()>& step);
     clock_controls& clock(bool here) { return here ? here_ : there_; }
     map_point city_pos(std::int32_t city_ind) const;
     void apply_labels();

@@ -162,12 +162,12 @@ void TMainForm::build_clock_panel(QWidget* client, clock_controls& c, bool here)
 
     static constexpr int column_x[3] = {17, 67, 117};
     // Upper row: 9 am, 12 pm, 3 pm; lower row: 6 am, Now, 6 pm.
-    static constexpr int slots[6][2] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}};  // column, row
+    static constexpr int places[6][2] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}};  // column, row
     static const char* const captions[6] = {"Now", "6am", "9am", "12pm", "3pm", "6pm"};
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = n("Button") + QByteArray::number(i);
-        c.buttons[i] = button(c.panel, name.constData(), QString::fromLatin1(captions[i]), column_x[slots[i][0]],
-                              slots[i][1] == 0 ? 52 : 74, 46, 20);
+        c.buttons[i] = button(c.panel, name.constData(), QString::fromLatin1(captions[i]), column_x[places[i][0]],
+                              places[i][1] == 0 ? 52 : 74, 46, 20);
         c.buttons[i]->setToolTip(here ? QStringLiteral("Click me to set Here clock")
                                       : QStringLiteral("Click me to set There clock"));
     }

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       arrow_case{"down_takes_a_city_on_the_diagonal", 2, {110, 110}},
                       arrow_case{"left_reaches_far", 3, {20, 100}},
                       arrow_case{"unknown_code_stays_put", 7, {100, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(map_obj_test, a_city_on_the_diagonal_is_a_candidate_both_ways) {
     add_city("Start", 100, 100);

@@ -155,8 +155,10 @@ private slots:
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));  // the home marker stays
 
         // Paint a red dot over Beta's marker: a move that keeps Beta must leave it.
-        QImage& img = form->map_paint_box()->surface();
-        img.setPixel(beta, qRgb(255, 0, 0));
+        canvas& surface = form->map_paint_box()->surface_canvas();
+        surface.set_pen_colour({255, 0, 0});
+        surface.set_brush_colour({255, 0, 0});
+        surface.ellipse(beta.x() - 3, beta.y() - 3, beta.x() + 3, beta.y() + 3);
         form->MapPaintBoxMouseMove(beta.x() - 3, beta.y() + 3);
         QCOMPARE(pixel(beta), QColor(255, 0, 0));
 

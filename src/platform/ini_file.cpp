@@ -1,0 +1,243 @@
+#include "platform/ini_file.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/file_io.h"
+
+namespace horavia {
+
+namespace {
+
+constexpr std::size_t max_value_length = 1023;
+constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The section name of a "[Name]" line; a header without its "]" runs to the line's end.
+std::optional<std::string_view> section_of(std::string_view text) {
+    text = trim(text);
+    if (text.empty() || text.front() != '[') return std::nullopt;
+    text.remove_prefix(1);
+    const std::size_t close = text.find(']');
+    if (close != std::string_view::npos) text = text.substr(0, close);
+    return trim(text);
+}
+
+bool is_comment(std::string_view text) {
+    text = trim(text);
+    return !text.empty() && text.front() == ';';
+}
+
+// Splits a "key=value" line; comments, headers and lines without "=" are no key lines.
+bool key_value_of(std::string_view text, std::string_view& key, std::string_view& value) {
+    if (is_comment(text) || section_of(text)) return false;
+    const std::size_t eq = text.find('=');
+    if (eq == std::string_view::npos) return false;
+    key = trim(text.substr(0, eq));
+    value = trim(text.substr(eq + 1));
+    return !key.empty();
+}
+
+bool has_line_break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+bool writable_names(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string_view k = trim(key);
+    return !has_line_break(section) && !has_line_break(key) && !has_line_break(value) &&
+           section.find(']') == std::string_view::npos && !k.empty() &&
+           k.find('=') == std::string_view::npos && k.front() != ';' && k.front() != '[';
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Up to 32 bits, wrapped into the signed range as the classic profile reader does.
+bool parse_hex(std::string_view digits, std::int32_t& value) {
+    if (digits.empty()) return false;
+    std::uint64_t v = 0;
+    for (char c : digits) {
+        const int d = hex_digit(c);
+        if (d < 0) return false;
+        v = v * 16 + static_cast<std::uint64_t>(d);
+        if (v > 0xFFFFFFFFu) return false;
+    }
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    return true;
+}
+
+bool parse_decimal(std::string_view text, std::int32_t& value) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return false;
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+        if (v > limit) return false;
+    }
+    value = static_cast<std::int32_t>(negative ? -v : v);
+    return true;
+}
+
+} // namespace
+
+bool parse_profile_int(const std::string& text, std::int32_t& value) {
+    const std::string_view s = trim(text);
+    if (!s.empty() && s.front() == '$') return parse_hex(s.substr(1), value);
+    if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) return parse_hex(s.substr(2), value);
+    return parse_decimal(s, value);
+}
+
+ini_file::ini_file(std::string path) : path_(std::move(path)) {
+    std::string content;
+    try {
+        content = read_whole_file(path_);
+    } catch (const std::exception& e) {
+        const io_error* io = dynamic_cast<const io_error*>(&e);
+        writable_ = io != nullptr && std::string_view(io->what()) == msg_file_not_found;
+        return;
+    }
+    // A line ends at LF, with a CR right before it belonging to the line end.
+    std::size_t start = 0;
+    bool eol_seen = false;
+    while (start < content.size()) {
+        const std::size_t lf = content.find('\n', start);
+        if (lf == std::string::npos) {
+            lines_.push_back({content.substr(start), ""});
+            break;
+        }
+        const bool crlf = lf > start && content[lf - 1] == '\r';
+        const std::size_t text_end = crlf ? lf - 1 : lf;
+        lines_.push_back({content.substr(start, text_end - start), crlf ? "\r\n" : "\n"});
+        if (!eol_seen) {
+            eol_ = lines_.back().end;
+            eol_seen = true;
+        }
+        start = lf + 1;
+    }
+}
+
+std::string ini_file::read_string(const std::string& section, const std::string& key) const {
+    const std::string_view want_section = trim(section);
+    const std::string_view want_key = trim(key);
+    bool inside = false;
+    for (const line& l : lines_) {
+        if (const auto name = section_of(l.text)) {
+            inside = same_name(*name, want_section);
+            continue;
+        }
+        std::string_view k, v;
+        if (inside && key_value_of(l.text, k, v) && same_name(k, want_key)) {
+            return std::string(v.substr(0, max_value_length));
+        }
+    }
+    return {};
+}
+
+std::int32_t ini_file::read_integer(const std::string& section, const std::string& key, std::int32_t def) const {
+    std::int32_t value = 0;
+    return parse_profile_int(read_string(section, key), value) ? value : def;
+}
+
+bool ini_file::read_bool(const std::string& section, const std::string& key, bool def) const {
+    return read_integer(section, key, def ? 1 : 0) != 0;
+}
+
+void ini_file::write_string(const std::string& section, const std::string& key, const std::string& value) {
+    if (!writable_names(section, key, value)) throw app_error("Unable to write to " + path_);
+    const std::string_view want_section = trim(section);
+    const std::string_view want_key = trim(key);
+
+    // Where the key stands, else where the first section of that name ends:
+    // after its last line that is neither blank nor a comment, so trailing
+    // blank lines (and a comment that introduces the next section) stay below.
+    std::size_t key_line = none;
+    std::size_t section_line = none;
+    std::size_t insert_at = none;
+    bool inside = false;
+    bool in_first = false;  // inside the first section of that name
+    for (std::size_t i = 0; i < lines_.size() && key_line == none; ++i) {
+        const std::string& text = lines_[i].text;
+        if (const auto name = section_of(text)) {
+            inside = same_name(*name, want_section);
+            in_first = inside && section_line == none;
+            if (in_first) {
+                section_line = i;
+                insert_at = i + 1;
+            }
+            continue;
+        }
+        if (!inside) continue;
+        std::string_view k, v;
+        if (key_value_of(text, k, v) && same_name(k, want_key)) key_line = i;
+        if (in_first && !trim(text).empty() && !is_comment(text)) insert_at = i + 1;
+    }
+
+    std::vector<line> lines = lines_;
+    const std::string key_text(want_key);
+    if (key_line != none) {
+        // Keep everything up to the value as it stands: the key's own spelling
+        // and the blanks around "=".
+        std::string& text = lines[key_line].text;
+        std::size_t value_start = text.find('=') + 1;
+        while (value_start < text.size() && is_blank(text[value_start])) ++value_start;
+        text = text.substr(0, value_start) + value;
+    } else {
+        std::vector<line> added;
+        if (section_line == none) added.push_back({"[" + std::string(want_section) + "]", eol_});
+        added.push_back({key_text + "=" + value, eol_});
+        const std::size_t at = section_line == none ? lines.size() : insert_at;
+        if (at == lines.size() && !lines.empty() && lines.back().end.empty()) lines.back().end = eol_;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    }
+    store(std::move(lines));
+}
+
+void ini_file::write_integer(const std::string& section, const std::string& key, std::int32_t value) {
+    write_string(section, key, std::to_string(value));
+}
+
+void ini_file::write_bool(const std::string& section, const std::string& key, bool value) {
+    write_string(section, key, value ? "1" : "0");
+}
+
+void ini_file::store(std::vector<line> lines) {
+    if (!writable_) throw app_error("Unable to write to " + path_);
+    std::string content;
+    for (const line& l : lines) content += l.text + l.end;
+    try {
+        replace_file(path_, content);
+    } catch (const std::exception&) {
+        throw app_error("Unable to write to " + path_);
+    }
+    lines_ = std::move(lines);
+}
+
+} // namespace horavia

@@ -1,0 +1,55 @@
+#include "platform/qt/help_viewer.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace horavia {
+
+bool has_anchor(const QString& html, const QString& topic) {
+    if (topic.isEmpty()) return false;
+    const QString pattern = QStringLiteral("\\b(?:id|name)\\s*=\\s*([\"'])%1\\1").arg(QRegularExpression::escape(topic));
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(html).hasMatch();
+}
+
+help_viewer::help_viewer(QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)), back_(new QPushButton(QStringLiteral("&Back"), this)) {
+    setWindowTitle(QStringLiteral("Horavia Help"));
+    resize(560, 480);
+    browser_->setOpenExternalLinks(true);
+
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    back_->setEnabled(false);
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(browser_);
+    layout->addLayout(buttons);
+}
+
+bool help_viewer::show_help(const QString& file, const QString& topic) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    if (!has_anchor(QString::fromUtf8(in.readAll()), topic)) return false;
+
+    QUrl url = QUrl::fromLocalFile(file);
+    url.setFragment(topic);
+    browser_->setSource(url);
+    browser_->clearHistory();
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+} // namespace horavia

@@ -1,0 +1,89 @@
+#include "platform/qt/paint_box.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <utility>
+
+namespace horavia {
+
+paint_box::paint_box(QWidget* parent)
+    : QWidget(parent), canvas_(surface_, [this](const QRect& area) { update(area); }) {
+    // The surface covers every pixel, so Qt need not clear behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    background_ = palette().color(QPalette::Window);
+    fit_surface();
+}
+
+void paint_box::set_paint_handler(std::function<void()> handler) { paint_handler_ = std::move(handler); }
+
+void paint_box::full_paint() {
+    if (in_full_paint_) return;
+    full_paint_due_ = false;
+    surface_.fill(background_);
+    update();
+    const QScopedValueRollback busy(in_full_paint_, true);
+    if (paint_handler_) paint_handler_();
+}
+
+void paint_box::invalidate() {
+    if (invalidate_queued_) return;
+    invalidate_queued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        invalidate_queued_ = false;
+        full_paint();
+    });
+}
+
+void paint_box::fit_surface() {
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (surface_.size() == size) return;
+    surface_ = QImage(size, QImage::Format_RGB32);
+    surface_.fill(background_);
+    full_paint_due_ = true;
+}
+
+void paint_box::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface_, event->rect());
+}
+
+void paint_box::resizeEvent(QResizeEvent* event) {
+    fit_surface();
+    // Before the first showing the owner may not be ready to paint; showEvent does it then.
+    if (full_paint_due_ && isVisible()) full_paint();
+    QWidget::resizeEvent(event);
+}
+
+void paint_box::showEvent(QShowEvent* event) {
+    fit_surface();
+    if (full_paint_due_) full_paint();
+    QWidget::showEvent(event);
+}
+
+void paint_box::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    emit mouse_moved(pos.x(), pos.y());
+}
+
+void paint_box::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) left_down_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void paint_box::mouseReleaseEvent(QMouseEvent* event) {
+    const bool inside = rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        const bool was_down = std::exchange(left_down_, false);
+        if (was_down && inside) emit clicked();
+    } else if (event->button() == Qt::RightButton && inside) {
+        emit right_clicked(event->globalPosition().toPoint());
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace horavia

@@ -1,0 +1,74 @@
+#pragma once
+// The map area: a widget over a persistent picture (its surface) of its own
+// size. Painting the widget only copies the surface to the screen.
+//
+// Two ways of drawing, both through surface_canvas():
+//  - a full paint: full_paint() clears the surface to the background colour
+//    and runs the owner's paint handler, which draws the whole map;
+//  - straight onto the surface: canvas calls at any other time. What they draw
+//    stays (and shows at once) until the next full paint covers it.
+// A full paint runs when the widget is first shown, when it is resized while
+// visible, and when the owner calls full_paint() or invalidate().
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+#include "platform/qt/qt_canvas.h"
+
+namespace horavia {
+
+class paint_box : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit paint_box(QWidget* parent = nullptr);
+
+    // The owner's full paint; it draws through surface_canvas(). Runs on the UI thread
+    // inside full_paint(); a full_paint() called from inside it does nothing.
+    void set_paint_handler(std::function<void()> handler);
+    // The colour the surface is cleared to before each full paint.
+    void set_background(const QColor& colour) { background_ = colour; }
+
+    void full_paint();
+    // A full paint on the next turn of the event loop; several calls make one.
+    void invalidate();
+
+    qt_canvas& surface_canvas() { return canvas_; }
+    // Draws `picture` stretched over the whole surface (see qt_canvas).
+    void draw_picture_stretched(const QImage& picture) { canvas_.draw_picture_stretched(picture); }
+    const QImage& surface() const { return surface_; }
+
+signals:
+    // The pointer's position in the widget's pixels (mouse tracking is on).
+    void mouse_moved(int x, int y);
+    // A left press and release, both on the widget.
+    void clicked();
+    // A right-button release on the widget, at this point of the screen.
+    void right_clicked(QPoint global);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fit_surface();
+
+    QImage surface_;  // declared before canvas_, which borrows it
+    qt_canvas canvas_;
+    QColor background_;
+    std::function<void()> paint_handler_;
+    bool in_full_paint_ = false;
+    bool full_paint_due_ = true;   // the surface has not been painted since it was (re)made
+    bool invalidate_queued_ = false;
+    bool left_down_ = false;
+};
+
+} // namespace horavia

@@ -1,0 +1,73 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <utility>
+
+#include "platform/qt/text_qt.h"
+
+namespace horavia {
+
+namespace {
+
+QColor to_qcolor(rgb c) { return {c.r, c.g, c.b}; }
+
+} // namespace
+
+qt_canvas::qt_canvas(QImage& surface, std::function<void(const QRect&)> changed)
+    : surface_(surface), changed_(std::move(changed)) {}
+
+void qt_canvas::set_pen_colour(rgb c) { pen_ = to_qcolor(c); }
+
+void qt_canvas::set_brush_colour(rgb c) { brush_ = to_qcolor(c); }
+
+void qt_canvas::ellipse(int left, int top, int right, int bottom) {
+    if (surface_.isNull() || right <= left || bottom <= top) return;
+    QPainter painter(&surface_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(pen_, 1, Qt::SolidLine));
+    painter.setBrush(brush_);
+    // Qt's outline covers its rectangle's right and bottom edges too, so the
+    // rectangle is one pixel smaller to leave right and bottom out.
+    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    painter.end();
+    if (changed_) changed_(QRect(left, top, right - left, bottom - top));
+}
+
+void qt_canvas::set_font(const std::string& family, int point_size, rgb colour) {
+    font_ = QFont(to_qstring(family));
+    font_.setPointSize(point_size);
+    font_colour_ = to_qcolor(colour);
+}
+
+text_size qt_canvas::measure_text(const std::string& text) {
+    // Metrics at the surface's own dpi, the one text_out draws at.
+    const QFontMetrics metrics = surface_.isNull() ? QFontMetrics(font_) : QFontMetrics(font_, &surface_);
+    return {metrics.horizontalAdvance(to_qstring(text)), metrics.height()};
+}
+
+void qt_canvas::text_out(int x, int y, const std::string& text) {
+    if (surface_.isNull()) return;
+    const QString s = to_qstring(text);
+    const text_size size = measure_text(text);
+    const QRect cell(x, y, size.width, size.height);
+    QPainter painter(&surface_);
+    painter.fillRect(cell, brush_);
+    painter.setFont(font_);
+    painter.setPen(font_colour_);
+    painter.drawText(QPoint(x, y + QFontMetrics(font_, &surface_).ascent()), s);
+    painter.end();
+    if (changed_) changed_(cell);
+}
+
+void qt_canvas::draw_picture_stretched(const QImage& picture) {
+    if (surface_.isNull() || picture.isNull()) return;
+    QPainter painter(&surface_);
+    painter.drawImage(surface_.rect(), picture);
+    painter.end();
+    if (changed_) changed_(surface_.rect());
+}
+
+} // namespace horavia

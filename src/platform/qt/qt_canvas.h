@@ -1,0 +1,45 @@
+#pragma once
+// The map's canvas over a persistent picture: everything drawn stays on the
+// picture until someone draws over it. Colours are exact (no antialiasing
+// for shapes), so a marker's pixels are exactly its pen and brush colours.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+
+#include "platform/canvas.h"
+
+namespace horavia {
+
+class qt_canvas final : public canvas {
+public:
+    // `surface` is borrowed and must outlive the canvas; it may be replaced
+    // (resized) in place. `changed` hears of every area drawn on.
+    qt_canvas(QImage& surface, std::function<void(const QRect&)> changed);
+
+    void set_pen_colour(rgb c) override;
+    void set_brush_colour(rgb c) override;
+    void ellipse(int left, int top, int right, int bottom) override;
+    // The family as named; the system's font matching picks a metric-compatible
+    // face where the named one is missing. Sizes in points at the surface's dpi.
+    void set_font(const std::string& family, int point_size, rgb colour) override;
+    // Width is the text's advance, height the font's cell height, in pixels.
+    text_size measure_text(const std::string& text) override;
+    void text_out(int x, int y, const std::string& text) override;
+
+    // Draws `picture` stretched over the whole surface; a null picture draws nothing.
+    void draw_picture_stretched(const QImage& picture);
+
+private:
+    QImage& surface_;
+    std::function<void(const QRect&)> changed_;
+    QColor pen_{Qt::black};
+    QColor brush_{Qt::white};
+    QFont font_;
+    QColor font_colour_{Qt::black};
+};
+
+} // namespace horavia

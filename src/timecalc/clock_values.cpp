@@ -1,0 +1,125 @@
+#include "timecalc/clock_values.h"
+
+#include <cstddef>
+
+#include "platform/number.h"
+
+namespace horavia {
+
+namespace {
+
+// What a strftime conversion says about the hour it writes.
+enum class hour_kind { none, h24, h12 };
+
+hour_kind kind_of_conversion(char c) {
+    switch (c) {
+    case 'H': case 'k': case 'R': case 'T': return hour_kind::h24;
+    case 'I': case 'l': case 'r': case 'p': case 'P': return hour_kind::h12;
+    default: return hour_kind::none;
+    }
+}
+
+bool is_flag_or_width(char c) {
+    return c == '_' || c == '-' || c == '0' || c == '^' || c == '#' || (c >= '1' && c <= '9');
+}
+
+} // namespace
+
+bool read_time_format(const locale_service& locale) {
+    return locale.uses_24_hour();
+}
+
+bool is_24_hour_format(const std::string& format) {
+    bool has24 = false;
+    bool has12 = false;
+    std::size_t i = 0;
+    while (i < format.size()) {
+        if (format[i] != '%') {
+            ++i;
+            continue;
+        }
+        ++i;
+        // "%%" is a literal percent sign; the character after it is plain text.
+        if (i < format.size() && format[i] == '%') {
+            ++i;
+            continue;
+        }
+        // glibc flags and field width, then the E and O modifiers, come before the conversion.
+        while (i < format.size() && is_flag_or_width(format[i])) ++i;
+        while (i < format.size() && (format[i] == 'E' || format[i] == 'O')) ++i;
+        if (i >= format.size()) break;
+        switch (kind_of_conversion(format[i])) {
+        case hour_kind::h24: has24 = true; break;
+        case hour_kind::h12: has12 = true; break;
+        case hour_kind::none: break;
+        }
+        ++i;
+    }
+    // An am/pm marker or a 12-hour field decides, even next to a 24-hour one.
+    return has24 && !has12;
+}
+
+std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year) {
+    if (year > 9999) return 0;
+    switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return year % 4 == 0 ? 29 : 28;  // no century rule
+    default: return 0;
+    }
+}
+
+std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text,
+                                   const std::string& ampm_caption, bool hrs24_mode) {
+    std::int64_t h = hrs_text.empty() ? (hrs24_mode ? 0 : 1) : str_to_int(hrs_text);
+    const std::int64_t m = mins_text.empty() ? 0 : str_to_int(mins_text);
+    if (!hrs24_mode) {
+        const bool is_am = ampm_caption == caption_am;
+        if (h == 12 && is_am) {
+            h = 0;
+        } else if (h < 12 && !is_am) {
+            h += 12;
+        }
+    }
+    // Wide on the way: hours typed far beyond a day wrap rather than overflow.
+    return static_cast<std::int32_t>(h * 60 + m);
+}
+
+clock_value process_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode) {
+    std::int32_t v = tag;
+    if (tag == tag_now) {
+        const local_time now = clock.now();
+        v = now.hour * 100 + now.minute;  // seconds dropped
+    }
+    clock_value result;
+    result.am = v < 1200;
+    if (!hrs24_mode) {
+        if (v > 1259) v -= 1200;
+        if (v < 100) v += 1200;
+    }
+    result.hours = static_cast<std::uint16_t>(v / 100);
+    result.minutes = static_cast<std::uint16_t>(v % 100);
+    return result;
+}
+
+std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {
+    // The hour gets a leading blank below 10, never a zero.
+    std::string s = (hours < 10 ? " " : "") + std::to_string(hours);
+    if (!hrs24_mode) s += ':';
+    if (minutes < 10) s += '0';
+    s += std::to_string(minutes);
+    if (hrs24_mode) {
+        s += " hrs";
+    } else {
+        s += am ? " am" : " pm";
+    }
+    return s;
+}
+
+std::string edit_text_for(std::int32_t position, std::int32_t max, bool hrs24_mode) {
+    std::string s = std::to_string(position);
+    if (s.size() < 2) s.insert(0, (hrs24_mode || max > 24) ? "0" : " ");
+    return s;
+}
+
+} // namespace horavia

@@ -1,0 +1,111 @@
+#include "timecalc/time_diff.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/errors.h"
+#include "timecalc/clock_values.h"
+#include "timecalc/daylight.h"
+
+namespace horavia {
+
+namespace {
+
+constexpr std::int64_t minutes_per_day = 1440;
+constexpr std::uint16_t leap_year = 2000;  // lets 29 February through
+
+struct month_day {
+    std::uint16_t month;
+    std::uint16_t day;
+};
+
+// disp_date as a day of the year 2000; throws date_error for a day that year lacks.
+month_day date_in_2000(std::int32_t date) {
+    const std::int32_t month = date / 100;
+    const std::int32_t day = date % 100;
+    if (month < 1 || month > 12 || day < 1 ||
+        day > days_in_month(static_cast<std::uint16_t>(month), leap_year)) {
+        throw date_error("Invalid date");
+    }
+    return {static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
+}
+
+month_day previous_day(month_day d) {
+    if (d.day > 1) return {d.month, static_cast<std::uint16_t>(d.day - 1)};
+    const std::uint16_t month = d.month == 1 ? 12 : static_cast<std::uint16_t>(d.month - 1);
+    return {month, days_in_month(month, leap_year)};
+}
+
+month_day next_day(month_day d) {
+    if (d.day < days_in_month(d.month, leap_year)) return {d.month, static_cast<std::uint16_t>(d.day + 1)};
+    return {d.month == 12 ? std::uint16_t{1} : static_cast<std::uint16_t>(d.month + 1), 1};
+}
+
+std::string label_text(const std::string& word, const std::string& weekday_name) {
+    return word + "  (" + weekday_name + ")";
+}
+
+} // namespace
+
+std::int32_t other_city_date(const app_state& state, std::int32_t t) {
+    const std::int64_t raw = static_cast<std::int64_t>(t) +
+                             static_cast<std::int64_t>(zone_of_city(state.data, state.home_city_ind).offset) * 6 -
+                             static_cast<std::int64_t>(zone_of_city(state.data, state.curr_city_ind).offset) * 6;
+    month_day d = date_in_2000(state.disp_date);
+    if (raw < 0) {
+        d = previous_day(d);
+    } else if (raw >= minutes_per_day) {
+        d = next_day(d);
+    }
+    return d.month * 100 + d.day;
+}
+
+void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
+    // The only step that can fail comes first, so a bad disp_date leaves
+    // time_diff and every label as they were.
+    const std::int32_t other = other_city_date(state, t);
+    const std::int64_t a = zone_bias(state, true, state.disp_date).bias;
+    const std::int64_t b = zone_bias(state, false, other).bias;
+    const std::int32_t diff = static_cast<std::int32_t>(a - b);
+    const std::int64_t u = static_cast<std::int64_t>(t) + diff;
+    state.time_diff = diff;
+    set_day_labels(state, sv, u < 0 ? -1 : (u >= minutes_per_day ? 1 : 0));
+}
+
+void set_day_labels(app_state& state, const services& sv, int day_offset) {
+    // With the There clock active the labels stay as making it active left them (empty).
+    if (!state.here_active) return;
+    const int k = day_offset < 0 ? -1 : (day_offset > 0 ? 1 : 0);
+    const char* const word = k < 0 ? "Yesterday" : (k > 0 ? "Tomorrow" : "Today");
+    // The weekdays follow the system date, not the date controls.
+    const local_time today = sv.clock.now();
+    const int w = weekday_of(today.year, today.month, today.day);
+    int v = w + k;
+    if (v < 1) v = 7;
+    if (v > 7) v = 1;
+    std::string here = label_text("Today", sv.locale.long_day_name(w));
+    std::string there = label_text(word, sv.locale.long_day_name(v));
+    state.labels.here_dow = std::move(here);
+    state.labels.there_dow = std::move(there);
+}
+
+clock_value shift_time(std::int32_t t, std::int32_t diff, bool here_active, bool hrs24_mode) {
+    const std::int64_t d = here_active ? static_cast<std::int64_t>(diff) : -static_cast<std::int64_t>(diff);
+    std::int64_t m = (static_cast<std::int64_t>(t) + d) % minutes_per_day;
+    if (m < 0) m += minutes_per_day;
+    clock_value v;
+    std::int64_t hours = m / 60;
+    v.minutes = static_cast<std::uint16_t>(m % 60);
+    v.am = hours < 12;
+    if (!hrs24_mode) {
+        if (hours == 0) {
+            hours = 12;
+        } else if (hours > 12) {
+            hours -= 12;
+        }
+    }
+    v.hours = static_cast<std::uint16_t>(hours);
+    return v;
+}
+
+} // namespace horavia

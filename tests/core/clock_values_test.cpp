@@ -1,0 +1,247 @@
+#include "timecalc/clock_values.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/errors.h"
+#include "support/fakes.h"
+
+namespace horavia {
+namespace {
+
+std::string bool_name(bool b) { return b ? "24h" : "12h"; }
+
+// ---- is_24_hour_format ---------------------------------------------------------
+
+struct format_case {
+    const char* name;
+    const char* format;
+    bool hrs24;
+};
+
+class time_format_test : public ::testing::TestWithParam<format_case> {};
+
+TEST_P(time_format_test, tells_the_hour_convention) {
+    EXPECT_EQ(is_24_hour_format(GetParam().format), GetParam().hrs24) << GetParam().format;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    formats, time_format_test,
+    ::testing::Values(format_case{"c_locale", "%H:%M:%S", true},
+                      format_case{"k_hour", "%k:%M", true},
+                      format_case{"r_upper", "%R", true},
+                      format_case{"t_upper", "%T", true},
+                      format_case{"us_r_lower", "%r", false},
+                      format_case{"i_with_p", "%I:%M:%S %p", false},
+                      format_case{"l_hour", "%l:%M", false},
+                      format_case{"lower_p", "%H:%M %P", false},
+                      format_case{"both_kinds_12_wins", "%H:%M %p", false},
+                      format_case{"alt_digits_24", "%OH:%OM:%OS", true},
+                      format_case{"alt_digits_12", "%OI:%OM %p", false},
+                      format_case{"glibc_flags", "%-H.%M", true},
+                      format_case{"padding_flag_12", "%_I:%M %p", false},
+                      format_case{"literal_percent_then_H", "%%H:%M", false},
+                      format_case{"literal_percent_then_p", "%H %%p", true},
+                      format_case{"escaped_percent_before_H", "%%%H", true},
+                      format_case{"no_hour_at_all", "%M:%S", false},
+                      format_case{"empty", "", false},
+                      format_case{"dangling_percent", "%H%", true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(read_time_format_test, follows_the_locale) {
+    testing::fake_locale locale;
+    locale.hrs24 = true;
+    EXPECT_TRUE(read_time_format(locale));
+    locale.hrs24 = false;
+    EXPECT_FALSE(read_time_format(locale));
+}
+
+// ---- days_in_month -------------------------------------------------------------
+
+struct month_case {
+    std::uint16_t month, year, days;
+};
+
+class days_in_month_test : public ::testing::TestWithParam<month_case> {};
+
+TEST_P(days_in_month_test, counts_every_fourth_year_as_leap) {
+    EXPECT_EQ(days_in_month(GetParam().month, GetParam().year), GetParam().days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    months, days_in_month_test,
+    ::testing::Values(month_case{2, 2000, 29}, month_case{2, 1900, 29}, month_case{2, 2100, 29},
+                      month_case{2, 2023, 28}, month_case{2, 9999, 28}, month_case{4, 2023, 30},
+                      month_case{11, 2023, 30}, month_case{1, 2023, 31}, month_case{8, 2023, 31},
+                      month_case{12, 9999, 31}, month_case{1, 10000, 0}, month_case{0, 2023, 0},
+                      month_case{13, 2023, 0}),
+    [](const auto& row) {
+        return "m" + std::to_string(row.param.month) + "_y" + std::to_string(row.param.year);
+    });
+
+// ---- time_from_clock_texts -----------------------------------------------------
+
+struct texts_case {
+    const char* name;
+    const char* hrs;
+    const char* mins;
+    const char* caption;
+    bool hrs24;
+    std::int32_t minutes;
+};
+
+class clock_texts_test : public ::testing::TestWithParam<texts_case> {};
+
+TEST_P(clock_texts_test, give_minutes_after_midnight) {
+    const texts_case& c = GetParam();
+    EXPECT_EQ(time_from_clock_texts(c.hrs, c.mins, c.caption, c.hrs24), c.minutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    clocks, clock_texts_test,
+    ::testing::Values(texts_case{"twelve_am_is_midnight", "12", "05", "a&m", false, 5},
+                      texts_case{"twelve_pm_is_noon", "12", "05", "p&m", false, 725},
+                      texts_case{"one_pm", "1", "00", "p&m", false, 780},
+                      texts_case{"padded_hour_am", " 7", "07", "a&m", false, 427},
+                      texts_case{"eleven_fifty_nine_pm", "11", "59", "p&m", false, 1439},
+                      texts_case{"empty_hours_am_is_one", "", "00", "a&m", false, 60},
+                      texts_case{"empty_hours_pm_is_one_pm", "", "00", "p&m", false, 780},
+                      texts_case{"empty_minutes_are_zero", "3", "", "a&m", false, 180},
+                      texts_case{"only_the_exact_caption_is_am", "1", "00", "am", false, 780},
+                      texts_case{"thirteen_stays_in_12h", "13", "00", "p&m", false, 780},
+                      texts_case{"24h_empty_hours_is_zero", "", "", "hrs", true, 0},
+                      texts_case{"24h_last_minute", "23", "59", "hrs", true, 1439},
+                      texts_case{"24h_ignores_am_caption", "12", "00", "a&m", true, 720},
+                      texts_case{"24h_ignores_pm_caption", "07", "30", "p&m", true, 450}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct bad_texts_case {
+    const char* name;
+    const char* hrs;
+    const char* mins;
+    const char* message;
+};
+
+class bad_clock_texts_test : public ::testing::TestWithParam<bad_texts_case> {};
+
+TEST_P(bad_clock_texts_test, fail_with_the_conversion_error) {
+    const bad_texts_case& c = GetParam();
+    try {
+        time_from_clock_texts(c.hrs, c.mins, caption_am, false);
+        FAIL() << "expected convert_error";
+    } catch (const convert_error& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    texts, bad_clock_texts_test,
+    ::testing::Values(bad_texts_case{"lone_blank_hours", " ", "00", "' ' is not a valid integer value"},
+                      bad_texts_case{"letters_in_hours", "x", "00", "'x' is not a valid integer value"},
+                      bad_texts_case{"trailing_junk_in_minutes", "9", "5a", "'5a' is not a valid integer value"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- process_tag ---------------------------------------------------------------
+
+struct tag_case {
+    const char* name;
+    std::int32_t tag;
+    local_time now;  // what the clock says; only read for tag_now
+    bool hrs24;
+    clock_value value;
+};
+
+class process_tag_test : public ::testing::TestWithParam<tag_case> {};
+
+TEST_P(process_tag_test, gives_hours_minutes_and_half) {
+    const tag_case& c = GetParam();
+    testing::fake_clock clock;
+    clock.time = c.now;
+    const clock_value v = process_tag(c.tag, clock, c.hrs24);
+    EXPECT_EQ(v.hours, c.value.hours);
+    EXPECT_EQ(v.minutes, c.value.minutes);
+    EXPECT_EQ(v.am, c.value.am);
+}
+
+constexpr local_time quarter_to_eight{2025, 6, 15, 7, 45, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    presets, process_tag_test,
+    ::testing::Values(tag_case{"six_am", 600, quarter_to_eight, false, {6, 0, true}},
+                      tag_case{"nine_am", 900, quarter_to_eight, false, {9, 0, true}},
+                      tag_case{"noon_is_pm", 1200, quarter_to_eight, false, {12, 0, false}},
+                      tag_case{"three_pm", 1500, quarter_to_eight, false, {3, 0, false}},
+                      tag_case{"six_pm", 1800, quarter_to_eight, false, {6, 0, false}},
+                      tag_case{"six_am_24h", 600, quarter_to_eight, true, {6, 0, true}},
+                      tag_case{"three_pm_24h", 1500, quarter_to_eight, true, {15, 0, false}},
+                      tag_case{"six_pm_24h", 1800, quarter_to_eight, true, {18, 0, false}},
+                      tag_case{"now_half_past_midnight", tag_now, {2025, 6, 15, 0, 30, 0}, false, {12, 30, true}},
+                      tag_case{"now_12_59", tag_now, {2025, 6, 15, 12, 59, 0}, false, {12, 59, false}},
+                      tag_case{"now_13_00", tag_now, {2025, 6, 15, 13, 0, 0}, false, {1, 0, false}},
+                      tag_case{"now_half_past_midnight_24h", tag_now, {2025, 6, 15, 0, 30, 0}, true, {0, 30, true}},
+                      tag_case{"now_drops_seconds", tag_now, {2025, 6, 15, 23, 59, 59}, true, {23, 59, false}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- title_for -----------------------------------------------------------------
+
+struct title_case {
+    const char* name;
+    std::int32_t hours, minutes;
+    bool am, hrs24;
+    const char* title;
+};
+
+class title_test : public ::testing::TestWithParam<title_case> {};
+
+TEST_P(title_test, pads_the_hour_with_a_blank_and_minutes_with_a_zero) {
+    const title_case& c = GetParam();
+    EXPECT_EQ(title_for(c.hours, c.minutes, c.am, c.hrs24), c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    titles, title_test,
+    ::testing::Values(title_case{"nine_oh_five_am", 9, 5, true, false, " 9:05 am"},
+                      title_case{"noon", 12, 0, false, false, "12:00 pm"},
+                      title_case{"half_past_midnight", 12, 30, true, false, "12:30 am"},
+                      title_case{"ten_ten_pm", 10, 10, false, false, "10:10 pm"},
+                      title_case{"nine_oh_five_24h", 9, 5, true, true, " 905 hrs"},
+                      title_case{"half_past_two_pm_24h", 14, 30, false, true, "1430 hrs"},
+                      title_case{"midnight_24h", 0, 0, true, true, " 000 hrs"},
+                      title_case{"am_flag_ignored_24h", 23, 59, true, true, "2359 hrs"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- edit_text_for -------------------------------------------------------------
+
+struct edit_case {
+    std::int32_t position, max;
+    bool hrs24;
+    const char* text;
+};
+
+class edit_text_test : public ::testing::TestWithParam<edit_case> {};
+
+TEST_P(edit_text_test, pads_to_two_characters) {
+    const edit_case& c = GetParam();
+    EXPECT_EQ(edit_text_for(c.position, c.max, c.hrs24), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    positions, edit_text_test,
+    ::testing::Values(edit_case{7, 12, false, " 7"},   // hours, 12-hour
+                      edit_case{7, 23, true, "07"},    // hours, 24-hour
+                      edit_case{0, 23, true, "00"},
+                      edit_case{7, 59, false, "07"},   // minutes, either mode
+                      edit_case{0, 59, false, "00"},
+                      edit_case{1, 24, false, " 1"},   // 24 is not above 24
+                      edit_case{1, 25, false, "01"},
+                      edit_case{12, 12, false, "12"},
+                      edit_case{59, 59, true, "59"}),
+    [](const auto& row) {
+        return "p" + std::to_string(row.param.position) + "_max" + std::to_string(row.param.max) + "_" +
+               bool_name(row.param.hrs24);
+    });
+
+} // namespace
+} // namespace horavia

@@ -1,0 +1,552 @@
+#include "data/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/errors.h"
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
+namespace horavia {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::fake_messages;
+using testing::read_bytes;
+using testing::temp_dir;
+using testing::write_bytes;
+
+constexpr map_size standard_map{437, 291};
+// File units and pixels are the same numbers on this map, so tests of the
+// number line can state file values directly.
+constexpr map_size identity_map{10000, 10000};
+
+std::string case_dir(const std::string& name) {
+    return std::string(HORAVIA_TEST_DATA_DIR) + "/" + name + "/";
+}
+
+using city_row = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+using zone_row = std::tuple<std::string, std::int32_t, int, std::int32_t>;
+
+std::vector<city_row> cities_of(const tables& t) {
+    std::vector<city_row> rows;
+    for (std::int32_t i = 0; i < t.city_count; ++i) {
+        const t_city_rec& c = t.city_table[i];
+        rows.emplace_back(c.name, c.zone_ind, c.country_ind, c.x, c.y);
+    }
+    return rows;
+}
+
+std::vector<zone_row> zones_of(const tables& t) {
+    std::vector<zone_row> rows;
+    for (std::int32_t i = 0; i < t.zone_count; ++i) {
+        const zone_rec& z = t.zone_table[i];
+        rows.emplace_back(z.name, z.offset, z.dst_rule, z.extra);
+    }
+    return rows;
+}
+
+std::vector<std::string> countries_of(const tables& t) {
+    return {t.country_names.begin(), t.country_names.begin() + t.country_count};
+}
+
+std::vector<std::string> texts_of(const fake_messages& m) {
+    std::vector<std::string> texts;
+    for (const auto& e : m.shown)
+        texts.push_back(e.what + ": " + e.text);
+    return texts;
+}
+
+template <typename F> std::string io_error_of(F action) {
+    try {
+        action();
+    } catch (const io_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// --- reading the three files -------------------------------------------------
+
+struct cities_case {
+    const char* label;
+    const char* dir;
+    std::vector<city_row> cities; // positions in pixels of the standard map
+    friend void PrintTo(const cities_case& c, std::ostream* os) { *os << c.label; }
+};
+
+class load_cities_test : public ::testing::TestWithParam<cities_case> {};
+
+TEST_P(load_cities_test, loads_these_cities) {
+    app_state state;
+    fake_messages messages;
+    state.app_dir = case_dir(GetParam().dir);
+    load_cities(state, messages, standard_map);
+    EXPECT_EQ(cities_of(state.data), GetParam().cities);
+    EXPECT_TRUE(state.cities_loaded);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+const std::vector<city_row> alpha_beta = {{"Alpha", 7, 12, 218, 73}, {"Beta", 3, 45, 109, 12}};
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, load_cities_test,
+    ::testing::Values(cities_case{"ending_with_crlf", "cities_crlf_end", alpha_beta},
+                      cities_case{"last_line_without_crlf", "cities_no_final_crlf", alpha_beta},
+                      cities_case{"blank_line_after_the_last_city_is_one_more_city",
+                                  "cities_blank_trailing_line",
+                                  {alpha_beta[0], alpha_beta[1], {"", 0, 0, 0, 0}}},
+                      cities_case{"empty_file_is_one_blank_city", "empty", {{"", 0, 0, 0, 0}}},
+                      cities_case{"lf_only_line_ends_read_as_one_long_name",
+                                  "lf_only",
+                                  {{"Alpha\n    7    12    5000    2500\nBeta\n    3    45    2500     400\n",
+                                    0, 0, 0, 0}}},
+                      cities_case{"nothing_after_ctrl_z_is_read", "ctrl_z", {alpha_beta[0]}},
+                      // 4990 is 218.06 pixels; 5000 is 218.5 and 145.5, rounded to the even pixel.
+                      cities_case{"positions_become_pixels",
+                                  "cities_positions",
+                                  {{"Corner", 0, 0, 437, 291},
+                                   {"Origin", 0, 0, 0, 0},
+                                   {"Border", 0, 0, 218, 145},
+                                   {"Half", 0, 0, 218, 146},
+                                   {"Off map", 0, 0, -437, 582}}}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(data_files, zone_lines_take_three_numbers_however_they_are_laid_out) {
+    app_state state;
+    fake_messages messages;
+    state.app_dir = case_dir("zones_forms");
+    load_zones(state, messages);
+    const std::vector<zone_row> expected = {
+        {"Zone A", -100, 1, 7},   // text behind the numbers is ignored
+        {"Zone B", -100, 1, 7},   // numbers split over two lines, a tab between
+        {"Zone C", 35, 1, -1},    // 257: the rule keeps the low 8 bits
+        {"Zone D", 0, 255, 0},    // -1 likewise
+        {"(UTC) Zone E", 0, 2, 0} // last line without CR LF
+    };
+    EXPECT_EQ(zones_of(state.data), expected);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(data_files, empty_zone_file_is_one_blank_zone) {
+    app_state state;
+    fake_messages messages;
+    state.app_dir = case_dir("empty");
+    load_zones(state, messages);
+    EXPECT_EQ(zones_of(state.data), (std::vector<zone_row>{{"", 0, 0, 0}}));
+}
+
+struct countries_case {
+    const char* label;
+    const char* dir;
+    std::vector<std::string> names;
+    friend void PrintTo(const countries_case& c, std::ostream* os) { *os << c.label; }
+};
+
+class load_countries_test : public ::testing::TestWithParam<countries_case> {};
+
+TEST_P(load_countries_test, loads_these_names) {
+    app_state state;
+    fake_messages messages;
+    state.app_dir = case_dir(GetParam().dir);
+    load_countries(state, messages);
+    EXPECT_EQ(countries_of(state.data), GetParam().names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, load_countries_test,
+    ::testing::Values(
+        countries_case{"empty_file_is_one_blank_country", "empty", {""}},
+        countries_case{"ctrl_z_ends_the_file_inside_a_name", "ctrl_z", {"France", "Ger"}},
+        countries_case{"lf_only_line_ends_read_as_one_name", "lf_only", {"France\nItaly\n"}},
+        countries_case{"bytes_above_127_are_kept", "round_trip", {"Z\xfcrich land", "C\xf4te d\x92Ivoire"}}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+// --- table limits --------------------------------------------------------------
+
+enum class table_kind { countries, zones, cities };
+
+struct limit_case {
+    const char* label;
+    table_kind kind;
+    int entries;          // good entries in the file
+    int unreadable_after; // entries after them whose numbers are not numbers
+    std::int32_t count;
+    std::vector<std::string> messages;
+    friend void PrintTo(const limit_case& c, std::ostream* os) { *os << c.label; }
+};
+
+// Entry i is named "<kind> <i>"; an unreadable entry would stop the load with
+// an error if the loader read on past a full table.
+std::string table_file(table_kind kind, int entries, int unreadable_after) {
+    std::string out;
+    for (int i = 0; i < entries + unreadable_after; ++i) {
+        const bool good = i < entries;
+        const std::string n = std::to_string(i);
+        switch (kind) {
+        case table_kind::countries:
+            out += "Country " + n + "\r\n";
+            break;
+        case table_kind::zones:
+            out += "Zone " + n + "\r\n" + (good ? "-10 0 0" : "x y z") + "\r\n";
+            break;
+        case table_kind::cities:
+            out += "City " + n + "\r\n" + (good ? "0 0 100 100" : "x y z w") + "\r\n";
+            break;
+        }
+    }
+    return out;
+}
+
+class table_limit_test : public ::testing::TestWithParam<limit_case> {};
+
+TEST_P(table_limit_test, stops_at_the_capacity_with_its_message) {
+    const limit_case& c = GetParam();
+    temp_dir dir;
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    std::string last_name;
+    switch (c.kind) {
+    case table_kind::countries:
+        write_bytes(dir.file("country.dat"), table_file(c.kind, c.entries, c.unreadable_after));
+        load_countries(state, messages);
+        EXPECT_EQ(state.data.country_count, c.count);
+        last_name = state.data.country_names[c.count - 1];
+        break;
+    case table_kind::zones:
+        write_bytes(dir.file("zones.dat"), table_file(c.kind, c.entries, c.unreadable_after));
+        load_zones(state, messages);
+        EXPECT_EQ(state.data.zone_count, c.count);
+        last_name = state.data.zone_table[c.count - 1].name;
+        break;
+    case table_kind::cities:
+        write_bytes(dir.file("city.dat"), table_file(c.kind, c.entries, c.unreadable_after));
+        load_cities(state, messages, standard_map);
+        EXPECT_EQ(state.data.city_count, c.count);
+        EXPECT_TRUE(state.cities_loaded);
+        last_name = state.data.city_table[c.count - 1].name;
+        break;
+    }
+    EXPECT_EQ(texts_of(messages), c.messages);
+    // The entry that filled the table is kept.
+    EXPECT_EQ(last_name.substr(last_name.find(' ') + 1), std::to_string(c.count - 1));
+}
+
+const std::vector<std::string> countries_msg = {"message: Countries limit reached!"};
+const std::vector<std::string> zones_msg = {"message: Time Zones limit reached!"};
+const std::vector<std::string> cities_msg = {"message: Cities limit reached!"};
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, table_limit_test,
+    ::testing::Values(limit_case{"zones_95", table_kind::zones, 90, 5, 90, zones_msg},
+                      limit_case{"zones_exactly_90", table_kind::zones, 90, 0, 90, zones_msg},
+                      limit_case{"zones_89", table_kind::zones, 89, 0, 89, {}},
+                      limit_case{"countries_241", table_kind::countries, 241, 0, 240, countries_msg},
+                      limit_case{"countries_exactly_240", table_kind::countries, 240, 0, 240, countries_msg},
+                      limit_case{"countries_239", table_kind::countries, 239, 0, 239, {}},
+                      limit_case{"cities_103", table_kind::cities, 100, 3, 100, cities_msg},
+                      limit_case{"cities_exactly_100", table_kind::cities, 100, 0, 100, cities_msg},
+                      limit_case{"cities_99", table_kind::cities, 99, 0, 99, {}}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+// --- failed loads ---------------------------------------------------------------
+
+struct error_case {
+    const char* label;
+    std::string dir;
+    table_kind kind;
+    const char* message;
+    friend void PrintTo(const error_case& c, std::ostream* os) { *os << c.label; }
+};
+
+class load_error_test : public ::testing::TestWithParam<error_case> {};
+
+// Each table starts out holding an earlier load, which must not survive as if
+// it were the file's content.
+TEST_P(load_error_test, raises_the_error_and_leaves_the_count_0) {
+    const error_case& c = GetParam();
+    app_state state;
+    fake_messages messages;
+    state.data.country_count = 3;
+    state.data.zone_count = 3;
+    state.data.city_count = 3;
+    state.cities_loaded = true;
+    state.app_dir = c.dir;
+    std::function<void()> load;
+    std::int32_t* count = nullptr;
+    switch (c.kind) {
+    case table_kind::countries:
+        load = [&] { load_countries(state, messages); };
+        count = &state.data.country_count;
+        break;
+    case table_kind::zones:
+        load = [&] { load_zones(state, messages); };
+        count = &state.data.zone_count;
+        break;
+    case table_kind::cities:
+        load = [&] { load_cities(state, messages, standard_map); };
+        count = &state.data.city_count;
+        break;
+    }
+    EXPECT_EQ(io_error_of(load), c.message);
+    EXPECT_EQ(*count, 0);
+    if (c.kind == table_kind::cities) {
+        EXPECT_FALSE(state.cities_loaded);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+const std::string nowhere = case_dir("errors/no_such_folder");
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, load_error_test,
+    ::testing::Values(error_case{"digits_and_a_letter_in_a_zone", case_dir("errors/bad_zone_number"),
+                                 table_kind::zones, "Invalid numeric input"},
+                      error_case{"zone_number_beyond_32_bits", case_dir("errors/too_big"), table_kind::zones,
+                                 "Invalid numeric input"},
+                      error_case{"letter_o_for_zero_in_a_city", case_dir("errors/bad_city_number"),
+                                 table_kind::cities, "Invalid numeric input"},
+                      error_case{"thirty_three_digit_word", case_dir("errors/long_word"), table_kind::cities,
+                                 "Invalid numeric input"},
+                      error_case{"missing_country_file", nowhere, table_kind::countries, "File not found"},
+                      error_case{"missing_zone_file", nowhere, table_kind::zones, "File not found"},
+                      error_case{"missing_city_file", nowhere, table_kind::cities, "File not found"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(data_files, a_folder_in_place_of_the_city_file_is_access_denied) {
+    temp_dir dir;
+    fs::create_directory(dir.path() / "city.dat");
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    EXPECT_EQ(io_error_of([&] { load_cities(state, messages, standard_map); }), "File access denied");
+    EXPECT_FALSE(state.cities_loaded);
+}
+
+TEST(data_files, after_a_failed_load_the_city_file_is_never_replaced) {
+    temp_dir dir;
+    const std::string stored = read_bytes(case_dir("errors/bad_city_number") + "city.dat");
+    write_bytes(dir.file("city.dat"), stored);
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    EXPECT_EQ(io_error_of([&] { load_cities(state, messages, standard_map); }), "Invalid numeric input");
+    save_cities(state, standard_map);
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), stored);
+}
+
+TEST(data_files, cities_never_loaded_are_never_written) {
+    temp_dir dir;
+    app_state state;
+    state.app_dir = dir.dir();
+    state.data.city_table[0] = {"Unsaved", 0, 0, 1, 1};
+    state.data.city_count = 1;
+    save_cities(state, standard_map);
+    EXPECT_FALSE(fs::exists(dir.path() / "city.dat"));
+}
+
+// --- indices outside the tables ----------------------------------------------------
+
+TEST(data_files, clamp_moves_indices_to_the_nearest_entry) {
+    tables t;
+    t.zone_count = 3;
+    t.country_count = 2;
+    const std::vector<city_row> before = {
+        {"a", -1, 0, 0, 0}, {"b", 3, 1, 0, 0}, {"c", 1, -5, 0, 0}, {"d", 2, 1, 0, 0}, {"e", 100, 100, 0, 0}};
+    for (const auto& [name, zone, country, x, y] : before)
+        t.city_table[t.city_count++] = {name, zone, country, x, y};
+    EXPECT_EQ(clamp_city_indices(t), 4);
+    EXPECT_EQ(
+        cities_of(t),
+        (std::vector<city_row>{
+            {"a", 0, 0, 0, 0}, {"b", 2, 1, 0, 0}, {"c", 1, 0, 0, 0}, {"d", 2, 1, 0, 0}, {"e", 2, 1, 0, 0}}));
+}
+
+TEST(data_files, clamp_leaves_indices_into_an_empty_table_alone) {
+    tables t;
+    t.country_count = 1;
+    t.city_table[0] = {"a", 7, 5, 0, 0};
+    t.city_count = 1;
+    EXPECT_EQ(clamp_city_indices(t), 1);
+    EXPECT_EQ(cities_of(t), (std::vector<city_row>{{"a", 7, 0, 0, 0}}));
+}
+
+TEST(data_files, loading_cities_with_indices_beyond_the_tables_clamps_them_with_one_message) {
+    app_state state;
+    fake_messages messages;
+    state.app_dir = case_dir("cities_crlf_end"); // Alpha in zone 7, Beta in zone 3
+    state.data.zone_count = 2;
+    state.data.country_count = 240;
+    load_cities(state, messages, standard_map);
+    EXPECT_EQ(std::get<1>(cities_of(state.data)[0]), 1);
+    EXPECT_EQ(std::get<1>(cities_of(state.data)[1]), 1);
+    EXPECT_EQ(texts_of(messages), std::vector<std::string>{std::string("message: ") + msg_cities_clamped});
+    EXPECT_TRUE(state.cities_loaded);
+}
+
+// --- writing "city.dat" ----------------------------------------------------------------
+
+tables table_of(const std::vector<city_row>& rows) {
+    tables t;
+    for (const auto& [name, zone, country, x, y] : rows)
+        t.city_table[t.city_count++] = {name, zone, country, x, y};
+    return t;
+}
+
+TEST(data_files, format_writes_names_and_number_lines_of_fixed_widths) {
+    const tables t = table_of({{"Alpha", 7, 12, 5000, 2500}, {"Beta", 3, 45, 2500, 400}});
+    EXPECT_EQ(format_cities(t, identity_map), "Alpha\r\n"
+                                              "    7    12    5000    2500\r\n"
+                                              "Beta\r\n"
+                                              "    3    45    2500     400\r\n");
+}
+
+TEST(data_files, format_of_no_cities_is_empty) {
+    EXPECT_EQ(format_cities(tables{}, standard_map), "");
+}
+
+struct field_case {
+    const char* label;
+    city_row city; // positions in file units (identity map)
+    std::string number_line;
+    friend void PrintTo(const field_case& c, std::ostream* os) { *os << c.label; }
+};
+
+class full_field_test : public ::testing::TestWithParam<field_case> {};
+
+// A number that fills its field would run into the one before it and read
+// back as one wrong number; a separating blank keeps the file readable.
+TEST_P(full_field_test, is_written_apart_and_reads_back_exactly) {
+    const tables t = table_of({GetParam().city});
+    const std::string text = format_cities(t, identity_map);
+    EXPECT_EQ(text, std::get<0>(GetParam().city) + "\r\n" + GetParam().number_line + "\r\n");
+
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), text);
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, identity_map);
+    EXPECT_EQ(cities_of(state.data), std::vector<city_row>{GetParam().city});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, full_field_test,
+    ::testing::Values(
+        field_case{"just_below_the_widths", {"c", 1, 12345, 1234567, -123456}, "    1 12345 1234567 -123456"},
+        field_case{"country_fills", {"c", 1, 123456, 10, 20}, "    1 123456      10      20"},
+        field_case{"x_fills", {"c", 1, 2, 12345678, 3}, "    1     2 12345678       3"},
+        field_case{"negative_y_fills", {"c", 1, 2, 3, -1234567}, "    1     2       3 -1234567"},
+        field_case{"zone_fills_at_the_line_start", {"c", 12345, 2, 3, 4}, "12345     2       3       4"},
+        field_case{"all_at_the_32_bit_minimum",
+                   {"c", -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1},
+                   "-2147483648 -2147483648 -2147483648 -2147483648"}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(data_files, cr_and_ctrl_z_in_a_name_are_written_as_blanks_so_later_cities_survive) {
+    const tables t =
+        table_of({{"Bad\rName", 1, 2, 3, 4}, {"Stop\x1aHere", 5, 6, 7, 8}, {"Last", 0, 0, 0, 0}});
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), format_cities(t, identity_map));
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, identity_map);
+    EXPECT_EQ(
+        cities_of(state.data),
+        (std::vector<city_row>{{"Bad Name", 1, 2, 3, 4}, {"Stop Here", 5, 6, 7, 8}, {"Last", 0, 0, 0, 0}}));
+}
+
+// A stored value becomes the value of its pixel: 4990 is read as 218, written as 4989.
+TEST(data_files, saving_writes_positions_back_as_the_file_value_of_their_pixel) {
+    temp_dir dir;
+    fs::copy_file(case_dir("cities_positions") + "city.dat", dir.file("city.dat"));
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, standard_map);
+    save_cities(state, standard_map);
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), "Corner\r\n    0     0   10000   10000\r\n"
+                                                "Origin\r\n    0     0       0       0\r\n"
+                                                "Border\r\n    0     0    4989    4983\r\n"
+                                                "Half\r\n    0     0    4989    5017\r\n"
+                                                "Off map\r\n    0     0  -10000   20000\r\n");
+}
+
+TEST(data_files, load_save_load_keeps_the_file_byte_for_byte_including_high_bytes) {
+    temp_dir dir;
+    const std::string stored = read_bytes(case_dir("round_trip") + "city.dat");
+    write_bytes(dir.file("city.dat"), stored);
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, standard_map);
+    const std::vector<city_row> first = cities_of(state.data);
+    ASSERT_EQ(first.size(), 4u);
+
+    save_cities(state, standard_map);
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), stored);
+    load_cities(state, messages, standard_map);
+    EXPECT_EQ(cities_of(state.data), first);
+}
+
+// --- position conversions ------------------------------------------------------------
+
+struct conversion_case {
+    const char* label;
+    std::int32_t value;
+    int extent;
+    std::int32_t result;
+    friend void PrintTo(const conversion_case& c, std::ostream* os) { *os << c.label; }
+};
+
+class file_to_pixel_test : public ::testing::TestWithParam<conversion_case> {};
+class pixel_to_file_test : public ::testing::TestWithParam<conversion_case> {};
+
+TEST_P(file_to_pixel_test, converts) {
+    EXPECT_EQ(file_to_pixel(GetParam().value, GetParam().extent), GetParam().result);
+}
+TEST_P(pixel_to_file_test, converts) {
+    EXPECT_EQ(pixel_to_file(GetParam().value, GetParam().extent), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, file_to_pixel_test,
+    ::testing::Values(conversion_case{"full_width", 10000, 437, 437}, conversion_case{"origin", 0, 437, 0},
+                      conversion_case{"pixel_218", 4989, 437, 218},
+                      conversion_case{"just_past_pixel_218", 4990, 437, 218},
+                      conversion_case{"half_rounds_down_to_even", 5000, 437, 218},
+                      conversion_case{"half_rounds_up_to_even", 7500, 2, 2},
+                      conversion_case{"quarter_half_to_zero", 2500, 2, 0},
+                      conversion_case{"negative_half_to_even", -5000, 437, -218},
+                      conversion_case{"beyond_32_bits_is_held", 2147483647, 2147483647, 2147483647}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, pixel_to_file_test,
+    ::testing::Values(conversion_case{"pixel_218", 218, 437, 4989},
+                      conversion_case{"full_width", 437, 437, 10000}, conversion_case{"origin", 0, 437, 0},
+                      conversion_case{"half_rounds_down_to_even", 1, 32, 312},
+                      conversion_case{"half_rounds_up_to_even", 3, 32, 938},
+                      conversion_case{"no_extent", 5, 0, 0}, conversion_case{"negative_extent", 5, -3, 0},
+                      conversion_case{"beyond_32_bits_is_held", -2147483647, 1, -2147483647 - 1}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(data_files, every_pixel_of_the_map_survives_save_and_load) {
+    for (const int extent : {standard_map.width, standard_map.height}) {
+        for (std::int32_t p = 0; p <= extent; ++p) {
+            const std::int32_t stored = pixel_to_file(p, extent);
+            ASSERT_EQ(file_to_pixel(stored, extent), p) << "pixel " << p << " of " << extent;
+        }
+    }
+}
+
+} // namespace
+} // namespace horavia

@@ -1,0 +1,192 @@
+#include "timecalc/daylight.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fakes.h"
+
+namespace horavia {
+namespace {
+
+// ---- weekday_of ------------------------------------------------------------
+
+struct weekday_case {
+    const char* name;
+    int year, month, day;
+    int weekday;  // 1 Sunday .. 7 Saturday
+};
+
+class weekday_of_test : public ::testing::TestWithParam<weekday_case> {};
+
+TEST_P(weekday_of_test, numbers_the_week_from_sunday) {
+    const weekday_case& c = GetParam();
+    EXPECT_EQ(weekday_of(c.year, c.month, c.day), c.weekday);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    dates, weekday_of_test,
+    ::testing::Values(weekday_case{"sunday_is_1", 2025, 6, 15, 1},
+                      weekday_case{"saturday_is_7", 2025, 6, 14, 7},
+                      weekday_case{"leap_day", 2024, 2, 29, 5},
+                      weekday_case{"epoch", 1970, 1, 1, 5},
+                      weekday_case{"day_before_epoch", 1969, 12, 31, 4},
+                      weekday_case{"century_1900_not_leap", 1900, 3, 1, 5},
+                      weekday_case{"century_2100_not_leap", 2100, 3, 1, 2},
+                      weekday_case{"year_2000_is_leap", 2000, 1, 1, 7},
+                      weekday_case{"year_one", 1, 1, 1, 2},
+                      weekday_case{"year_9999", 9999, 12, 31, 6}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- set_dst_window --------------------------------------------------------
+
+struct window_case {
+    int year;
+    std::uint16_t start, end;
+};
+
+class dst_window_test : public ::testing::TestWithParam<window_case> {};
+
+TEST_P(dst_window_test, runs_from_last_sunday_of_march_to_last_sunday_of_october) {
+    const window_case& c = GetParam();
+    testing::fake_clock clock;
+    // Late on New Year's Eve: still the starting year's window.
+    clock.time = {c.year, 12, 31, 23, 59, 59};
+    app_state state;
+    set_dst_window(state, clock);
+    EXPECT_EQ(state.dst_start, c.start);
+    EXPECT_EQ(state.dst_end, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(years, dst_window_test,
+                         ::testing::Values(window_case{2023, 326, 1029}, window_case{2024, 331, 1027},
+                                           window_case{2025, 330, 1026}, window_case{2026, 329, 1025},
+                                           window_case{2027, 328, 1031}),
+                         [](const auto& row) { return "y" + std::to_string(row.param.year); });
+
+// ---- dst_applies -----------------------------------------------------------
+
+struct rule_case {
+    const char* name;
+    std::uint8_t rule;
+    std::int32_t date;
+    bool applies;
+};
+
+class dst_rule_test : public ::testing::TestWithParam<rule_case> {};
+
+TEST_P(dst_rule_test, decides_on_the_whole_day) {
+    const rule_case& c = GetParam();
+    EXPECT_EQ(dst_applies(c.rule, c.date, 330, 1026), c.applies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    window_2025, dst_rule_test,
+    ::testing::Values(rule_case{"north_first_day_inside", 0, 330, true},
+                      rule_case{"north_midsummer", 0, 701, true},
+                      rule_case{"north_last_day_inside", 0, 1025, true},
+                      rule_case{"north_day_before", 0, 329, false},
+                      rule_case{"north_end_day_outside", 0, 1026, false},
+                      rule_case{"north_new_years_eve", 0, 1231, false},
+                      rule_case{"south_new_year", 1, 101, true},
+                      rule_case{"south_day_before_window", 1, 329, true},
+                      rule_case{"south_end_day", 1, 1026, true},
+                      rule_case{"south_new_years_eve", 1, 1231, true},
+                      rule_case{"south_first_day_of_window", 1, 330, false},
+                      rule_case{"south_last_day_of_window", 1, 1025, false},
+                      rule_case{"rule_2_inside", 2, 701, false},
+                      rule_case{"rule_2_outside", 2, 101, false},
+                      rule_case{"rule_255_outside", 255, 101, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- zone_bias -------------------------------------------------------------
+
+// Home city 0 and current city 1, each in its own zone.
+class zone_bias_test : public ::testing::Test {
+protected:
+    app_state state;
+
+    void SetUp() override {
+        state.dst_start = 330;
+        state.dst_end = 1026;
+        state.data.zone_count = 2;
+        state.data.city_table[0] = {"Home", 0, 0, 10, 10};
+        state.data.city_table[1] = {"There", 1, 0, 20, 20};
+        state.data.city_count = 2;
+        state.home_city_ind = 0;
+        state.curr_city_ind = 1;
+    }
+    void set_zones(zone_rec home, zone_rec there) {
+        state.data.zone_table[0] = home;
+        state.data.zone_table[1] = there;
+    }
+};
+
+struct bias_case {
+    const char* name;
+    std::int32_t offset;
+    std::uint8_t rule;
+    std::int32_t date;
+    std::int32_t bias;
+    bool dst;
+};
+
+class zone_bias_value_test : public zone_bias_test, public ::testing::WithParamInterface<bias_case> {};
+
+TEST_P(zone_bias_value_test, is_six_times_the_offset_less_an_hour_of_daylight_saving) {
+    const bias_case& c = GetParam();
+    set_zones({"Home", c.offset, c.rule, 0}, {"Other", 999, 2, 0});
+    const bias_result r = zone_bias(state, true, c.date);
+    EXPECT_EQ(r.bias, c.bias);
+    EXPECT_EQ(r.dst, c.dst);
+    EXPECT_EQ(state.labels.here_dst_visible, c.dst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    offsets, zone_bias_value_test,
+    ::testing::Values(bias_case{"east_ten_hours_in_summer", -100, 0, 701, -660, true},
+                      bias_case{"west_five_and_a_half_hours_in_winter", 55, 0, 1231, 330, false},
+                      bias_case{"greenwich_southern_summer", 0, 1, 101, -60, true},
+                      bias_case{"no_rule_never_shifts", 50, 2, 701, 300, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(zone_bias_test, each_side_reads_its_own_city_and_touches_only_its_own_label) {
+    set_zones({"North", -10, 0, 0}, {"Plain", 50, 2, 0});
+    state.labels.there_dst_visible = true;  // stale, must survive the Here call
+
+    const bias_result here = zone_bias(state, true, 701);
+    EXPECT_EQ(here.bias, -120);
+    EXPECT_TRUE(state.labels.here_dst_visible);
+    EXPECT_TRUE(state.labels.there_dst_visible);
+
+    const bias_result there = zone_bias(state, false, 701);
+    EXPECT_EQ(there.bias, 300);
+    EXPECT_FALSE(state.labels.there_dst_visible);
+    EXPECT_TRUE(state.labels.here_dst_visible);
+}
+
+TEST_F(zone_bias_test, label_hides_again_when_daylight_saving_ends) {
+    set_zones({"North", 0, 0, 0}, {"Plain", 0, 2, 0});
+    zone_bias(state, true, 1025);
+    EXPECT_TRUE(state.labels.here_dst_visible);
+    zone_bias(state, true, 1026);
+    EXPECT_FALSE(state.labels.here_dst_visible);
+}
+
+TEST_F(zone_bias_test, damaged_indices_read_a_blank_entry_instead_of_crashing) {
+    set_zones({"Home", 40, 2, 0}, {"There", 40, 2, 0});
+    // A city naming no zone gets offset 0 (and no daylight saving on 1 January).
+    state.data.city_table[1].zone_ind = -3;
+    EXPECT_EQ(zone_bias(state, false, 101).bias, 0);
+    state.data.city_table[1].zone_ind = max_zones;
+    EXPECT_EQ(zone_bias(state, false, 101).bias, 0);
+
+    // An index far outside the city table must merely not read past it.
+    state.curr_city_ind = 5000;
+    state.home_city_ind = -1;
+    zone_bias(state, false, 101);
+    zone_bias(state, true, 101);
+}
+
+} // namespace
+} // namespace horavia

@@ -1,0 +1,80 @@
+// The help window: opens a help file at a topic, or reports that it cannot.
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "platform/qt/help_viewer.h"
+
+using horavia::has_anchor;
+using horavia::help_viewer;
+
+class tst_help_viewer : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    QString write_file(const QString& name, const QByteArray& content) {
+        const QString path = dir_.filePath(name);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly)) return {};
+        out.write(content);
+        return path;
+    }
+
+private slots:
+    void opens_the_file_at_the_topic() {
+        // Enough text above the topic that showing it means scrolling down.
+        QByteArray html = "<html><body><h1>Contents</h1>";
+        for (int i = 0; i < 200; ++i) html += "<p>Filler line</p>";
+        html += "<h2 id=\"main\">Using Horavia</h2><p>Move the pointer over the map.</p></body></html>";
+        const QString path = write_file(QStringLiteral("Horavia.html"), html);
+
+        help_viewer viewer;
+        QVERIFY(viewer.show_help(path, QStringLiteral("main")));
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(viewer.windowTitle(), QStringLiteral("Horavia Help"));
+        QCOMPARE(viewer.browser()->source().toLocalFile(), path);
+        QCOMPARE(viewer.browser()->source().fragment(), QStringLiteral("main"));
+        QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("Using Horavia")));
+        QTRY_VERIFY(viewer.browser()->verticalScrollBar()->value() > 0);
+    }
+
+    void cannot_open_a_missing_file() {
+        help_viewer viewer;
+        QVERIFY(!viewer.show_help(dir_.filePath(QStringLiteral("absent.html")), QStringLiteral("main")));
+        QVERIFY(!viewer.isVisible());
+    }
+
+    void cannot_open_a_topic_the_file_lacks() {
+        const QString path = write_file(QStringLiteral("other.html"), "<html><body><a name=\"index\">Index</a>"
+                                                                      "<p>main</p></body></html>");
+        help_viewer viewer;
+        QVERIFY(!viewer.show_help(path, QStringLiteral("main")));
+        QVERIFY(!viewer.isVisible());
+        QVERIFY(viewer.show_help(path, QStringLiteral("index")));
+    }
+
+    void anchors_are_found_by_id_or_name_data() {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("id") << QStringLiteral("<h1 id=\"main\">") << true;
+        QTest::newRow("name") << QStringLiteral("<a name=\"main\"></a>") << true;
+        QTest::newRow("single quotes, blanks") << QStringLiteral("<a NAME = 'main'>") << true;
+        QTest::newRow("longer name") << QStringLiteral("<a name=\"mainly\">") << false;
+        QTest::newRow("only in the text") << QStringLiteral("<p>id=main</p>") << false;
+        QTest::newRow("other attribute") << QStringLiteral("<a href=\"main\">") << false;
+        QTest::newRow("a class ending in id") << QStringLiteral("<p grid=\"main\">") << false;
+    }
+    void anchors_are_found_by_id_or_name() {
+        QFETCH(QString, html);
+        QFETCH(bool, found);
+        QCOMPARE(has_anchor(html, QStringLiteral("main")), found);
+    }
+};
+
+QTEST_MAIN(tst_help_viewer)
+#include "tst_help_viewer.moc"

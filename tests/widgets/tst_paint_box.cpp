@@ -1,0 +1,236 @@
+// The map's paint box and its canvas: exact marker pixels, drawing that stays
+// until the next full paint, text cells, and the mouse signals.
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/qt/paint_box.h"
+
+using horavia::colour_aqua;
+using horavia::colour_black;
+using horavia::colour_green;
+using horavia::colour_navy;
+using horavia::colour_white;
+using horavia::colour_wipe;
+using horavia::paint_box;
+using horavia::rgb;
+
+Q_DECLARE_METATYPE(rgb)
+
+namespace {
+
+const QColor background(200, 0, 0);
+
+QRgb to_qrgb(rgb c) { return qRgb(c.r, c.g, c.b); }
+
+// A 2 x 2 picture, one colour per quarter once stretched over the box.
+QImage quarters() {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(10, 20, 30));
+    picture.setPixel(1, 0, qRgb(40, 50, 60));
+    picture.setPixel(0, 1, qRgb(70, 80, 90));
+    picture.setPixel(1, 1, qRgb(100, 110, 120));
+    return picture;
+}
+
+// A marker as the map draws one: a 6 x 6 disc centred on (x, y).
+void draw_marker(horavia::canvas& c, int x, int y, rgb pen, rgb brush) {
+    c.set_pen_colour(pen);
+    c.set_brush_colour(brush);
+    c.ellipse(x - 3, y - 3, x + 3, y + 3);
+}
+
+} // namespace
+
+class tst_paint_box : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<paint_box> box_;
+    int full_paints_ = 0;
+    QImage picture_;
+
+    QRgb at(int x, int y) const { return box_->surface().pixel(x, y); }
+
+private slots:
+    void init() {
+        full_paints_ = 0;
+        picture_ = quarters();
+        box_ = std::make_unique<paint_box>();
+        box_->resize(437, 291);
+        box_->set_background(background);
+        box_->set_paint_handler([this] {
+            ++full_paints_;
+            box_->draw_picture_stretched(picture_);
+        });
+        box_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box_.get()));
+    }
+    void cleanup() { box_.reset(); }
+
+    void showing_runs_a_full_paint_over_the_whole_surface() {
+        QVERIFY(full_paints_ >= 1);
+        QCOMPARE(box_->surface().size(), QSize(437, 291));
+        QCOMPARE(box_->surface().format(), QImage::Format_RGB32);
+        QCOMPARE(at(0, 0), qRgb(10, 20, 30));
+        QCOMPARE(at(436, 0), qRgb(40, 50, 60));
+        QCOMPARE(at(0, 290), qRgb(70, 80, 90));
+        QCOMPARE(at(436, 290), qRgb(100, 110, 120));
+    }
+
+    void a_marker_has_exact_colours_inside_its_six_by_six_box_data() {
+        QTest::addColumn<rgb>("fill");
+        QTest::newRow("other city") << colour_black;
+        QTest::newRow("home city") << colour_green;
+    }
+    void a_marker_has_exact_colours_inside_its_six_by_six_box() {
+        QFETCH(rgb, fill);
+        const QRgb under = at(10, 10);
+        draw_marker(box_->surface_canvas(), 10, 10, colour_white, fill);
+
+        // Centre filled, the edge rows and columns outlined, nothing blended.
+        QCOMPARE(at(10, 10), to_qrgb(fill));
+        QCOMPARE(at(9, 9), to_qrgb(fill));
+        QCOMPARE(at(7, 10), to_qrgb(colour_white));
+        QCOMPARE(at(12, 10), to_qrgb(colour_white));
+        QCOMPARE(at(10, 7), to_qrgb(colour_white));
+        QCOMPARE(at(10, 12), to_qrgb(colour_white));
+        for (int y = 7; y < 13; ++y) {
+            for (int x = 7; x < 13; ++x) {
+                const QRgb p = at(x, y);
+                QVERIFY2(p == to_qrgb(fill) || p == to_qrgb(colour_white) || p == under,
+                         qPrintable(QStringLiteral("blended pixel at %1,%2").arg(x).arg(y)));
+            }
+        }
+        // Right and bottom edges are exclusive.
+        for (int i = 6; i < 14; ++i) {
+            QCOMPARE(at(13, i), under);
+            QCOMPARE(at(i, 13), under);
+            QCOMPARE(at(6, i), under);
+            QCOMPARE(at(i, 6), under);
+        }
+    }
+
+    void drawing_straight_onto_the_surface_shows_and_survives_repaints() {
+        draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
+        const int before = full_paints_;
+        box_->update();
+        box_->repaint();
+        QCOMPARE(full_paints_, before);  // a repaint copies the surface, it does not paint anew
+        const QImage shown = box_->grab().toImage();
+        QCOMPARE(shown.pixel(10, 10), to_qrgb(colour_black));
+        QCOMPARE(shown.pixel(7, 10), to_qrgb(colour_white));
+        QCOMPARE(shown.pixel(300, 200), qRgb(100, 110, 120));
+    }
+
+    void the_wipe_colour_covers_a_marker_completely() {
+        draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
+        draw_marker(box_->surface_canvas(), 10, 10, colour_wipe, colour_wipe);
+        for (int y = 7; y < 13; ++y) {
+            for (int x = 7; x < 13; ++x) {
+                QVERIFY(at(x, y) != to_qrgb(colour_white));
+                QVERIFY(at(x, y) != to_qrgb(colour_black));
+            }
+        }
+        QCOMPARE(at(10, 10), to_qrgb(colour_wipe));
+        QCOMPARE(at(7, 10), to_qrgb(colour_wipe));
+    }
+
+    void a_full_paint_runs_the_handler_and_replaces_what_was_drawn_straight() {
+        draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
+        const int before = full_paints_;
+        box_->full_paint();
+        QCOMPARE(full_paints_, before + 1);
+        QCOMPARE(at(10, 10), qRgb(10, 20, 30));
+        QCOMPARE(box_->grab().toImage().pixel(10, 10), qRgb(10, 20, 30));
+    }
+
+    void a_full_paint_without_a_picture_leaves_the_background() {
+        picture_ = QImage();
+        box_->full_paint();
+        QCOMPARE(at(200, 100), background.rgb());
+    }
+
+    void invalidate_makes_one_full_paint_later() {
+        const int before = full_paints_;
+        box_->invalidate();
+        box_->invalidate();
+        QCOMPARE(full_paints_, before);
+        QTRY_COMPARE(full_paints_, before + 1);
+        QTest::qWait(10);
+        QCOMPARE(full_paints_, before + 1);
+    }
+
+    void resizing_a_shown_box_paints_the_new_size() {
+        const int before = full_paints_;
+        box_->resize(200, 100);
+        QCOMPARE(box_->surface().size(), QSize(200, 100));
+        QVERIFY(full_paints_ > before);
+        QCOMPARE(at(199, 99), qRgb(100, 110, 120));
+    }
+
+    void text_is_drawn_in_a_cell_filled_with_the_brush() {
+        auto& c = box_->surface_canvas();
+        c.set_brush_colour(colour_aqua);
+        c.set_font("Arial", 16, colour_navy);
+        const horavia::text_size size = c.measure_text("Locked");
+        QVERIFY(size.width > 0);
+        QVERIFY(size.height > 0);
+        QCOMPARE(c.measure_text("").width, 0);
+
+        const int x = 100, y = 200;
+        c.text_out(x, y, "Locked");
+        QCOMPARE(at(x, y), to_qrgb(colour_aqua));
+        QCOMPARE(at(x + size.width - 1, y + size.height - 1), to_qrgb(colour_aqua));
+        QCOMPARE(at(x - 1, y), qRgb(70, 80, 90));  // the picture's lower left quarter
+        QCOMPARE(at(x + size.width, y + size.height), qRgb(70, 80, 90));
+        bool navy_seen = false;
+        for (int j = y; j < y + size.height && !navy_seen; ++j) {
+            for (int i = x; i < x + size.width && !navy_seen; ++i) navy_seen = at(i, j) == to_qrgb(colour_navy);
+        }
+        QVERIFY(navy_seen);
+
+        // Unlocked: the same word in aqua on aqua leaves a plain aqua box.
+        c.set_font("Arial", 16, colour_aqua);
+        c.text_out(x, y, "Locked");
+        for (int j = y; j < y + size.height; ++j) {
+            for (int i = x; i < x + size.width; ++i) QCOMPARE(at(i, j), to_qrgb(colour_aqua));
+        }
+        QCOMPARE(box_->grab().toImage().pixel(x + 5, y + 5), to_qrgb(colour_aqua));
+    }
+
+    void the_pointer_is_reported_in_box_pixels() {
+        QSignalSpy moves(box_.get(), &paint_box::mouse_moved);
+        QTest::mouseMove(box_.get(), QPoint(30, 40));
+        QTRY_VERIFY(!moves.isEmpty());
+        QCOMPARE(moves.last().at(0).toInt(), 30);
+        QCOMPARE(moves.last().at(1).toInt(), 40);
+    }
+
+    void a_left_click_clicks_and_a_right_click_asks_for_the_menu() {
+        QSignalSpy clicks(box_.get(), &paint_box::clicked);
+        QSignalSpy menus(box_.get(), &paint_box::right_clicked);
+
+        QTest::mouseClick(box_.get(), Qt::LeftButton, {}, QPoint(50, 60));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(menus.count(), 0);
+
+        QTest::mouseClick(box_.get(), Qt::RightButton, {}, QPoint(70, 80));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(menus.count(), 1);
+        QCOMPARE(menus.at(0).at(0).toPoint(), box_->mapToGlobal(QPoint(70, 80)));
+    }
+
+    void a_press_released_outside_is_no_click() {
+        QSignalSpy clicks(box_.get(), &paint_box::clicked);
+        QTest::mousePress(box_.get(), Qt::LeftButton, {}, QPoint(50, 60));
+        QTest::mouseRelease(box_.get(), Qt::LeftButton, {}, QPoint(500, 60));
+        QCOMPARE(clicks.count(), 0);
+    }
+};
+
+QTEST_MAIN(tst_paint_box)
+#include "tst_paint_box.moc"
