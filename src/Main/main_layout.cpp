@@ -185,6 +185,7 @@ void TMainForm::build_clock_panel(QWidget* client, clock_controls& c, bool here)
     c.ampm_button = button(c.panel, n("AMPMButton").constData(), QStringLiteral("a&m"), 117, 96, 46, 28);
     c.ampm_button->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
     setTabOrder(c.hrs_edit, c.mins_edit);
+    c.label->setBuddy(c.hrs_edit);  // shows the accelerator and gives Alt+H / Alt+T a target
 
     // The weekday text is longer than the design width; let it use the bevel's width.
     c.dow_label = label(c.panel, n("DOWLabel").constData(), QStringLiteral("Today"), 16, 125, 153, 17);
