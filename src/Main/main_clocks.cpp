@@ -41,19 +41,17 @@ void TMainForm::set_time_edit(up_down* updown) {
     target->setText(to_qstring(text));  // runs EditChange when the text changes
 }
 
-void TMainForm::HereButtonClick(QPushButton* button) {
-    const auto it = std::find(here_.buttons.begin(), here_.buttons.end(), button);
-    const std::int32_t tag = it == here_.buttons.end() ? tag_now : preset_tags[it - here_.buttons.begin()];
-    const clock_value v = process_tag(tag, sv_.clock, state_.hrs24_mode);
-    set_time_disp(v.hours, v.minutes, v.am, true);
-    state_.typing = false;
-}
+void TMainForm::HereButtonClick(QPushButton* button) { preset_click(button, true); }
 
-void TMainForm::ThereButtonClick(QPushButton* button) {
-    const auto it = std::find(there_.buttons.begin(), there_.buttons.end(), button);
-    const std::int32_t tag = it == there_.buttons.end() ? tag_now : preset_tags[it - there_.buttons.begin()];
+void TMainForm::ThereButtonClick(QPushButton* button) { preset_click(button, false); }
+
+// Sets one clock from a preset button of its panel; any other button counts as Now.
+void TMainForm::preset_click(QPushButton* button, bool here) {
+    const auto& buttons = clock(here).buttons;
+    const auto it = std::find(buttons.begin(), buttons.end(), button);
+    const std::int32_t tag = it == buttons.end() ? tag_now : preset_tags[it - buttons.begin()];
     const clock_value v = process_tag(tag, sv_.clock, state_.hrs24_mode);
-    set_time_disp(v.hours, v.minutes, v.am, false);
+    set_time_disp(v.hours, v.minutes, v.am, here);
     state_.typing = false;
 }
 

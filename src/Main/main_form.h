@@ -119,6 +119,7 @@ private:
     // Helpers.
     void guarded(const std::function<void()>& step);
     clock_controls& clock(bool here) { return here ? here_ : there_; }
+    void preset_click(QPushButton* button, bool here);
     map_point city_pos(std::int32_t city_ind) const;
     void apply_labels();
     void set_application_title(const QString& title);
