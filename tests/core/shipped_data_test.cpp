@@ -1,0 +1,179 @@
+// The data files that ship beside the program, read through the program's own
+// loaders: they must load without a limit message, hold indices that stay
+// inside their tables, and survive the first load and save byte for byte.
+// The map picture must be a plain 24-bit BMP whose land and sea are the
+// colours the program paints over markers and the lock indicator with.
+
+#include "data/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/fakes.h"
+
+namespace horavia {
+namespace {
+
+using testing::fake_messages;
+
+const std::string shipped_dir = std::string(HORAVIA_SHIPPED_DIR) + "/";
+
+std::string read_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class shipped_data_test : public ::testing::Test {
+protected:
+    app_state state;
+    fake_messages messages;
+    map_size size;  // the standard 437 x 291 map area
+
+    void SetUp() override {
+        state.app_dir = shipped_dir;
+        load_countries(state, messages);
+        load_zones(state, messages);
+        load_cities(state, messages, size);
+    }
+};
+
+TEST_F(shipped_data_test, loads_every_file_below_its_limit_without_a_message) {
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(state.cities_loaded);
+    // A table that is full shows its limit message at every start, and a full
+    // city table leaves the user no room to add a city.
+    EXPECT_GT(state.data.country_count, 0);
+    EXPECT_LT(state.data.country_count, max_countries);
+    EXPECT_GT(state.data.zone_count, 0);
+    EXPECT_LT(state.data.zone_count, max_zones);
+    EXPECT_GT(state.data.city_count, 0);
+    EXPECT_LT(state.data.city_count, max_cities);
+}
+
+TEST_F(shipped_data_test, no_entry_is_the_blank_one_a_trailing_empty_line_would_add) {
+    const tables& t = state.data;
+    EXPECT_FALSE(t.country_names[t.country_count - 1].empty());
+    EXPECT_FALSE(t.zone_table[t.zone_count - 1].name.empty());
+    EXPECT_FALSE(t.city_table[t.city_count - 1].name.empty());
+}
+
+TEST_F(shipped_data_test, every_city_names_a_loaded_zone_and_country_and_lies_on_the_map) {
+    const tables& t = state.data;
+    for (int i = 0; i < t.city_count; ++i) {
+        const t_city_rec& city = t.city_table[i];
+        SCOPED_TRACE(city.name);
+        EXPECT_GE(city.zone_ind, 0);
+        EXPECT_LT(city.zone_ind, t.zone_count);
+        EXPECT_GE(city.country_ind, 0);
+        EXPECT_LT(city.country_ind, t.country_count);
+        EXPECT_GE(city.x, 0);
+        EXPECT_LE(city.x, size.width);
+        EXPECT_GE(city.y, 0);
+        EXPECT_LE(city.y, size.height);
+    }
+}
+
+TEST_F(shipped_data_test, every_zone_has_a_real_offset_and_one_of_the_three_rules) {
+    const tables& t = state.data;
+    for (int i = 0; i < t.zone_count; ++i) {
+        const zone_rec& zone = t.zone_table[i];
+        SCOPED_TRACE(zone.name);
+        EXPECT_GE(zone.offset, -140);  // UTC+14:00
+        EXPECT_LE(zone.offset, 120);   // UTC-12:00
+        EXPECT_LE(zone.dst_rule, 2);   // 0 northern, 1 southern, 2 none
+    }
+}
+
+TEST_F(shipped_data_test, first_load_and_save_give_back_city_dat_byte_for_byte) {
+    EXPECT_EQ(format_cities(state.data, size), read_bytes(shipped_dir + "city.dat"));
+}
+
+// The map picture, decoded just far enough to look at its pixels.
+struct bmp_view {
+    std::string bytes;
+
+    std::uint32_t u32(std::size_t pos) const {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(pos))) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(pos + 1))) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(pos + 2))) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes.at(pos + 3))) << 24;
+    }
+    std::uint16_t u16(std::size_t pos) const {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(pos)) |
+                                          static_cast<unsigned char>(bytes.at(pos + 1)) << 8);
+    }
+    int width() const { return static_cast<int>(u32(18)); }
+    int height() const { return static_cast<int>(u32(22)); }  // positive: rows stored bottom-up
+    struct rgb {
+        int r, g, b;
+    };
+    // Pixel (x, y) with y counted from the top, as on the screen.
+    rgb at(int x, int y) const {
+        const std::size_t row_size = (static_cast<std::size_t>(width()) * 3 + 3) / 4 * 4;
+        const std::size_t pos = u32(10) + static_cast<std::size_t>(height() - 1 - y) * row_size +
+                               static_cast<std::size_t>(x) * 3;
+        return {static_cast<unsigned char>(bytes.at(pos + 2)),
+                static_cast<unsigned char>(bytes.at(pos + 1)),
+                static_cast<unsigned char>(bytes.at(pos))};
+    }
+};
+
+// Wiped markers are painted in (128, 128, 64), the hidden "Locked" word under
+// an aqua (0, 255, 255) box.
+constexpr int land_r = 128, land_g = 128, land_b = 64;
+
+class shipped_map_test : public ::testing::Test {
+protected:
+    bmp_view map{read_bytes(shipped_dir + "world.bmp")};
+};
+
+TEST_F(shipped_map_test, is_an_uncompressed_24_bit_bmp_the_size_of_the_map_area) {
+    ASSERT_GE(map.bytes.size(), 54u);
+    EXPECT_EQ(map.bytes.substr(0, 2), "BM");
+    EXPECT_EQ(map.u16(28), 24);    // bits per pixel
+    EXPECT_EQ(map.u32(30), 0u);    // no compression
+    EXPECT_EQ(map.width(), map_size{}.width);
+    EXPECT_EQ(map.height(), map_size{}.height);
+    const std::size_t row_size = (static_cast<std::size_t>(map.width()) * 3 + 3) / 4 * 4;
+    EXPECT_EQ(map.bytes.size(), map.u32(10) + row_size * static_cast<std::size_t>(map.height()));
+}
+
+TEST_F(shipped_map_test, is_sea_or_land_coloured_with_no_blend_between_them) {
+    ASSERT_EQ(map.width(), map_size{}.width);
+    ASSERT_EQ(map.height(), map_size{}.height);
+    int land = 0, sea = 0, odd = 0;
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width(); ++x) {
+            const bmp_view::rgb p = map.at(x, y);
+            if (p.r == 0 && p.g == 255 && p.b == 255) {
+                ++sea;
+            } else if (p.r == land_r && p.g == land_g && p.b == land_b) {
+                ++land;
+            } else if (p.r > land_r || p.g > land_g || p.b > land_b) {
+                ++odd;  // lines darker than the land are fine; anything lighter is a blend
+            }
+        }
+    }
+    EXPECT_GT(land, 0);
+    EXPECT_GT(sea, 0);
+    EXPECT_EQ(odd, 0);
+}
+
+TEST_F(shipped_map_test, is_sea_under_the_lock_indicator) {
+    ASSERT_EQ(map.width(), map_size{}.width);
+    ASSERT_EQ(map.height(), map_size{}.height);
+    // Bottom centre: "Locked" is centred on x 240, within the lowest 40 rows.
+    for (int y = map.height() - 40; y < map.height(); ++y) {
+        for (int x = 200; x < 280; ++x) {
+            const bmp_view::rgb p = map.at(x, y);
+            ASSERT_TRUE(p.r == 0 && p.g == 255 && p.b == 255) << "land at " << x << ", " << y;
+        }
+    }
+}
+
+} // namespace
+} // namespace horavia
