@@ -208,10 +208,16 @@ void ini_file::write_string(const std::string& section, const std::string& key, 
         std::string& text = lines[key_line].text;
         std::size_t value_start = text.find('=') + 1;
         while (value_start < text.size() && is_blank(text[value_start])) ++value_start;
-        text = text.substr(0, value_start) + value;
+        text.resize(value_start);
+        text += value;
     } else {
         std::vector<line> added;
-        if (section_line == none) added.push_back({"[" + std::string(want_section) + "]", eol_});
+        if (section_line == none) {
+            std::string header(1, '[');
+            header += want_section;
+            header += ']';
+            added.push_back({header, eol_});
+        }
         added.push_back({key_text + "=" + value, eol_});
         const std::size_t at = section_line == none ? lines.size() : insert_at;
         if (at == lines.size() && !lines.empty() && lines.back().end.empty()) lines.back().end = eol_;

@@ -104,7 +104,9 @@ clock_value process_tag(std::int32_t tag, const clock_service& clock, bool hrs24
 
 std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {
     // The hour gets a leading blank below 10, never a zero.
-    std::string s = (hours < 10 ? " " : "") + std::to_string(hours);
+    std::string s;
+    if (hours < 10) s += ' ';
+    s += std::to_string(hours);
     if (!hrs24_mode) s += ':';
     if (minutes < 10) s += '0';
     s += std::to_string(minutes);
@@ -117,8 +119,10 @@ std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hr
 }
 
 std::string edit_text_for(std::int32_t position, std::int32_t max, bool hrs24_mode) {
-    std::string s = std::to_string(position);
-    if (s.size() < 2) s.insert(0, (hrs24_mode || max > 24) ? "0" : " ");
+    const std::string digits = std::to_string(position);
+    if (digits.size() >= 2) return digits;
+    std::string s(1, (hrs24_mode || max > 24) ? '0' : ' ');
+    s += digits;
     return s;
 }
 
