@@ -1,0 +1,81 @@
+"""shipped/DATA-NOTICE.txt: where each shipped file comes from, and its licence."""
+
+import textwrap
+
+from . import projection
+
+TEMPLATE = """\
+Horavia's shipped data: sources and licences
+============================================
+
+These files were made by tools/make_shipped_data.py in Horavia's source tree
+from the Debian packages named below. Rerun it to rebuild them.
+
+country.dat
+    Country names from ISO 3166-1 as packaged in iso-codes {iso-codes}
+    (Debian package iso-codes), without the entries that have no permanent
+    population and the three smallest dependent territories.
+    iso-codes is distributed under the GNU Lesser General Public License,
+    version 2.1 or later.
+
+zones.dat, city.dat
+    Standard offsets, daylight-saving behaviour, city coordinates and country
+    codes measured from the tz database, release {tz release} (Debian package
+    tzdata {tzdata}). The tz database is in the public domain.
+    The zone names, the choice of cities and the positions on the map are
+    Horavia's own.
+    {typed_cities}
+
+world.bmp
+    Land, lakes and national borders from GSHHG, the Global Self-consistent,
+    Hierarchical, High-resolution Geography Database by Paul Wessel and
+    Walter H. F. Smith, version {gshhg} in its low resolution (Debian package
+    gmt-gshhg-low {gmt-gshhg-low}), read through GMT {gmt} (Debian package gmt).
+    Projection: Mercator, longitudes -180 to 180, latitudes {south} to {north},
+    {width} x {height} pixels.
+
+    GSHHG is distributed under the GNU Lesser General Public License,
+    version 3 or later. world.bmp is derived from it and is distributed under
+    the same licence. You may redistribute it and/or modify it under the terms
+    of that licence, as published by the Free Software Foundation. It is
+    distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY;
+    without even the implied warranty of MERCHANTABILITY or FITNESS FOR A
+    PARTICULAR PURPOSE. See the GNU Lesser General Public License for more
+    details; its text is in LGPL-3.txt beside this file, and the text of the
+    GNU General Public License it builds on in GPL-3.txt.
+"""
+
+
+def gshhg_version(package_version):
+    """Drops the Debian revision: package 2.3.7-6 holds GSHHG 2.3.7."""
+    return package_version.rsplit("-", 1)[0] if "-" in package_version else package_version
+
+
+def listed(names):
+    return names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
+
+
+def typed_sentence(typed_city_names):
+    """Names the cities whose coordinates were typed into the generator."""
+    if not typed_city_names:
+        return "Every city's coordinates come from the tz database."
+    sentence = ("The coordinates of cities that share a tz zone with another were "
+                "typed in from common knowledge: " + listed(typed_city_names) + ".")
+    return textwrap.fill(sentence, width=78, initial_indent="    ", subsequent_indent="    ").lstrip()
+
+
+def notice_text(versions, typed_city_names):
+    return TEMPLATE.format(
+        **versions,
+        typed_cities=typed_sentence(typed_city_names),
+        gshhg=gshhg_version(versions["gmt-gshhg-low"]),
+        south=f"{projection.SOUTH_EDGE_LAT:.1f}",
+        north=f"{projection.north_edge_lat():.1f}",
+        width=projection.MAP_WIDTH,
+        height=projection.MAP_HEIGHT,
+    )
+
+
+def notice_bytes(versions, typed_city_names):
+    """The notice in UTF-8 with LF line ends: a file for people, not for the program."""
+    return notice_text(versions, typed_city_names).encode("utf-8")
