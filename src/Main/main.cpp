@@ -9,12 +9,14 @@
 #include "data/app_state.h"
 #include "platform/posix_services.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/qt/quit_on_signal.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "");  // the locale's weekday and month names and time format
     QApplication::setApplicationName(QStringLiteral("Horavia"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
+    horavia::quit_on_termination_signals(app);
 
     horavia::system_clock_service clock;
     horavia::monotonic_tick_service ticks;
