@@ -308,6 +308,30 @@ private slots:
         QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Mar"));
     }
 
+    void help_opens_at_its_main_topic() {
+        QVERIFY(QFile::copy(QStringLiteral(HORAVIA_SHIPPED_DIR "/Horavia.html"), path("Horavia.html")));
+        start();
+        form->IndexItmClick();
+        QVERIFY(world->messages.shown.empty());
+    }
+
+    void hints_toggle_from_the_menu_and_are_saved() {
+        write_file(path("Horavia.ini"), "[Params]\r\nHints=0\r\n");
+        start();
+        QVERIFY(!form->hints_enabled());
+        form->findChild<QAction*>(QStringLiteral("HintsItm"))->trigger();
+        QVERIFY(form->hints_enabled());
+        QVERIFY(form->findChild<QAction*>(QStringLiteral("HintsItm"))->isChecked());
+        stop();
+        QVERIFY(read_file(path("Horavia.ini")).startsWith("[Params]\r\nHints=1\r\n"));
+    }
+
+    void the_close_button_closes_the_window() {
+        start();
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("CloseBitBtn")), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+    }
+
     void help_that_cannot_be_shown_says_so() {
         start();
         form->IndexItmClick();
