@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/io_error_of.h"
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -63,14 +65,7 @@ std::vector<std::string> texts_of(const fake_messages& m) {
     return texts;
 }
 
-template <typename F> std::string io_error_of(F action) {
-    try {
-        action();
-    } catch (const io_error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testing::io_error_of;
 
 // --- reading the three files -------------------------------------------------
 

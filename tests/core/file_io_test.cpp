@@ -1,6 +1,8 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
+
+#include "support/io_error_of.h"
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -20,14 +22,7 @@ using testing::read_bytes;
 using testing::temp_dir;
 using testing::write_bytes;
 
-template <typename F> std::string io_error_of(F action) {
-    try {
-        action();
-    } catch (const io_error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testing::io_error_of;
 
 // Nothing but the named files: no temporary file may be left behind.
 std::vector<std::string> names_in(const fs::path& dir) {
