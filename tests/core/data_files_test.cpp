@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/io_error_of.h"
-
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "support/io_error_of.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 

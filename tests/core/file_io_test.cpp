@@ -1,8 +1,6 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
-
-#include "support/io_error_of.h"
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "support/io_error_of.h"
 #include "support/temp_dir.h"
 
 namespace horavia {
