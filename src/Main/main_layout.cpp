@@ -52,6 +52,16 @@ QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int w, int h, i
     return e;
 }
 
+// An entry edit with its font, design-time text and hint.
+QLineEdit* entry_edit(QWidget* parent, const char* name, QRect geometry, int max_length, const QFont& font,
+                      const QString& text, const QString& hint) {
+    QLineEdit* e = edit(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height(), max_length);
+    e->setFont(font);
+    e->setText(text);
+    e->setToolTip(hint);
+    return e;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
     auto* b = place(new QPushButton(caption, parent), name, x, y, w, h);
     b->setFocusPolicy(Qt::ClickFocus);  // no push button is a tab stop
@@ -128,16 +138,11 @@ void TMainForm::build_info_panel(QWidget* map_panel) {
 
     const QString date_hint = QStringLiteral("Time diff. can change according to date, due to Daylight Saving");
     DayLabel = label(InfoPanel, "DayLabel", QStringLiteral("Day"), 245, 24);
-    DayEdit = edit(InfoPanel, "DayEdit", 276, 20, 29, 26, 2);
-    DayEdit->setFont(font_px("Courier New", 16));
-    DayEdit->setText(QStringLiteral("1"));
-    DayEdit->setToolTip(date_hint);
+    const QFont date_font = font_px("Courier New", 16);
+    DayEdit = entry_edit(InfoPanel, "DayEdit", {276, 20, 29, 26}, 2, date_font, QStringLiteral("1"), date_hint);
     DayUpDown = updown(InfoPanel, "DayUpDown", 305, 20, 13, 26, 1, 31, 31);
     MonthLabel = label(InfoPanel, "MonthLabel", QStringLiteral("Month"), 328, 24);
-    MonthEdit = edit(InfoPanel, "MonthEdit", 376, 20, 37, 26, 3);
-    MonthEdit->setFont(font_px("Courier New", 16));
-    MonthEdit->setText(QStringLiteral("1"));
-    MonthEdit->setToolTip(date_hint);
+    MonthEdit = entry_edit(InfoPanel, "MonthEdit", {376, 20, 37, 26}, 3, date_font, QStringLiteral("1"), date_hint);
     MonthUpDown = updown(InfoPanel, "MonthUpDown", 413, 20, 13, 26, 1, 12, 12);
 }
 
@@ -172,15 +177,12 @@ void TMainForm::build_clock_panel(QWidget* client, clock_controls& c, bool here)
                                       : QStringLiteral("Click me to set There clock"));
     }
 
-    c.hrs_edit = edit(c.panel, n("HrsEdit").constData(), 16, 96, 31, 29, 2);
-    c.hrs_edit->setFont(font_px("Times New Roman", 24));
-    c.hrs_edit->setText(QStringLiteral("24"));
-    c.hrs_edit->setToolTip(QStringLiteral("Hours"));
+    const QFont clock_font = font_px("Times New Roman", 24);
+    c.hrs_edit = entry_edit(c.panel, n("HrsEdit").constData(), {16, 96, 31, 29}, 2, clock_font,
+                            QStringLiteral("24"), QStringLiteral("Hours"));
     c.hrs_updown = updown(c.panel, n("HrsUpDown").constData(), 45, 97, 18, 26, 1, 12, 1);
-    c.mins_edit = edit(c.panel, n("MinsEdit").constData(), 66, 96, 31, 29, 2);
-    c.mins_edit->setFont(font_px("Times New Roman", 24));
-    c.mins_edit->setText(QStringLiteral("15"));
-    c.mins_edit->setToolTip(QStringLiteral("Minutes"));
+    c.mins_edit = entry_edit(c.panel, n("MinsEdit").constData(), {66, 96, 31, 29}, 2, clock_font,
+                             QStringLiteral("15"), QStringLiteral("Minutes"));
     c.mins_updown = updown(c.panel, n("MinsUpDown").constData(), 95, 97, 18, 26, 0, 59, 0);
     c.ampm_button = button(c.panel, n("AMPMButton").constData(), QStringLiteral("a&m"), 117, 96, 46, 28);
     c.ampm_button->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
