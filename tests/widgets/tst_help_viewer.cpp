@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "platform/qt/help_viewer.h"
+#include "gui/widgets/help_viewer.h"
 
 using horavia::has_anchor;
 using horavia::help_viewer;

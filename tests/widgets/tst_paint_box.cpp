@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
-#include "platform/qt/paint_box.h"
+#include "gui/widgets/paint_box.h"
 
 using horavia::colour_aqua;
 using horavia::colour_black;

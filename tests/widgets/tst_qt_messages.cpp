@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/qt_messages.h"
+#include "gui/services/qt_messages.h"
 
 using horavia::dialog_answer;
 using horavia::dialog_buttons;

@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "platform/qt/quit_on_signal.h"
+#include "gui/services/quit_on_signal.h"
 
 class tst_quit_on_signal : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/qt/up_down.h"
+#include "gui/widgets/up_down.h"
 
 using horavia::up_down;
 

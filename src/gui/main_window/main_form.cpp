@@ -1,4 +1,4 @@
-#include "Main/main_form.h"
+#include "gui/main_window/main_form.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -11,10 +11,10 @@
 #include <QWindow>
 
 #include "platform/errors.h"
-#include "platform/qt/help_viewer.h"
-#include "platform/qt/paint_box.h"
-#include "platform/qt/text_qt.h"
-#include "platform/qt/up_down.h"
+#include "gui/widgets/help_viewer.h"
+#include "gui/widgets/paint_box.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/up_down.h"
 
 namespace horavia {
 

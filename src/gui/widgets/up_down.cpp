@@ -1,4 +1,4 @@
-#include "platform/qt/up_down.h"
+#include "gui/widgets/up_down.h"
 
 #include <QApplication>
 #include <QMouseEvent>

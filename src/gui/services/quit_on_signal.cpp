@@ -1,4 +1,4 @@
-#include "platform/qt/quit_on_signal.h"
+#include "gui/services/quit_on_signal.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

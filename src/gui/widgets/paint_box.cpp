@@ -1,4 +1,4 @@
-#include "platform/qt/paint_box.h"
+#include "gui/widgets/paint_box.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "platform/qt/help_viewer.h"
+#include "gui/widgets/help_viewer.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Main/main_form.h"
-#include "platform/qt/paint_box.h"
-#include "platform/qt/text_qt.h"
-#include "platform/qt/up_down.h"
+#include "gui/main_window/main_form.h"
+#include "gui/widgets/paint_box.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/up_down.h"
 #include "timecalc/time_diff.h"
 
 namespace horavia {

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "Main/main_form.h"
-#include "platform/qt/paint_box.h"
-#include "platform/qt/up_down.h"
+#include "gui/main_window/main_form.h"
+#include "gui/widgets/paint_box.h"
+#include "gui/widgets/up_down.h"
 
 namespace horavia {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/qt/qt_messages.h"
+#include "gui/services/qt_messages.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "platform/qt/text_qt.h"
+#include "gui/services/text_qt.h"
 
 namespace horavia {
 

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "Main/main_form.h"
-#include "platform/qt/paint_box.h"
+#include "gui/main_window/main_form.h"
+#include "gui/widgets/paint_box.h"
 
 namespace horavia {
 

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Main/main_form.h"
-#include "platform/qt/text_qt.h"
-#include "platform/qt/up_down.h"
+#include "gui/main_window/main_form.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/up_down.h"
 #include "platform/number.h"
 #include "timecalc/clock_values.h"
 

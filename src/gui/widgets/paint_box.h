@@ -17,7 +17,7 @@
 
 #include <functional>
 
-#include "platform/qt/qt_canvas.h"
+#include "gui/widgets/qt_canvas.h"
 
 namespace horavia {
 

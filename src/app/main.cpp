@@ -5,11 +5,11 @@
 
 #include <clocale>
 
-#include "Main/main_form.h"
+#include "gui/main_window/main_form.h"
 #include "data/app_state.h"
 #include "platform/posix_services.h"
-#include "platform/qt/qt_messages.h"
-#include "platform/qt/quit_on_signal.h"
+#include "gui/services/qt_messages.h"
+#include "gui/services/quit_on_signal.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_canvas.h"
+#include "gui/widgets/qt_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "platform/qt/text_qt.h"
+#include "gui/services/text_qt.h"
 
 namespace horavia {
 

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Main/main_form.h"
+#include "gui/main_window/main_form.h"
 #include "platform/ini_file.h"
-#include "platform/qt/paint_box.h"
-#include "platform/qt/text_qt.h"
-#include "platform/qt/up_down.h"
+#include "gui/widgets/paint_box.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/up_down.h"
 #include "timecalc/clock_values.h"
 
 namespace horavia {
