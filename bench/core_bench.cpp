@@ -31,9 +31,9 @@ BENCHMARK(load_shipped_tables);
 void snap_to_city_on_pointer_move(benchmark::State& s) {
     testing::fake_world world;
     app_state state = loaded_state(world);
-    state.disp_date = 615;
+    state.display_date = 615;
     testing::recording_canvas surface;
-    t_map_obj map(state, world.sv, surface, map_size{});
+    map_obj map(state, world.sv, surface, map_size{});
     int x = 0;
     for (auto _ : s) {
         state.curr_pos = {x, 145};

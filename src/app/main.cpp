@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     const QString app_dir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
     int rc = 0;
     {
-        horavia::TMainForm form(state, sv, app_dir);
+        horavia::main_form form(state, sv, app_dir);
         form.show();
         rc = QApplication::exec();
     }  // the form's destruction writes the settings and the city file

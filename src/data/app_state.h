@@ -44,7 +44,7 @@ struct app_state {
     map_point curr_pos;
     map_point last_mouse_pos;
     std::int32_t time_diff = 0;     // minutes: There time = Here time + time_diff
-    std::int32_t disp_date = 0;     // month * 100 + day at the home city
+    std::int32_t display_date = 0;     // month * 100 + day at the home city
 
     bool here_active = true;
     bool hrs24_mode = false;

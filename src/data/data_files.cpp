@@ -113,7 +113,7 @@ void load_cities(app_state& state, message_service& messages, map_size size) {
     t.city_count = 0;
     t.city_count = read_table(state.app_dir + "city.dat", max_cities, msg_cities_limit, messages,
                               [&t, size](text_reader& in, std::int32_t i) {
-                                  t_city_rec& c = t.city_table[static_cast<std::size_t>(i)];
+                                  city_rec& c = t.city_table[static_cast<std::size_t>(i)];
                                   c.name = in.read_line();
                                   c.zone_ind = in.read_int();
                                   c.country_ind = in.read_int();
@@ -129,7 +129,7 @@ void load_cities(app_state& state, message_service& messages, map_size size) {
 int clamp_city_indices(tables& data) {
     int changed = 0;
     for (std::int32_t i = 0; i < data.city_count; ++i) {
-        t_city_rec& c = data.city_table[static_cast<std::size_t>(i)];
+        city_rec& c = data.city_table[static_cast<std::size_t>(i)];
         const bool zone_changed = clamp_index(c.zone_ind, data.zone_count);
         const bool country_changed = clamp_index(c.country_ind, data.country_count);
         if (zone_changed || country_changed)
@@ -141,7 +141,7 @@ int clamp_city_indices(tables& data) {
 std::string format_cities(const tables& data, map_size size) {
     std::string out;
     for (std::int32_t i = 0; i < data.city_count; ++i) {
-        const t_city_rec& c = data.city_table[static_cast<std::size_t>(i)];
+        const city_rec& c = data.city_table[static_cast<std::size_t>(i)];
         out += writable_name(c.name);
         out += "\r\n";
         append_field(out, c.zone_ind, 5, false);

@@ -10,8 +10,8 @@ bool inside(std::int32_t ind, std::int32_t count) {
 
 } // namespace
 
-const t_city_rec& city_at(const tables& t, std::int32_t city_ind) {
-    static const t_city_rec blank{};
+const city_rec& city_at(const tables& t, std::int32_t city_ind) {
+    static const city_rec blank{};
     return inside(city_ind, t.city_count) ? t.city_table[static_cast<std::size_t>(city_ind)] : blank;
 }
 

@@ -21,7 +21,7 @@ struct zone_rec {
     std::int32_t extra = 0;     // kept from the file, used nowhere
 };
 
-struct t_city_rec {
+struct city_rec {
     std::string name;
     std::int32_t zone_ind = 0;     // index into zone_table
     std::int32_t country_ind = 0;  // index into country_names
@@ -35,13 +35,13 @@ struct tables {
     std::int32_t country_count = 0;
     std::array<zone_rec, max_zones> zone_table{};
     std::int32_t zone_count = 0;
-    std::array<t_city_rec, max_cities> city_table{};
+    std::array<city_rec, max_cities> city_table{};
     std::int32_t city_count = 0;
 };
 
 // Checked look-ups. Anything outside the loaded part of a table answers with a
 // blank entry instead of reading past the table, so a damaged index never crashes.
-const t_city_rec& city_at(const tables& t, std::int32_t city_ind);
+const city_rec& city_at(const tables& t, std::int32_t city_ind);
 const zone_rec& zone_at(const tables& t, std::int32_t zone_ind);
 const std::string& country_at(const tables& t, std::int32_t country_ind);
 const zone_rec& zone_of_city(const tables& t, std::int32_t city_ind);

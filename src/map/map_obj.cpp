@@ -9,19 +9,19 @@
 
 namespace horavia {
 
-t_map_obj::t_map_obj(app_state& state, const services& sv, canvas& surface, map_size size)
+map_obj::map_obj(app_state& state, const services& sv, canvas& surface, map_size size)
     : state_(state), sv_(sv), surface_(surface), size_(size) {}
 
-void t_map_obj::load_tables() {
+void map_obj::load_tables() {
     set_dst_window(state_, sv_.clock);
     load_countries(state_, sv_.messages);
     load_zones(state_, sv_.messages);
     load_cities(state_, sv_.messages, size_);
 }
 
-void t_map_obj::save_cities() { horavia::save_cities(state_, size_); }
+void map_obj::save_cities() { horavia::save_cities(state_, size_); }
 
-std::int32_t t_map_obj::get_nearest_city_ind() const {
+std::int32_t map_obj::get_nearest_city_ind() const {
     double best = 1000000000.0;
     std::int32_t result = 0;
     const tables& t = state_.data;
@@ -55,13 +55,13 @@ bool in_direction(std::uint8_t direction, std::int64_t dx, std::int64_t dy, std:
 
 } // namespace
 
-void t_map_obj::set_curr_pos_via_arrow(std::uint8_t direction) {
+void map_obj::set_curr_pos_via_arrow(std::uint8_t direction) {
     const tables& t = state_.data;
-    const t_city_rec& from = city_at(t, state_.curr_city_ind);
+    const city_rec& from = city_at(t, state_.curr_city_ind);
     std::int64_t best = 2147483647;
     map_point chosen{from.x, from.y};
     for (std::int32_t i = 0; i < t.city_count; ++i) {
-        const t_city_rec& c = t.city_table[i];
+        const city_rec& c = t.city_table[i];
         const std::int64_t dx = std::int64_t{c.x} - from.x;
         const std::int64_t dy = std::int64_t{c.y} - from.y;
         const std::int64_t ax = std::llabs(dx);
@@ -74,10 +74,10 @@ void t_map_obj::set_curr_pos_via_arrow(std::uint8_t direction) {
     state_.curr_pos = chosen;
 }
 
-void t_map_obj::snap_to_city(std::int32_t t) {
+void map_obj::snap_to_city(std::int32_t t) {
     const std::int32_t old = state_.curr_city_ind;
     state_.curr_city_ind = get_nearest_city_ind();
-    const t_city_rec& city = city_at(state_.data, state_.curr_city_ind);
+    const city_rec& city = city_at(state_.data, state_.curr_city_ind);
     state_.curr_country_ind = city.country_ind;
     state_.curr_zone_ind = city.zone_ind;
     calc_time_diff(state_, sv_, t);
@@ -90,31 +90,31 @@ void t_map_obj::snap_to_city(std::int32_t t) {
     }
 }
 
-void t_map_obj::marker(std::int32_t city_ind, rgb pen, rgb brush) {
-    const t_city_rec& c = city_at(state_.data, city_ind);
+void map_obj::marker(std::int32_t city_ind, rgb pen, rgb brush) {
+    const city_rec& c = city_at(state_.data, city_ind);
     surface_.set_pen_colour(pen);
     surface_.set_brush_colour(brush);
     surface_.ellipse(c.x - 3, c.y - 3, c.x + 3, c.y + 3);
 }
 
-void t_map_obj::draw_location(std::int32_t city_ind) {
+void map_obj::draw_location(std::int32_t city_ind) {
     marker(city_ind, colour_white, city_ind == state_.home_city_ind ? colour_green : colour_black);
 }
 
-void t_map_obj::wipe_location(std::int32_t city_ind) {
+void map_obj::wipe_location(std::int32_t city_ind) {
     if (city_ind == state_.home_city_ind)
         return;
     marker(city_ind, colour_wipe, colour_wipe);
 }
 
-void t_map_obj::draw_freeze_indicator(bool locked) {
+void map_obj::draw_lock_indicator(bool locked) {
     surface_.set_brush_colour(colour_aqua);
-    surface_.set_font(freeze_font_family, freeze_font_points, locked ? colour_navy : colour_aqua);
-    const text_size ts = surface_.measure_text(freeze_text);
+    surface_.set_font(lock_font_family, lock_font_points, locked ? colour_navy : colour_aqua);
+    const text_size ts = surface_.measure_text(lock_text);
     // Halves go to the even neighbour, as the layout was measured with.
     const int x = static_cast<int>(std::nearbyint(size_.width * 0.55)) - ts.width / 2;
     const int y = size_.height - static_cast<int>(std::nearbyint(ts.height * 1.5));
-    surface_.text_out(x, y, freeze_text);
+    surface_.text_out(x, y, lock_text);
 }
 
 } // namespace horavia

@@ -16,13 +16,13 @@ namespace horavia {
 
 enum class arrow_dir : std::uint8_t { up = 0, right = 1, down = 2, left = 3 };
 
-class t_map_obj {
+class map_obj {
 public:
-    t_map_obj(app_state& state, const services& sv, canvas& surface, map_size size);
-    virtual ~t_map_obj() = default;
+    map_obj(app_state& state, const services& sv, canvas& surface, map_size size);
+    virtual ~map_obj() = default;
 
-    t_map_obj(const t_map_obj&) = delete;
-    t_map_obj& operator=(const t_map_obj&) = delete;
+    map_obj(const map_obj&) = delete;
+    map_obj& operator=(const map_obj&) = delete;
 
     // This year's daylight-saving window, then the countries, zones and cities.
     // Throws io_error; the tables read so far stay, and "city.dat" is then
@@ -44,7 +44,7 @@ public:
     void draw_location(std::int32_t city_ind);
     // Paints the marker over in the wipe colour; leaves the home city's alone.
     void wipe_location(std::int32_t city_ind);
-    void draw_freeze_indicator(bool locked);
+    void draw_lock_indicator(bool locked);
 
     map_size size() const { return size_; }
 
@@ -58,8 +58,8 @@ private:
 };
 
 // The lock word's font: the layout was drawn for Arial, whose metric twin is Liberation Sans.
-inline constexpr const char* freeze_font_family = "Arial";
-inline constexpr int freeze_font_points = 16;
-inline constexpr const char* freeze_text = "Locked";
+inline constexpr const char* lock_font_family = "Arial";
+inline constexpr int lock_font_points = 16;
+inline constexpr const char* lock_text = "Locked";
 
 } // namespace horavia

@@ -85,7 +85,7 @@ std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::strin
     return static_cast<std::int32_t>(h * 60 + m);
 }
 
-clock_value process_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode) {
+clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode) {
     std::int32_t v = tag;
     if (tag == tag_now) {
         const local_time now = clock.now();

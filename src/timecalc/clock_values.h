@@ -31,7 +31,7 @@ std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::strin
                                    const std::string& ampm_caption, bool hrs24_mode);
 
 // A preset's hours, minutes and half of the day; tag_now takes the clock's time.
-clock_value process_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode);
+clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode);
 
 // The title text for a clock value: " 9:05 am", "1430 hrs".
 std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode);

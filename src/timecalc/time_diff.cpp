@@ -19,7 +19,7 @@ struct month_day {
     std::uint16_t day;
 };
 
-// disp_date as a day of the year 2000; throws date_error for a day that year lacks.
+// display_date as a day of the year 2000; throws date_error for a day that year lacks.
 month_day date_in_2000(std::int32_t date) {
     const std::int32_t month = date / 100;
     const std::int32_t day = date % 100;
@@ -51,7 +51,7 @@ std::int32_t other_city_date(const app_state& state, std::int32_t t) {
     const std::int64_t raw = static_cast<std::int64_t>(t) +
                              static_cast<std::int64_t>(zone_of_city(state.data, state.home_city_ind).offset) * 6 -
                              static_cast<std::int64_t>(zone_of_city(state.data, state.curr_city_ind).offset) * 6;
-    month_day d = date_in_2000(state.disp_date);
+    month_day d = date_in_2000(state.display_date);
     if (raw < 0) {
         d = previous_day(d);
     } else if (raw >= minutes_per_day) {
@@ -61,10 +61,10 @@ std::int32_t other_city_date(const app_state& state, std::int32_t t) {
 }
 
 void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
-    // The only step that can fail comes first, so a bad disp_date leaves
+    // The only step that can fail comes first, so a bad display_date leaves
     // time_diff and every label as they were.
     const std::int32_t other = other_city_date(state, t);
-    const std::int64_t a = zone_bias(state, true, state.disp_date).bias;
+    const std::int64_t a = zone_bias(state, true, state.display_date).bias;
     const std::int64_t b = zone_bias(state, false, other).bias;
     const std::int32_t diff = static_cast<std::int32_t>(a - b);
     const std::int64_t u = static_cast<std::int64_t>(t) + diff;

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       bad_texts_case{"trailing_junk_in_minutes", "9", "5a", "'5a' is not a valid integer value"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// ---- process_tag ---------------------------------------------------------------
+// ---- clock_value_for_tag ---------------------------------------------------------------
 
 struct tag_case {
     const char* name;
@@ -159,7 +159,7 @@ TEST_P(process_tag_test, gives_hours_minutes_and_half) {
     const tag_case& c = GetParam();
     testing::fake_clock clock;
     clock.time = c.now;
-    const clock_value v = process_tag(c.tag, clock, c.hrs24);
+    const clock_value v = clock_value_for_tag(c.tag, clock, c.hrs24);
     EXPECT_EQ(v.hours, c.value.hours);
     EXPECT_EQ(v.minutes, c.value.minutes);
     EXPECT_EQ(v.am, c.value.am);

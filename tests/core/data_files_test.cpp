@@ -38,7 +38,7 @@ using zone_row = std::tuple<std::string, std::int32_t, int, std::int32_t>;
 std::vector<city_row> cities_of(const tables& t) {
     std::vector<city_row> rows;
     for (std::int32_t i = 0; i < t.city_count; ++i) {
-        const t_city_rec& c = t.city_table[i];
+        const city_rec& c = t.city_table[i];
         rows.emplace_back(c.name, c.zone_ind, c.country_ind, c.x, c.y);
     }
     return rows;

@@ -17,7 +17,7 @@ protected:
     app_state state;
     fake_world world;
     recording_canvas surface;
-    t_map_obj map{state, world.sv, surface, map_size{437, 291}};
+    map_obj map{state, world.sv, surface, map_size{437, 291}};
 
     void SetUp() override {
         state.data.country_names[0] = "Land";
@@ -28,7 +28,7 @@ protected:
         state.data.zone_count = 2;
         state.dst_start = 330;
         state.dst_end = 1026;
-        state.disp_date = 615;
+        state.display_date = 615;
     }
     void add_city(const std::string& name, int x, int y, int zone = 0, int country = 0) {
         state.data.city_table[state.data.city_count++] = {name, zone, country, x, y};
@@ -168,21 +168,21 @@ TEST_F(map_obj_test, wipe_leaves_the_home_marker_alone) {
 
 TEST_F(map_obj_test, lock_word_is_centred_on_x_240_near_the_bottom) {
     surface.extent = {68, 24};
-    map.draw_freeze_indicator(true);
+    map.draw_lock_indicator(true);
     EXPECT_EQ(surface.font_family, "Arial");
     EXPECT_EQ(surface.font_points, 16);
     // round(437 * 0.55) = 240, less 34; 291 - round(24 * 1.5) = 255.
     EXPECT_EQ(surface.calls.at(0), "text 206,255 Locked in navy on aqua");
-    map.draw_freeze_indicator(false);
+    map.draw_lock_indicator(false);
     EXPECT_EQ(surface.calls.at(1), "text 206,255 Locked in aqua on aqua");
 }
 
 TEST_F(map_obj_test, lock_word_height_rounds_halves_to_even) {
     surface.extent = {69, 25};  // 25 * 1.5 = 37.5 -> 38; 69 div 2 = 34
-    map.draw_freeze_indicator(true);
+    map.draw_lock_indicator(true);
     EXPECT_EQ(surface.calls.at(0), "text 206,253 Locked in navy on aqua");
     surface.extent = {68, 23};  // 34.5 -> 34
-    map.draw_freeze_indicator(true);
+    map.draw_lock_indicator(true);
     EXPECT_EQ(surface.calls.at(1), "text 206,257 Locked in navy on aqua");
 }
 

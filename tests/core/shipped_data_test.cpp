@@ -64,7 +64,7 @@ TEST_F(shipped_data_test, no_entry_is_the_blank_one_a_trailing_empty_line_would_
 TEST_F(shipped_data_test, every_city_names_a_loaded_zone_and_country_and_lies_on_the_map) {
     const tables& t = state.data;
     for (int i = 0; i < t.city_count; ++i) {
-        const t_city_rec& city = t.city_table[i];
+        const city_rec& city = t.city_table[i];
         SCOPED_TRACE(city.name);
         EXPECT_GE(city.zone_ind, 0);
         EXPECT_LT(city.zone_ind, t.zone_count);

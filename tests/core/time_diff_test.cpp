@@ -37,7 +37,7 @@ protected:
         state.data.zone_count = 2;
         state.home_city_ind = 0;
         state.curr_city_ind = 1;
-        state.disp_date = 1225;
+        state.display_date = 1225;
         set_zones(0, 2, 0, 2);
     }
     void set_zones(std::int32_t home_offset, std::uint8_t home_rule, std::int32_t there_offset,
@@ -55,7 +55,7 @@ struct pass_case {
     std::uint8_t home_rule;
     std::int32_t there_offset;
     std::uint8_t there_rule;
-    std::int32_t disp_date;
+    std::int32_t display_date;
     bool here_active;
     std::int32_t t;
     std::int32_t time_diff;
@@ -70,7 +70,7 @@ class pass_test : public time_diff_test, public ::testing::WithParamInterface<pa
 TEST_P(pass_test, gives_difference_labels_and_other_clock) {
     const pass_case& c = GetParam();
     set_zones(c.home_offset, c.home_rule, c.there_offset, c.there_rule);
-    state.disp_date = c.disp_date;
+    state.display_date = c.display_date;
     state.here_active = c.here_active;
     // Making the There clock active empties both weekday labels.
     state.labels.here_dow = c.here_active ? "stale" : "";
@@ -142,7 +142,7 @@ TEST_F(time_diff_test, day_labels_are_not_written_while_there_clock_is_active) {
 
 TEST_F(time_diff_test, an_impossible_date_fails_and_changes_nothing) {
     set_zones(0, 2, -100, 0);
-    state.disp_date = 230;
+    state.display_date = 230;
     state.time_diff = 123;
     state.labels.here_dst_visible = true;  // a finished pass would clear it (rule 2)
     state.labels.there_dst_visible = true;
@@ -167,7 +167,7 @@ TEST_F(time_diff_test, an_impossible_date_fails_and_changes_nothing) {
 struct date_case {
     const char* name;
     std::int32_t home_offset, there_offset;
-    std::int32_t disp_date;
+    std::int32_t display_date;
     std::int32_t t;
     std::int32_t expected;
 };
@@ -178,7 +178,7 @@ TEST_P(other_city_date_test, moves_at_most_one_day_across_month_and_year_ends) {
     const date_case& c = GetParam();
     // Daylight-saving rules must not count here: both zones would shift.
     set_zones(c.home_offset, 0, c.there_offset, 1);
-    state.disp_date = c.disp_date;
+    state.display_date = c.display_date;
     EXPECT_EQ(other_city_date(state, c.t), c.expected);
 }
 
@@ -200,16 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct bad_date_case {
     const char* name;
-    std::int32_t disp_date;
+    std::int32_t display_date;
 };
 
 class bad_date_test : public time_diff_test, public ::testing::WithParamInterface<bad_date_case> {};
 
 TEST_P(bad_date_test, throws_invalid_date) {
-    state.disp_date = GetParam().disp_date;
+    state.display_date = GetParam().display_date;
     try {
         other_city_date(state, 600);
-        FAIL() << "expected date_error for " << GetParam().disp_date;
+        FAIL() << "expected date_error for " << GetParam().display_date;
     } catch (const date_error& e) {
         EXPECT_STREQ(e.what(), "Invalid date");
     }

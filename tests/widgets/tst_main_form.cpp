@@ -45,12 +45,12 @@ class tst_main_form : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<fake_world> world;
     std::unique_ptr<app_state> state;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<main_form> form;
 
     QString path(const char* name) const { return dir->path() + QLatin1Char('/') + QString::fromLatin1(name); }
 
     void start() {
-        form = std::make_unique<TMainForm>(*state, world->sv, dir->path() + QLatin1Char('/'));
+        form = std::make_unique<main_form>(*state, world->sv, dir->path() + QLatin1Char('/'));
         form->set_activity_probe([] { return true; });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(form->here_clock().dow_label->text(), QStringLiteral("Today  (Sunday)"));
         QCOMPARE(edit("DayEdit")->text(), QStringLiteral("15"));
         QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Jun"));
-        QCOMPARE(state->disp_date, 615);
+        QCOMPARE(state->display_date, 615);
         QVERIFY(world->messages.shown.empty());
         stop();
         QCOMPARE(read_file(path("Horavia.ini")),
@@ -119,10 +119,10 @@ private slots:
         QVERIFY(navy);
 
         // While locked the pointer changes nothing; a click unlocks.
-        form->MapPaintBoxMouseMove(beta.x(), beta.y());
+        form->map_paint_box_mouse_move(beta.x(), beta.y());
         QCOMPARE(state->curr_city_ind, 2);
         QCOMPARE(state->last_mouse_pos, (map_point{0, 0}));
-        form->MapPaintBoxClick();
+        form->map_paint_box_click();
         QVERIFY(!state->map_locked);
         QVERIFY(!edit("SearchEdit")->isReadOnly());
         stop();
@@ -144,7 +144,7 @@ private slots:
         start();
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));  // home marker
 
-        form->MapPaintBoxMouseMove(beta.x() + 5, beta.y() - 4);
+        form->map_paint_box_mouse_move(beta.x() + 5, beta.y() - 4);
         QCOMPARE(state->curr_city_ind, 1);
         QCOMPARE(state->last_mouse_pos, (map_point{305, 196}));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral("12:05 a&m"));
@@ -159,10 +159,10 @@ private slots:
         surface.set_pen_colour({255, 0, 0});
         surface.set_brush_colour({255, 0, 0});
         surface.ellipse(beta.x() - 3, beta.y() - 3, beta.x() + 3, beta.y() + 3);
-        form->MapPaintBoxMouseMove(beta.x() - 3, beta.y() + 3);
+        form->map_paint_box_mouse_move(beta.x() - 3, beta.y() + 3);
         QCOMPARE(pixel(beta), QColor(255, 0, 0));
 
-        form->MapPaintBoxMouseMove(gamma_.x(), gamma_.y());
+        form->map_paint_box_mouse_move(gamma_.x(), gamma_.y());
         QCOMPARE(state->curr_city_ind, 2);
         QCOMPARE(pixel(beta), QColor(128, 128, 64));  // wiped
         QCOMPARE(pixel(gamma_), QColor(0, 0, 0));
@@ -174,10 +174,10 @@ private slots:
         QCOMPARE(state->last_edit_tick, std::uint64_t{0});
         world->clock.time.minute = 6;
         world->ticks.ms = 10999;  // 10 whole seconds: not yet more than ten
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
         world->ticks.ms = 11000;
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:06 p&m"));
 
         // A change in a clock edit restarts the grace period.
@@ -185,10 +185,10 @@ private slots:
         form->here_clock().mins_edit->setText(QStringLiteral("40"));
         QCOMPARE(state->last_edit_tick, std::uint64_t{20500});
         world->ticks.ms = 30999;
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(form->here_clock().mins_edit->text(), QStringLiteral("40"));
         world->ticks.ms = 31000;
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(form->here_clock().mins_edit->text(), QStringLiteral("06"));
     }
 
@@ -197,7 +197,7 @@ private slots:
         state->here_active = false;
         world->clock.time.minute = 30;
         world->ticks.ms = 60000;
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
     }
 
@@ -207,31 +207,31 @@ private slots:
         form->set_activity_probe([&active] { return active; });
         world->ticks.ms = 60000;
         world->clock.time = {2025, 6, 15, 14, 7, 2};
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
         QCOMPARE(form->application_title(), QStringLiteral("Horavia"));
         world->clock.time.second = 1;
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:07 p&m"));
         QCOMPARE(form->application_title(), QStringLiteral(" 2:07 pm"));
         world->clock.time = {2025, 6, 15, 14, 8, 0};
         world->ticks.ms = 120000;
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(form->application_title(), QStringLiteral(" 2:08 pm"));
     }
 
     void the_title_is_written_only_when_it_changed() {
         start();
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(form->application_title(), QStringLiteral(" 2:05 pm"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("2:05 pm"));
         const int writes = form->title_writes();
-        form->ClockTimerTimer();
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
+        form->clock_timer_timer();
         QCOMPARE(form->title_writes(), writes);
         world->clock.time.minute = 6;
         world->ticks.ms = 20000;
-        form->ClockTimerTimer();
+        form->clock_timer_timer();
         QCOMPARE(form->title_writes(), writes + 1);
     }
 
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(world->messages.shown.size(), std::size_t{1});
         QCOMPARE(world->messages.shown[0].text, std::string("File not found."));
         QVERIFY(form->isVisible());
-        form->MapPaintBoxMouseMove(200, 200);  // nothing to index, nothing to crash
+        form->map_paint_box_mouse_move(200, 200);  // nothing to index, nothing to crash
         stop();
         QCOMPARE(read_file(path("city.dat")), before);
     }
@@ -311,7 +311,7 @@ private slots:
     void help_opens_at_its_main_topic() {
         QVERIFY(QFile::copy(QStringLiteral(HORAVIA_SHIPPED_DIR "/Horavia.html"), path("Horavia.html")));
         start();
-        form->IndexItmClick();
+        form->index_itm_click();
         QVERIFY(world->messages.shown.empty());
     }
 
@@ -334,7 +334,7 @@ private slots:
 
     void help_that_cannot_be_shown_says_so() {
         start();
-        form->IndexItmClick();
+        form->index_itm_click();
         QCOMPARE(world->messages.shown.back().text, std::string("Unable to open Help file)"));
     }
 

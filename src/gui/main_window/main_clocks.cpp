@@ -11,13 +11,13 @@
 
 namespace horavia {
 
-std::int32_t TMainForm::get_time_from_disp(bool here) {
+std::int32_t main_form::get_time_from_display(bool here) {
     const clock_controls& c = clock(here);
     return time_from_clock_texts(to_utf8(c.hrs_edit->text()), to_utf8(c.mins_edit->text()),
                                  to_utf8(c.ampm_button->text()), state_.hrs24_mode);
 }
 
-void TMainForm::set_time_disp(std::int32_t hours, std::int32_t minutes, bool am, bool here) {
+void main_form::set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here) {
     clock_controls& c = clock(here);
     const std::string title = title_for(hours, minutes, am, state_.hrs24_mode);
     c.hrs_updown->set_position(static_cast<std::int16_t>(hours));
@@ -29,7 +29,7 @@ void TMainForm::set_time_disp(std::int32_t hours, std::int32_t minutes, bool am,
     state_.title_text = title;
 }
 
-void TMainForm::set_time_edit(up_down* updown) {
+void main_form::set_time_edit(up_down* updown) {
     const std::string text = edit_text_for(updown->position(), updown->max(), state_.hrs24_mode);
     QLineEdit* target = there_.mins_edit;
     if (updown == here_.hrs_updown)
@@ -38,26 +38,26 @@ void TMainForm::set_time_edit(up_down* updown) {
         target = here_.mins_edit;
     else if (updown == there_.hrs_updown)
         target = there_.hrs_edit;
-    target->setText(to_qstring(text));  // runs EditChange when the text changes
+    target->setText(to_qstring(text));  // runs edit_change when the text changes
 }
 
-void TMainForm::HereButtonClick(QPushButton* button) { preset_click(button, true); }
+void main_form::here_button_click(QPushButton* button) { preset_click(button, true); }
 
-void TMainForm::ThereButtonClick(QPushButton* button) { preset_click(button, false); }
+void main_form::there_button_click(QPushButton* button) { preset_click(button, false); }
 
 // Sets one clock from a preset button of its panel; any other button counts as Now.
-void TMainForm::preset_click(QPushButton* button, bool here) {
+void main_form::preset_click(QPushButton* button, bool here) {
     const auto& buttons = clock(here).buttons;
     const auto it = std::find(buttons.begin(), buttons.end(), button);
     const std::int32_t tag = it == buttons.end() ? tag_now : preset_tags[it - buttons.begin()];
-    const clock_value v = process_tag(tag, sv_.clock, state_.hrs24_mode);
-    set_time_disp(v.hours, v.minutes, v.am, here);
+    const clock_value v = clock_value_for_tag(tag, sv_.clock, state_.hrs24_mode);
+    set_time_display(v.hours, v.minutes, v.am, here);
     state_.typing = false;
 }
 
 // Every change of a clock edit, typed or written by the program, restarts the
 // timer's ten-second grace and carries the value into the paired up-down.
-void TMainForm::EditChange(QLineEdit* edit) {
+void main_form::edit_change(QLineEdit* edit) {
     guarded([this, edit] {
         state_.last_edit_tick = sv_.ticks.tick_ms();
         if (edit->text().isEmpty())

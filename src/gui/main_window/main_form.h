@@ -47,14 +47,14 @@ struct clock_controls {
 // Tags of the preset buttons 0..5: Now, then 6, 9, 12, 15 and 18 o'clock as hours * 100.
 inline constexpr std::array<std::int32_t, 6> preset_tags{-1, 600, 900, 1200, 1500, 1800};
 
-class TMainForm : public QMainWindow {
+class main_form : public QMainWindow {
     Q_OBJECT
 
 public:
     // `app_dir` is the program's directory with a trailing '/'; every data,
     // picture, settings and help file is named relative to it.
-    TMainForm(app_state& state, const services& sv, const QString& app_dir, QWidget* parent = nullptr);
-    ~TMainForm() override;  // runs FormDestroy
+    main_form(app_state& state, const services& sv, const QString& app_dir, QWidget* parent = nullptr);
+    ~main_form() override;  // runs form_destroy
 
     // Whether the application counts as active; Qt's application state unless a test sets it.
     void set_activity_probe(std::function<bool()> probe) { app_active_ = std::move(probe); }
@@ -66,9 +66,9 @@ public:
     bool hints_enabled() const { return hints_on_; }
 
     // Start-up and shut-down.
-    void FormCreate();
-    void FormShow();
-    void FormDestroy();
+    void form_create();
+    void form_show();
+    void form_destroy();
     void load_settings();
     void save_settings();
     void init_clocks();
@@ -76,26 +76,26 @@ public:
 
     // The update cycle.
     void update_time(map_point point);
-    void read_disp_date();
-    std::int32_t get_time_from_disp(bool here);
-    void set_time_disp(std::int32_t hours, std::int32_t minutes, bool am, bool here);
+    void read_display_date();
+    std::int32_t get_time_from_display(bool here);
+    void set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here);
     void set_time_edit(up_down* updown);
-    void HereButtonClick(QPushButton* button);
-    void ThereButtonClick(QPushButton* button);
-    void EditChange(QLineEdit* edit);
+    void here_button_click(QPushButton* button);
+    void there_button_click(QPushButton* button);
+    void edit_change(QLineEdit* edit);
 
     // Map events and the timer.
-    void MapPaintBoxMouseMove(int x, int y);
-    void MapPaintBoxClick();
-    void MapPaintBoxPaint();
-    void ClockTimerTimer();
+    void map_paint_box_mouse_move(int x, int y);
+    void map_paint_box_click();
+    void map_paint_box_paint();
+    void clock_timer_timer();
 
     // Menu commands.
-    void HintsItmClick();
-    void IndexItmClick();
-    void CloseBitBtnClick();
+    void hints_itm_click();
+    void index_itm_click();
+    void close_bit_btn_click();
 
-    t_map_obj* map() { return map_obj_.get(); }
+    map_obj* map() { return map_obj_.get(); }
     paint_box* map_paint_box() { return MapPaintBox; }
     const clock_controls& here_clock() const { return here_; }
     const clock_controls& there_clock() const { return there_; }
@@ -138,7 +138,7 @@ private:
     bool popup_enabled_ = true;
     bool destroyed_ = false;
 
-    std::unique_ptr<t_map_obj> map_obj_;
+    std::unique_ptr<map_obj> map_obj_;
     std::optional<QImage> world_bitmap_;
     help_viewer* help_ = nullptr;
 

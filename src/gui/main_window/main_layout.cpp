@@ -83,7 +83,7 @@ QString qname(const char* prefix, const char* rest) {
 
 } // namespace
 
-void TMainForm::build_layout() {
+void main_form::build_layout() {
     setWindowTitle(QStringLiteral("Horavia"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -101,7 +101,7 @@ void TMainForm::build_layout() {
     setFixedSize(sizeHint());
 }
 
-void TMainForm::build_map_panel(QWidget* client) {
+void main_form::build_map_panel(QWidget* client) {
     MapPanel = place(new QFrame(client), "MapPanel", 0, 0, 445, 351);
     MapPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     MapPanel->setLineWidth(2);
@@ -117,7 +117,7 @@ void TMainForm::build_map_panel(QWidget* client) {
     CloseBitBtn->raise();  // it sits over the map's lower left corner
 }
 
-void TMainForm::build_info_panel(QWidget* map_panel) {
+void main_form::build_info_panel(QWidget* map_panel) {
     InfoPanel = place(new QFrame(map_panel), "InfoPanel", 4, 4, 437, 51);
 
     LocationLabel = label(InfoPanel, "LocationLabel", QStringLiteral("City"), 4, 3, 49);
@@ -146,7 +146,7 @@ void TMainForm::build_info_panel(QWidget* map_panel) {
     MonthUpDown = updown(InfoPanel, "MonthUpDown", 413, 20, 13, 26, 1, 12, 12);
 }
 
-void TMainForm::build_clock_panel(QWidget* client, clock_controls& c, bool here) {
+void main_form::build_clock_panel(QWidget* client, clock_controls& c, bool here) {
     const char* p = here ? "Here" : "There";
     auto n = [p](const char* rest) { return qname(p, rest).toLatin1(); };
 
@@ -196,7 +196,7 @@ void TMainForm::build_clock_panel(QWidget* client, clock_controls& c, bool here)
     c.daysav_label->setVisible(false);
 }
 
-void TMainForm::build_menus() {
+void main_form::build_menus() {
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("OptionsItm"));
     HintsItm = options->addAction(QStringLiteral("&Hints"));

@@ -7,7 +7,7 @@
 
 namespace horavia {
 
-void TMainForm::MapPaintBoxMouseMove(int x, int y) {
+void main_form::map_paint_box_mouse_move(int x, int y) {
     guarded([this, x, y] {
         SearchEdit->setFocus();
         if (state_.map_locked)
@@ -17,22 +17,22 @@ void TMainForm::MapPaintBoxMouseMove(int x, int y) {
     });
 }
 
-void TMainForm::MapPaintBoxClick() {
+void main_form::map_paint_box_click() {
     state_.map_locked = !state_.map_locked;
     SearchEdit->setReadOnly(state_.map_locked);
     popup_enabled_ = !state_.map_locked;
-    map_obj_->draw_freeze_indicator(state_.map_locked);
+    map_obj_->draw_lock_indicator(state_.map_locked);
 }
 
-void TMainForm::MapPaintBoxPaint() {
+void main_form::map_paint_box_paint() {
     if (world_bitmap_)
         MapPaintBox->draw_picture_stretched(*world_bitmap_);
-    map_obj_->draw_freeze_indicator(state_.map_locked);
+    map_obj_->draw_lock_indicator(state_.map_locked);
     map_obj_->draw_location(state_.home_city_ind);
     map_obj_->draw_location(state_.curr_city_ind);
 }
 
-void TMainForm::ClockTimerTimer() {
+void main_form::clock_timer_timer() {
     guarded([this] {
         const int seconds = sv_.clock.now().second;
         // In the background the clocks and the title follow only in the first
@@ -40,7 +40,7 @@ void TMainForm::ClockTimerTimer() {
         if (!app_active_() && seconds * 1000 > ClockTimer.interval())
             return;
         if (state_.here_active && sv_.ticks.tick_ms() / 1000 > state_.last_edit_tick / 1000 + 10) {
-            HereButtonClick(here_.buttons[0]);
+            here_button_click(here_.buttons[0]);
             update_time(city_pos(state_.curr_city_ind));
         }
         const QString title = QString::fromStdString(state_.title_text);

@@ -21,12 +21,12 @@ constexpr const char* section = "Params";
 
 } // namespace
 
-void TMainForm::FormCreate() {
+void main_form::form_create() {
     state_.app_dir = to_utf8(app_dir_);
     help_file_ = app_dir_ + QStringLiteral("Horavia.html");
     state_.hrs24_mode = read_time_format(sv_.locale);
 
-    map_obj_ = std::make_unique<t_map_obj>(state_, sv_, MapPaintBox->surface_canvas(),
+    map_obj_ = std::make_unique<map_obj>(state_, sv_, MapPaintBox->surface_canvas(),
                                            map_size{MapPaintBox->width(), MapPaintBox->height()});
     // A data file that cannot be read is reported once; the window still opens
     // with what was loaded, and "city.dat" is then left alone at exit.
@@ -46,7 +46,7 @@ void TMainForm::FormCreate() {
 
 // The city table is saved even when the settings cannot be written: losing the
 // user's cities over a settings file would be the worse failure.
-void TMainForm::FormDestroy() {
+void main_form::form_destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
@@ -58,7 +58,7 @@ void TMainForm::FormDestroy() {
     world_bitmap_.reset();
 }
 
-void TMainForm::load_settings() {
+void main_form::load_settings() {
     const ini_file ini(to_utf8(app_dir_) + settings_name);
     hints_on_ = ini.read_bool(section, "Hints", true);
     HintsItm->setChecked(hints_on_);
@@ -72,13 +72,13 @@ void TMainForm::load_settings() {
 
 // A settings file from another city list may name cities that are not there:
 // such an index goes to the nearest end of the table.
-void TMainForm::bring_indices_into_table() {
+void main_form::bring_indices_into_table() {
     const std::int32_t last = std::max(state_.data.city_count - 1, 0);
     state_.home_city_ind = std::clamp(state_.home_city_ind, 0, last);
     state_.curr_city_ind = std::clamp(state_.curr_city_ind, 0, last);
 }
 
-void TMainForm::save_settings() {
+void main_form::save_settings() {
     ini_file ini(to_utf8(app_dir_) + settings_name);
     ini.write_bool(section, "Hints", hints_on_);
     ini.write_integer(section, "Home City Index", state_.home_city_ind);
@@ -87,7 +87,7 @@ void TMainForm::save_settings() {
     ini.write_bool(section, "Hint Form", state_.hint_form_setting);
 }
 
-void TMainForm::init_clocks() {
+void main_form::init_clocks() {
     static const char* const captions12[6] = {"Now", "6 am", "9 am", "12 pm", "3 pm", "6 pm"};
     static const char* const captions24[6] = {"Now", "0600", "0900", "1200", "1500", "1800"};
     const bool h24 = state_.hrs24_mode;
@@ -109,11 +109,11 @@ void TMainForm::init_clocks() {
             c->ampm_button->setText(QString::fromLatin1(caption_am));
         }
     }
-    HereButtonClick(here_.buttons[0]);
-    ThereButtonClick(there_.buttons[0]);
+    here_button_click(here_.buttons[0]);
+    there_button_click(there_.buttons[0]);
 }
 
-void TMainForm::init_date() {
+void main_form::init_date() {
     const local_time today = sv_.clock.now();
     DayUpDown->set_position(static_cast<std::int16_t>(today.day));
     DayUpDown->setFixedWidth(18);
@@ -121,7 +121,7 @@ void TMainForm::init_date() {
     MonthUpDown->set_position(static_cast<std::int16_t>(today.month));
     MonthUpDown->setFixedWidth(18);
     MonthEdit->setText(to_qstring(sv_.locale.short_month_name(today.month)));
-    state_.disp_date = today.month * 100 + today.day;
+    state_.display_date = today.month * 100 + today.day;
 }
 
 } // namespace horavia

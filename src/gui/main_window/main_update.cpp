@@ -35,11 +35,11 @@ void set_text_if_changed(QLabel* l, const QString& text) {
 
 } // namespace
 
-void TMainForm::FormShow() {
+void main_form::form_show() {
     guarded([this] {
         load_settings();
         map_obj_->draw_location(state_.curr_city_ind);
-        MapPaintBoxClick();
+        map_paint_box_click();
         init_clocks();
         init_date();
         state_.here_active = true;
@@ -48,27 +48,27 @@ void TMainForm::FormShow() {
     });
 }
 
-void TMainForm::set_caption_colours() {
+void main_form::set_caption_colours() {
     set_text_colour(here_.label, state_.here_active ? active_caption : inactive_caption);
     set_text_colour(there_.label, state_.here_active ? inactive_caption : active_caption);
 }
 
-void TMainForm::read_disp_date() {
-    state_.disp_date = DayUpDown->position() + MonthUpDown->position() * 100;
+void main_form::read_display_date() {
+    state_.display_date = DayUpDown->position() + MonthUpDown->position() * 100;
 }
 
-void TMainForm::update_time(map_point point) {
-    read_disp_date();
+void main_form::update_time(map_point point) {
+    read_display_date();
     state_.curr_pos = point;
-    const std::int32_t t = get_time_from_disp(state_.here_active);
+    const std::int32_t t = get_time_from_display(state_.here_active);
     map_obj_->snap_to_city(t);
     apply_labels();
     const clock_value v = shift_time(t, state_.time_diff, state_.here_active, state_.hrs24_mode);
-    set_time_disp(v.hours, v.minutes, v.am, !state_.here_active);
+    set_time_display(v.hours, v.minutes, v.am, !state_.here_active);
 }
 
 // Copies what the computation wants shown onto the labels, touching a label only when it differs.
-void TMainForm::apply_labels() {
+void main_form::apply_labels() {
     const clock_labels& l = state_.labels;
     show_if_changed(here_.daysav_label, l.here_dst_visible);
     show_if_changed(there_.daysav_label, l.there_dst_visible);
