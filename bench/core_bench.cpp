@@ -31,12 +31,12 @@ BENCHMARK(load_shipped_tables);
 void snap_to_city_on_pointer_move(benchmark::State& s) {
     testing::fake_world world;
     app_state state = loaded_state(world);
-    state.display_date = 615;
+    state.clocks.display_date = 615;
     testing::recording_canvas surface;
     map_obj map(state, world.sv, surface, map_size{});
     int x = 0;
     for (auto _ : s) {
-        state.curr_pos = {x, 145};
+        state.sel.curr_pos = {x, 145};
         x = (x + 7) % 437;
         map.snap_to_city(540);
         surface.calls.clear();

@@ -25,6 +25,49 @@ struct clock_labels {
     std::string location;            // "city, zone, country", UTF-8
 };
 
+// The daylight-saving window, the time difference and what the clocks show.
+struct clock_state {
+    // Daylight-saving window of the starting year, as month * 100 + day.
+    std::uint16_t dst_start = 0;    // last Sunday of March: first day inside
+    std::uint16_t dst_end = 0;      // last Sunday of October: first day outside
+    std::int32_t time_diff = 0;     // minutes: There time = Here time + time_diff
+    std::int32_t display_date = 0;  // month * 100 + day at the home city
+    bool here_active = true;        // the Here clock is the input clock
+    bool hrs24_mode = false;
+    std::string title_text;         // the last clock time written, for the title
+    clock_labels labels;
+};
+
+// Which cities are home and current, and where the pointer was.
+struct selection_state {
+    std::int32_t home_city_ind = 0;
+    std::int32_t curr_city_ind = 0;
+    std::int32_t curr_zone_ind = 0;
+    std::int32_t curr_country_ind = 0;
+    map_point curr_pos;
+    map_point last_mouse_pos;
+};
+
+// What "Horavia.ini" keeps between runs.
+struct settings_state {
+    bool hints_on = true;
+    bool map_locked = false;
+    bool hint_form_setting = true;
+};
+
+// The clock and date entry controls between events.
+struct entry_state {
+    bool typing = false;
+    bool button_down = false;
+    std::int32_t edit_hover_count = 0;
+    std::uint64_t last_edit_tick = 0;  // milliseconds; see tick_service
+};
+
+struct search_state {
+    bool searching = false;
+    std::int32_t search_next_ind = 0;
+};
+
 struct app_state {
     tables data;
 
@@ -32,38 +75,13 @@ struct app_state {
     // only then: after a failed load the table is incomplete, and saving it
     // would destroy the stored cities.
     bool cities_loaded = false;
+    std::string app_dir;  // the program's directory, with its trailing '/'
 
-    // Daylight-saving window of the starting year, as month * 100 + day.
-    std::uint16_t dst_start = 0;  // last Sunday of March: first day inside
-    std::uint16_t dst_end = 0;    // last Sunday of October: first day outside
-
-    std::int32_t home_city_ind = 0;
-    std::int32_t curr_city_ind = 0;
-    std::int32_t curr_zone_ind = 0;
-    std::int32_t curr_country_ind = 0;
-    map_point curr_pos;
-    map_point last_mouse_pos;
-    std::int32_t time_diff = 0;     // minutes: There time = Here time + time_diff
-    std::int32_t display_date = 0;     // month * 100 + day at the home city
-
-    bool here_active = true;
-    bool hrs24_mode = false;
-    std::string title_text;         // the last clock time written, for the title
-
-    bool map_locked = false;
-    bool hint_form_setting = true;
-
-    bool typing = false;
-    bool button_down = false;
-    std::int32_t edit_hover_count = 0;
-    std::uint64_t last_edit_tick = 0;  // milliseconds; see tick_service
-
-    bool searching = false;
-    std::int32_t search_next_ind = 0;
-
-    std::string app_dir;            // the program's directory, with its trailing '/'
-
-    clock_labels labels;
+    clock_state clocks;
+    selection_state sel;
+    settings_state settings;
+    entry_state entry;
+    search_state search;
 };
 
 } // namespace horavia

@@ -28,8 +28,8 @@ std::int32_t map_obj::get_nearest_city_ind() const {
     for (std::int32_t i = 0; i < t.city_count; ++i) {
         // The squares are summed in 64 bits: a position typed far off the map
         // must not overflow into a wrong "nearest" city.
-        const std::int64_t dx = std::int64_t{state_.curr_pos.x} - t.city_table[i].x;
-        const std::int64_t dy = std::int64_t{state_.curr_pos.y} - t.city_table[i].y;
+        const std::int64_t dx = std::int64_t{state_.sel.curr_pos.x} - t.city_table[i].x;
+        const std::int64_t dy = std::int64_t{state_.sel.curr_pos.y} - t.city_table[i].y;
         const double d = std::sqrt(static_cast<double>(dx * dx + dy * dy));
         if (d < best) {
             best = d;
@@ -57,7 +57,7 @@ bool in_direction(std::uint8_t direction, std::int64_t dx, std::int64_t dy, std:
 
 void map_obj::set_curr_pos_via_arrow(std::uint8_t direction) {
     const tables& t = state_.data;
-    const city_rec& from = city_at(t, state_.curr_city_ind);
+    const city_rec& from = city_at(t, state_.sel.curr_city_ind);
     std::int64_t best = 2147483647;
     map_point chosen{from.x, from.y};
     for (std::int32_t i = 0; i < t.city_count; ++i) {
@@ -71,22 +71,22 @@ void map_obj::set_curr_pos_via_arrow(std::uint8_t direction) {
             chosen = {c.x, c.y};
         }
     }
-    state_.curr_pos = chosen;
+    state_.sel.curr_pos = chosen;
 }
 
 void map_obj::snap_to_city(std::int32_t t) {
-    const std::int32_t old = state_.curr_city_ind;
-    state_.curr_city_ind = get_nearest_city_ind();
-    const city_rec& city = city_at(state_.data, state_.curr_city_ind);
-    state_.curr_country_ind = city.country_ind;
-    state_.curr_zone_ind = city.zone_ind;
+    const std::int32_t old = state_.sel.curr_city_ind;
+    state_.sel.curr_city_ind = get_nearest_city_ind();
+    const city_rec& city = city_at(state_.data, state_.sel.curr_city_ind);
+    state_.sel.curr_country_ind = city.country_ind;
+    state_.sel.curr_zone_ind = city.zone_ind;
     calc_time_diff(state_, sv_, t);
-    state_.labels.location = cp1252_to_utf8(city.name) + ", " +
-                             cp1252_to_utf8(zone_at(state_.data, state_.curr_zone_ind).name) + ", " +
-                             cp1252_to_utf8(country_at(state_.data, state_.curr_country_ind));
-    if (state_.curr_city_ind != old) {
+    state_.clocks.labels.location = cp1252_to_utf8(city.name) + ", " +
+                             cp1252_to_utf8(zone_at(state_.data, state_.sel.curr_zone_ind).name) + ", " +
+                             cp1252_to_utf8(country_at(state_.data, state_.sel.curr_country_ind));
+    if (state_.sel.curr_city_ind != old) {
         wipe_location(old);
-        draw_location(state_.curr_city_ind);
+        draw_location(state_.sel.curr_city_ind);
     }
 }
 
@@ -98,11 +98,11 @@ void map_obj::marker(std::int32_t city_ind, rgb pen, rgb brush) {
 }
 
 void map_obj::draw_location(std::int32_t city_ind) {
-    marker(city_ind, colour_white, city_ind == state_.home_city_ind ? colour_green : colour_black);
+    marker(city_ind, colour_white, city_ind == state_.sel.home_city_ind ? colour_green : colour_black);
 }
 
 void map_obj::wipe_location(std::int32_t city_ind) {
-    if (city_ind == state_.home_city_ind)
+    if (city_ind == state_.sel.home_city_ind)
         return;
     marker(city_ind, colour_wipe, colour_wipe);
 }

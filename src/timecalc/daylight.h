@@ -15,7 +15,7 @@ namespace horavia {
 // Day of the month of the last Sunday of a 31-day month (3 or 10) in `year`.
 std::uint16_t last_sunday(std::uint16_t month, int year);
 
-// Sets state.dst_start and state.dst_end for the year of the clock's date.
+// Sets state.clocks.dst_start and state.clocks.dst_end for the year of the clock's date.
 void set_dst_window(app_state& state, const clock_service& clock);
 
 // Whether a zone with this rule keeps daylight saving on `date` (month * 100 + day).
@@ -27,7 +27,7 @@ struct bias_result {
 };
 
 // The bias of the home city (here true) or of the current city on `date`;
-// also records in state.labels whether that clock's daylight-saving label shows.
+// also records in state.clocks.labels whether that clock's daylight-saving label shows.
 bias_result zone_bias(app_state& state, bool here, std::int32_t date);
 
 } // namespace horavia

@@ -49,9 +49,9 @@ std::string label_text(const std::string& word, const std::string& weekday_name)
 
 std::int32_t other_city_date(const app_state& state, std::int32_t t) {
     const std::int64_t raw = static_cast<std::int64_t>(t) +
-                             static_cast<std::int64_t>(zone_of_city(state.data, state.home_city_ind).offset) * 6 -
-                             static_cast<std::int64_t>(zone_of_city(state.data, state.curr_city_ind).offset) * 6;
-    month_day d = date_in_2000(state.display_date);
+                             static_cast<std::int64_t>(zone_of_city(state.data, state.sel.home_city_ind).offset) * 6 -
+                             static_cast<std::int64_t>(zone_of_city(state.data, state.sel.curr_city_ind).offset) * 6;
+    month_day d = date_in_2000(state.clocks.display_date);
     if (raw < 0) {
         d = previous_day(d);
     } else if (raw >= minutes_per_day) {
@@ -64,17 +64,17 @@ void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
     // The only step that can fail comes first, so a bad display_date leaves
     // time_diff and every label as they were.
     const std::int32_t other = other_city_date(state, t);
-    const std::int64_t a = zone_bias(state, true, state.display_date).bias;
+    const std::int64_t a = zone_bias(state, true, state.clocks.display_date).bias;
     const std::int64_t b = zone_bias(state, false, other).bias;
     const std::int32_t diff = static_cast<std::int32_t>(a - b);
     const std::int64_t u = static_cast<std::int64_t>(t) + diff;
-    state.time_diff = diff;
+    state.clocks.time_diff = diff;
     set_day_labels(state, sv, u < 0 ? -1 : (u >= minutes_per_day ? 1 : 0));
 }
 
 void set_day_labels(app_state& state, const services& sv, int day_offset) {
     // With the There clock active the labels stay as making it active left them (empty).
-    if (!state.here_active) return;
+    if (!state.clocks.here_active) return;
     const int k = day_offset < 0 ? -1 : (day_offset > 0 ? 1 : 0);
     const char* const word = k < 0 ? "Yesterday" : (k > 0 ? "Tomorrow" : "Today");
     // The weekdays follow the system date, not the date controls.
@@ -85,8 +85,8 @@ void set_day_labels(app_state& state, const services& sv, int day_offset) {
     if (v > 7) v = 1;
     std::string here = label_text("Today", sv.locale.long_day_name(w));
     std::string there = label_text(word, sv.locale.long_day_name(v));
-    state.labels.here_dow = std::move(here);
-    state.labels.there_dow = std::move(there);
+    state.clocks.labels.here_dow = std::move(here);
+    state.clocks.labels.there_dow = std::move(there);
 }
 
 clock_value shift_time(std::int32_t t, std::int32_t diff, bool here_active, bool hrs24_mode) {

@@ -9,14 +9,14 @@
 
 namespace horavia {
 
-// Sets state.time_diff from the active clock's time t (minutes after
+// Sets state.clocks.time_diff from the active clock's time t (minutes after
 // midnight), both daylight-saving labels and, while the Here clock is active,
-// both weekday labels. Throws date_error when state.display_date names no day of
+// both weekday labels. Throws date_error when state.clocks.display_date names no day of
 // the year 2000; nothing but the current city's index has changed by then.
 void calc_time_diff(app_state& state, const services& sv, std::int32_t t);
 
 // The current city's date (month * 100 + day) when the active clock shows t on
-// state.display_date, from the standard offsets alone. Throws date_error.
+// state.clocks.display_date, from the standard offsets alone. Throws date_error.
 std::int32_t other_city_date(const app_state& state, std::int32_t t);
 
 // Writes both weekday labels for a day offset of -1, 0 or +1, unless the

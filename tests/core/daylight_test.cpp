@@ -54,8 +54,8 @@ TEST_P(dst_window_test, runs_from_last_sunday_of_march_to_last_sunday_of_october
     clock.time = {c.year, 12, 31, 23, 59, 59};
     app_state state;
     set_dst_window(state, clock);
-    EXPECT_EQ(state.dst_start, c.start);
-    EXPECT_EQ(state.dst_end, c.end);
+    EXPECT_EQ(state.clocks.dst_start, c.start);
+    EXPECT_EQ(state.clocks.dst_end, c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(years, dst_window_test,
@@ -107,14 +107,14 @@ protected:
     app_state state;
 
     void SetUp() override {
-        state.dst_start = 330;
-        state.dst_end = 1026;
+        state.clocks.dst_start = 330;
+        state.clocks.dst_end = 1026;
         state.data.zone_count = 2;
         state.data.city_table[0] = {"Home", 0, 0, 10, 10};
         state.data.city_table[1] = {"There", 1, 0, 20, 20};
         state.data.city_count = 2;
-        state.home_city_ind = 0;
-        state.curr_city_ind = 1;
+        state.sel.home_city_ind = 0;
+        state.sel.curr_city_ind = 1;
     }
     void set_zones(zone_rec home, zone_rec there) {
         state.data.zone_table[0] = home;
@@ -139,7 +139,7 @@ TEST_P(zone_bias_value_test, is_six_times_the_offset_less_an_hour_of_daylight_sa
     const bias_result r = zone_bias(state, true, c.date);
     EXPECT_EQ(r.bias, c.bias);
     EXPECT_EQ(r.dst, c.dst);
-    EXPECT_EQ(state.labels.here_dst_visible, c.dst);
+    EXPECT_EQ(state.clocks.labels.here_dst_visible, c.dst);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,25 +152,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(zone_bias_test, each_side_reads_its_own_city_and_touches_only_its_own_label) {
     set_zones({"North", -10, 0, 0}, {"Plain", 50, 2, 0});
-    state.labels.there_dst_visible = true;  // stale, must survive the Here call
+    state.clocks.labels.there_dst_visible = true;  // stale, must survive the Here call
 
     const bias_result here = zone_bias(state, true, 701);
     EXPECT_EQ(here.bias, -120);
-    EXPECT_TRUE(state.labels.here_dst_visible);
-    EXPECT_TRUE(state.labels.there_dst_visible);
+    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
+    EXPECT_TRUE(state.clocks.labels.there_dst_visible);
 
     const bias_result there = zone_bias(state, false, 701);
     EXPECT_EQ(there.bias, 300);
-    EXPECT_FALSE(state.labels.there_dst_visible);
-    EXPECT_TRUE(state.labels.here_dst_visible);
+    EXPECT_FALSE(state.clocks.labels.there_dst_visible);
+    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
 }
 
 TEST_F(zone_bias_test, label_hides_again_when_daylight_saving_ends) {
     set_zones({"North", 0, 0, 0}, {"Plain", 0, 2, 0});
     zone_bias(state, true, 1025);
-    EXPECT_TRUE(state.labels.here_dst_visible);
+    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
     zone_bias(state, true, 1026);
-    EXPECT_FALSE(state.labels.here_dst_visible);
+    EXPECT_FALSE(state.clocks.labels.here_dst_visible);
 }
 
 TEST_F(zone_bias_test, damaged_indices_read_a_blank_entry_instead_of_crashing) {
@@ -182,8 +182,8 @@ TEST_F(zone_bias_test, damaged_indices_read_a_blank_entry_instead_of_crashing) {
     EXPECT_EQ(zone_bias(state, false, 101).bias, 0);
 
     // An index far outside the city table must merely not read past it.
-    state.curr_city_ind = 5000;
-    state.home_city_ind = -1;
+    state.sel.curr_city_ind = 5000;
+    state.sel.home_city_ind = -1;
     zone_bias(state, false, 101);
     zone_bias(state, true, 101);
 }

@@ -26,9 +26,9 @@ protected:
         state.data.zone_table[0] = {"Zone A", 0, 2, 0};
         state.data.zone_table[1] = {"Zone B", -100, 2, 0};
         state.data.zone_count = 2;
-        state.dst_start = 330;
-        state.dst_end = 1026;
-        state.display_date = 615;
+        state.clocks.dst_start = 330;
+        state.clocks.dst_end = 1026;
+        state.clocks.display_date = 615;
     }
     void add_city(const std::string& name, int x, int y, int zone = 0, int country = 0) {
         state.data.city_table[state.data.city_count++] = {name, zone, country, x, y};
@@ -38,9 +38,9 @@ protected:
 TEST_F(map_obj_test, nearest_city_prefers_the_earlier_of_two_at_equal_distance) {
     add_city("West", 100, 100);
     add_city("East", 120, 100);
-    state.curr_pos = {110, 100};
+    state.sel.curr_pos = {110, 100};
     EXPECT_EQ(map.get_nearest_city_ind(), 0);
-    state.curr_pos = {111, 100};
+    state.sel.curr_pos = {111, 100};
     EXPECT_EQ(map.get_nearest_city_ind(), 1);
 }
 
@@ -48,16 +48,16 @@ TEST_F(map_obj_test, of_two_cities_at_one_place_only_the_first_can_become_curren
     add_city("First", 50, 50);
     add_city("Twin", 50, 50);
     add_city("Far", 200, 50);
-    state.curr_pos = {50, 50};
+    state.sel.curr_pos = {50, 50};
     EXPECT_EQ(map.get_nearest_city_ind(), 0);
-    state.curr_city_ind = 2;
+    state.sel.curr_city_ind = 2;
     map.set_curr_pos_via_arrow(3);
-    EXPECT_EQ(state.curr_pos, (map_point{50, 50}));
+    EXPECT_EQ(state.sel.curr_pos, (map_point{50, 50}));
     EXPECT_EQ(map.get_nearest_city_ind(), 0);
 }
 
 TEST_F(map_obj_test, nearest_city_of_an_empty_table_is_entry_zero) {
-    state.curr_pos = {10, 10};
+    state.sel.curr_pos = {10, 10};
     EXPECT_EQ(map.get_nearest_city_ind(), 0);
 }
 
@@ -77,10 +77,10 @@ TEST_P(arrow_test, steps_to_the_nearest_city_by_manhattan_distance_in_the_quarte
     add_city("Straight up", 100, 90);
     add_city("Diagonal down-right", 110, 110);
     add_city("Far left", 20, 100);
-    state.curr_city_ind = 0;
-    state.curr_pos = {300, 250};  // the pointer has wandered off; the step starts at the city
+    state.sel.curr_city_ind = 0;
+    state.sel.curr_pos = {300, 250};  // the pointer has wandered off; the step starts at the city
     map.set_curr_pos_via_arrow(GetParam().direction);
-    EXPECT_EQ(state.curr_pos, GetParam().expected);
+    EXPECT_EQ(state.sel.curr_pos, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,45 +95,45 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(map_obj_test, a_city_on_the_diagonal_is_a_candidate_both_ways) {
     add_city("Start", 100, 100);
     add_city("Up-right", 110, 90);
-    state.curr_city_ind = 0;
+    state.sel.curr_city_ind = 0;
     map.set_curr_pos_via_arrow(0);
-    EXPECT_EQ(state.curr_pos, (map_point{110, 90}));
+    EXPECT_EQ(state.sel.curr_pos, (map_point{110, 90}));
     map.set_curr_pos_via_arrow(1);
-    EXPECT_EQ(state.curr_pos, (map_point{110, 90}));
+    EXPECT_EQ(state.sel.curr_pos, (map_point{110, 90}));
 }
 
 TEST_F(map_obj_test, a_step_with_no_city_that_way_keeps_the_current_city_position) {
     add_city("Start", 100, 100);
     add_city("Below", 100, 150);
-    state.curr_city_ind = 0;
+    state.sel.curr_city_ind = 0;
     map.set_curr_pos_via_arrow(0);
-    EXPECT_EQ(state.curr_pos, (map_point{100, 100}));
+    EXPECT_EQ(state.sel.curr_pos, (map_point{100, 100}));
 }
 
 TEST_F(map_obj_test, snap_moves_the_markers_only_when_the_city_changes) {
     add_city("Home", 100, 100, 0, 0);
     add_city("Away", 200, 100, 1, 1);
-    state.home_city_ind = 0;
-    state.curr_city_ind = 0;
+    state.sel.home_city_ind = 0;
+    state.sel.curr_city_ind = 0;
 
-    state.curr_pos = {195, 104};
+    state.sel.curr_pos = {195, 104};
     map.snap_to_city(600);
-    EXPECT_EQ(state.curr_city_ind, 1);
-    EXPECT_EQ(state.curr_zone_ind, 1);
-    EXPECT_EQ(state.curr_country_ind, 1);
-    EXPECT_EQ(state.time_diff, 600);
-    EXPECT_EQ(state.labels.location, "Away, Zone B, Other");
+    EXPECT_EQ(state.sel.curr_city_ind, 1);
+    EXPECT_EQ(state.sel.curr_zone_ind, 1);
+    EXPECT_EQ(state.sel.curr_country_ind, 1);
+    EXPECT_EQ(state.clocks.time_diff, 600);
+    EXPECT_EQ(state.clocks.labels.location, "Away, Zone B, Other");
     // The old current city was the home city: its marker stays; the new one is drawn black.
     ASSERT_EQ(surface.calls.size(), 1u);
     EXPECT_EQ(surface.calls[0], "ellipse 197,97,203,103 pen white brush black");
 
     surface.calls.clear();
-    state.curr_pos = {205, 98};
+    state.sel.curr_pos = {205, 98};
     map.snap_to_city(600);
     EXPECT_TRUE(surface.calls.empty());
-    EXPECT_EQ(state.labels.location, "Away, Zone B, Other");
+    EXPECT_EQ(state.clocks.labels.location, "Away, Zone B, Other");
 
-    state.curr_pos = {101, 101};
+    state.sel.curr_pos = {101, 101};
     map.snap_to_city(600);
     ASSERT_EQ(surface.calls.size(), 2u);
     EXPECT_EQ(surface.calls[0], "ellipse 197,97,203,103 pen wipe brush wipe");
@@ -143,23 +143,23 @@ TEST_F(map_obj_test, snap_moves_the_markers_only_when_the_city_changes) {
 TEST_F(map_obj_test, location_line_shows_names_from_the_single_byte_files_as_utf8) {
     state.data.country_names[0] = "C\xf4te d'Ivoire";
     add_city("S\xe3o Paulo", 10, 10);
-    state.curr_pos = {10, 10};
+    state.sel.curr_pos = {10, 10};
     map.snap_to_city(0);
-    EXPECT_EQ(state.labels.location, "S\xc3\xa3o Paulo, Zone A, C\xc3\xb4te d'Ivoire");
+    EXPECT_EQ(state.clocks.labels.location, "S\xc3\xa3o Paulo, Zone A, C\xc3\xb4te d'Ivoire");
 }
 
 TEST_F(map_obj_test, a_damaged_zone_or_country_index_reads_a_blank_entry) {
     add_city("Broken", 10, 10, 57, -4);
-    state.curr_pos = {10, 10};
+    state.sel.curr_pos = {10, 10};
     map.snap_to_city(0);
-    EXPECT_EQ(state.labels.location, "Broken, , ");
-    EXPECT_EQ(state.time_diff, 0);
+    EXPECT_EQ(state.clocks.labels.location, "Broken, , ");
+    EXPECT_EQ(state.clocks.time_diff, 0);
 }
 
 TEST_F(map_obj_test, wipe_leaves_the_home_marker_alone) {
     add_city("Home", 100, 100);
     add_city("Away", 200, 100);
-    state.home_city_ind = 0;
+    state.sel.home_city_ind = 0;
     map.wipe_location(0);
     EXPECT_TRUE(surface.calls.empty());
     map.wipe_location(1);

@@ -29,15 +29,15 @@ protected:
 
     void SetUp() override {
         world.clock.time = {2025, 6, 15, 9, 0, 0};
-        state.dst_start = 330;
-        state.dst_end = 1026;
+        state.clocks.dst_start = 330;
+        state.clocks.dst_end = 1026;
         state.data.city_table[0] = {"Home", 0, 0, 10, 10};
         state.data.city_table[1] = {"There", 1, 0, 20, 20};
         state.data.city_count = 2;
         state.data.zone_count = 2;
-        state.home_city_ind = 0;
-        state.curr_city_ind = 1;
-        state.display_date = 1225;
+        state.sel.home_city_ind = 0;
+        state.sel.curr_city_ind = 1;
+        state.clocks.display_date = 1225;
         set_zones(0, 2, 0, 2);
     }
     void set_zones(std::int32_t home_offset, std::uint8_t home_rule, std::int32_t there_offset,
@@ -70,20 +70,20 @@ class pass_test : public time_diff_test, public ::testing::WithParamInterface<pa
 TEST_P(pass_test, gives_difference_labels_and_other_clock) {
     const pass_case& c = GetParam();
     set_zones(c.home_offset, c.home_rule, c.there_offset, c.there_rule);
-    state.display_date = c.display_date;
-    state.here_active = c.here_active;
+    state.clocks.display_date = c.display_date;
+    state.clocks.here_active = c.here_active;
     // Making the There clock active empties both weekday labels.
-    state.labels.here_dow = c.here_active ? "stale" : "";
-    state.labels.there_dow = c.here_active ? "stale" : "";
+    state.clocks.labels.here_dow = c.here_active ? "stale" : "";
+    state.clocks.labels.there_dow = c.here_active ? "stale" : "";
 
     calc_time_diff(state, world.sv, c.t);
 
-    EXPECT_EQ(state.time_diff, c.time_diff);
-    EXPECT_EQ(shift_time(c.t, state.time_diff, c.here_active, false), c.other_clock);
-    EXPECT_EQ(state.labels.here_dst_visible, c.here_dst);
-    EXPECT_EQ(state.labels.there_dst_visible, c.there_dst);
-    EXPECT_EQ(state.labels.here_dow, c.here_dow);
-    EXPECT_EQ(state.labels.there_dow, c.there_dow);
+    EXPECT_EQ(state.clocks.time_diff, c.time_diff);
+    EXPECT_EQ(shift_time(c.t, state.clocks.time_diff, c.here_active, false), c.other_clock);
+    EXPECT_EQ(state.clocks.labels.here_dst_visible, c.here_dst);
+    EXPECT_EQ(state.clocks.labels.there_dst_visible, c.there_dst);
+    EXPECT_EQ(state.clocks.labels.here_dow, c.here_dow);
+    EXPECT_EQ(state.clocks.labels.there_dow, c.there_dow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,9 +112,9 @@ class day_offset_test : public time_diff_test, public ::testing::WithParamInterf
 TEST_P(day_offset_test, names_the_day_at_the_current_city) {
     // Equal zones, so u is t itself.
     calc_time_diff(state, world.sv, GetParam().u);
-    EXPECT_EQ(state.time_diff, 0);
-    EXPECT_EQ(state.labels.here_dow, "Today  (Sunday)");
-    EXPECT_EQ(state.labels.there_dow, GetParam().there_dow);
+    EXPECT_EQ(state.clocks.time_diff, 0);
+    EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Sunday)");
+    EXPECT_EQ(state.clocks.labels.there_dow, GetParam().there_dow);
 }
 
 INSTANTIATE_TEST_SUITE_P(boundaries, day_offset_test,
@@ -127,27 +127,27 @@ INSTANTIATE_TEST_SUITE_P(boundaries, day_offset_test,
 TEST_F(time_diff_test, saturday_plus_one_wraps_to_sunday) {
     world.clock.time = {2025, 6, 14, 23, 0, 0};
     set_day_labels(state, world.sv, 1);
-    EXPECT_EQ(state.labels.here_dow, "Today  (Saturday)");
-    EXPECT_EQ(state.labels.there_dow, "Tomorrow  (Sunday)");
+    EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Saturday)");
+    EXPECT_EQ(state.clocks.labels.there_dow, "Tomorrow  (Sunday)");
 }
 
 TEST_F(time_diff_test, day_labels_are_not_written_while_there_clock_is_active) {
-    state.here_active = false;
-    state.labels.here_dow = "";
-    state.labels.there_dow = "";
+    state.clocks.here_active = false;
+    state.clocks.labels.here_dow = "";
+    state.clocks.labels.there_dow = "";
     set_day_labels(state, world.sv, -1);
-    EXPECT_EQ(state.labels.here_dow, "");
-    EXPECT_EQ(state.labels.there_dow, "");
+    EXPECT_EQ(state.clocks.labels.here_dow, "");
+    EXPECT_EQ(state.clocks.labels.there_dow, "");
 }
 
 TEST_F(time_diff_test, an_impossible_date_fails_and_changes_nothing) {
     set_zones(0, 2, -100, 0);
-    state.display_date = 230;
-    state.time_diff = 123;
-    state.labels.here_dst_visible = true;  // a finished pass would clear it (rule 2)
-    state.labels.there_dst_visible = true;
-    state.labels.here_dow = "old here";
-    state.labels.there_dow = "old there";
+    state.clocks.display_date = 230;
+    state.clocks.time_diff = 123;
+    state.clocks.labels.here_dst_visible = true;  // a finished pass would clear it (rule 2)
+    state.clocks.labels.there_dst_visible = true;
+    state.clocks.labels.here_dow = "old here";
+    state.clocks.labels.there_dow = "old there";
 
     try {
         calc_time_diff(state, world.sv, 600);
@@ -155,11 +155,11 @@ TEST_F(time_diff_test, an_impossible_date_fails_and_changes_nothing) {
     } catch (const date_error& e) {
         EXPECT_STREQ(e.what(), "Invalid date");
     }
-    EXPECT_EQ(state.time_diff, 123);
-    EXPECT_TRUE(state.labels.here_dst_visible);
-    EXPECT_TRUE(state.labels.there_dst_visible);
-    EXPECT_EQ(state.labels.here_dow, "old here");
-    EXPECT_EQ(state.labels.there_dow, "old there");
+    EXPECT_EQ(state.clocks.time_diff, 123);
+    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
+    EXPECT_TRUE(state.clocks.labels.there_dst_visible);
+    EXPECT_EQ(state.clocks.labels.here_dow, "old here");
+    EXPECT_EQ(state.clocks.labels.there_dow, "old there");
 }
 
 // ---- other_city_date ---------------------------------------------------------
@@ -178,7 +178,7 @@ TEST_P(other_city_date_test, moves_at_most_one_day_across_month_and_year_ends) {
     const date_case& c = GetParam();
     // Daylight-saving rules must not count here: both zones would shift.
     set_zones(c.home_offset, 0, c.there_offset, 1);
-    state.display_date = c.display_date;
+    state.clocks.display_date = c.display_date;
     EXPECT_EQ(other_city_date(state, c.t), c.expected);
 }
 
@@ -206,7 +206,7 @@ struct bad_date_case {
 class bad_date_test : public time_diff_test, public ::testing::WithParamInterface<bad_date_case> {};
 
 TEST_P(bad_date_test, throws_invalid_date) {
-    state.display_date = GetParam().display_date;
+    state.clocks.display_date = GetParam().display_date;
     try {
         other_city_date(state, 600);
         FAIL() << "expected date_error for " << GetParam().display_date;

@@ -83,16 +83,16 @@ private slots:
     void starts_without_settings_file_and_writes_the_five_keys_at_exit() {
         start();
         QVERIFY(form->hints_enabled());
-        QCOMPARE(state->home_city_ind, 0);
-        QCOMPARE(state->curr_city_ind, 0);
-        QVERIFY(!state->map_locked);
+        QCOMPARE(state->sel.home_city_ind, 0);
+        QCOMPARE(state->sel.curr_city_ind, 0);
+        QVERIFY(!state->settings.map_locked);
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
-        QCOMPARE(state->title_text, std::string(" 2:05 pm"));
+        QCOMPARE(state->clocks.title_text, std::string(" 2:05 pm"));
         QCOMPARE(form->here_clock().dow_label->text(), QStringLiteral("Today  (Sunday)"));
         QCOMPARE(edit("DayEdit")->text(), QStringLiteral("15"));
         QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Jun"));
-        QCOMPARE(state->display_date, 615);
+        QCOMPARE(state->clocks.display_date, 615);
         QVERIFY(world->messages.shown.empty());
         stop();
         QCOMPARE(read_file(path("Horavia.ini")),
@@ -104,9 +104,9 @@ private slots:
         write_file(path("Horavia.ini"), "; mine\r\n[Other]\r\nfoo=bar\r\n[Params]\r\nLocked=1\r\n"
                                         "Current City Index=0x02\r\nExtra=keep\r\nHints=yes\r\n");
         start();
-        QVERIFY(state->map_locked);
+        QVERIFY(state->settings.map_locked);
         QVERIFY(edit("SearchEdit")->isReadOnly());
-        QCOMPARE(state->curr_city_ind, 2);
+        QCOMPARE(state->sel.curr_city_ind, 2);
         QVERIFY(form->hints_enabled());
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
                  QStringLiteral("Gamma, (UTC) Zone A, Land"));
@@ -120,10 +120,10 @@ private slots:
 
         // While locked the pointer changes nothing; a click unlocks.
         form->map_paint_box_mouse_move(beta.x(), beta.y());
-        QCOMPARE(state->curr_city_ind, 2);
-        QCOMPARE(state->last_mouse_pos, (map_point{0, 0}));
+        QCOMPARE(state->sel.curr_city_ind, 2);
+        QCOMPARE(state->sel.last_mouse_pos, (map_point{0, 0}));
         form->map_paint_box_click();
-        QVERIFY(!state->map_locked);
+        QVERIFY(!state->settings.map_locked);
         QVERIFY(!edit("SearchEdit")->isReadOnly());
         stop();
         QCOMPARE(read_file(path("Horavia.ini")),
@@ -134,8 +134,8 @@ private slots:
     void settings_indices_outside_the_table_are_brought_into_it() {
         write_file(path("Horavia.ini"), "[Params]\r\nHome City Index=-5\r\nCurrent City Index=99\r\nHints=0\r\n");
         start();
-        QCOMPARE(state->home_city_ind, 0);
-        QCOMPARE(state->curr_city_ind, 2);
+        QCOMPARE(state->sel.home_city_ind, 0);
+        QCOMPARE(state->sel.curr_city_ind, 2);
         QVERIFY(!form->hints_enabled());
         QVERIFY(!form->findChild<QAction*>(QStringLiteral("HintsItm"))->isChecked());
     }
@@ -145,8 +145,8 @@ private slots:
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));  // home marker
 
         form->map_paint_box_mouse_move(beta.x() + 5, beta.y() - 4);
-        QCOMPARE(state->curr_city_ind, 1);
-        QCOMPARE(state->last_mouse_pos, (map_point{305, 196}));
+        QCOMPARE(state->sel.curr_city_ind, 1);
+        QCOMPARE(state->sel.last_mouse_pos, (map_point{305, 196}));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral("12:05 a&m"));
         QCOMPARE(form->there_clock().dow_label->text(), QStringLiteral("Tomorrow  (Monday)"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(pixel(beta), QColor(255, 0, 0));
 
         form->map_paint_box_mouse_move(gamma_.x(), gamma_.y());
-        QCOMPARE(state->curr_city_ind, 2);
+        QCOMPARE(state->sel.curr_city_ind, 2);
         QCOMPARE(pixel(beta), QColor(128, 128, 64));  // wiped
         QCOMPARE(pixel(gamma_), QColor(0, 0, 0));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
@@ -171,7 +171,7 @@ private slots:
 
     void the_here_clock_follows_time_only_ten_whole_seconds_after_an_edit() {
         start();
-        QCOMPARE(state->last_edit_tick, std::uint64_t{0});
+        QCOMPARE(state->entry.last_edit_tick, std::uint64_t{0});
         world->clock.time.minute = 6;
         world->ticks.ms = 10999;  // 10 whole seconds: not yet more than ten
         form->clock_timer_timer();
@@ -183,7 +183,7 @@ private slots:
         // A change in a clock edit restarts the grace period.
         world->ticks.ms = 20500;
         form->here_clock().mins_edit->setText(QStringLiteral("40"));
-        QCOMPARE(state->last_edit_tick, std::uint64_t{20500});
+        QCOMPARE(state->entry.last_edit_tick, std::uint64_t{20500});
         world->ticks.ms = 30999;
         form->clock_timer_timer();
         QCOMPARE(form->here_clock().mins_edit->text(), QStringLiteral("40"));
@@ -194,7 +194,7 @@ private slots:
 
     void with_the_there_clock_active_the_timer_resets_no_clock() {
         start();
-        state->here_active = false;
+        state->clocks.here_active = false;
         world->clock.time.minute = 30;
         world->ticks.ms = 60000;
         form->clock_timer_timer();
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(c.ampm_button->text(), QStringLiteral("hrs"));
         QVERIFY(c.ampm_button->toolTip().isEmpty());
         QCOMPARE(c.hrs_edit->text(), QStringLiteral("14"));
-        QCOMPARE(state->title_text, std::string("1405 hrs"));
+        QCOMPARE(state->clocks.title_text, std::string("1405 hrs"));
     }
 
     void twelve_hour_mode_sets_ranges_and_presets() {

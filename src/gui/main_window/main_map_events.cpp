@@ -10,26 +10,26 @@ namespace horavia {
 void main_form::map_paint_box_mouse_move(int x, int y) {
     guarded([this, x, y] {
         SearchEdit->setFocus();
-        if (state_.map_locked)
+        if (state_.settings.map_locked)
             return;
         update_time({x, y});
-        state_.last_mouse_pos = {x, y};
+        state_.sel.last_mouse_pos = {x, y};
     });
 }
 
 void main_form::map_paint_box_click() {
-    state_.map_locked = !state_.map_locked;
-    SearchEdit->setReadOnly(state_.map_locked);
-    popup_enabled_ = !state_.map_locked;
-    map_obj_->draw_lock_indicator(state_.map_locked);
+    state_.settings.map_locked = !state_.settings.map_locked;
+    SearchEdit->setReadOnly(state_.settings.map_locked);
+    popup_enabled_ = !state_.settings.map_locked;
+    map_obj_->draw_lock_indicator(state_.settings.map_locked);
 }
 
 void main_form::map_paint_box_paint() {
     if (world_bitmap_)
         MapPaintBox->draw_picture_stretched(*world_bitmap_);
-    map_obj_->draw_lock_indicator(state_.map_locked);
-    map_obj_->draw_location(state_.home_city_ind);
-    map_obj_->draw_location(state_.curr_city_ind);
+    map_obj_->draw_lock_indicator(state_.settings.map_locked);
+    map_obj_->draw_location(state_.sel.home_city_ind);
+    map_obj_->draw_location(state_.sel.curr_city_ind);
 }
 
 void main_form::clock_timer_timer() {
@@ -39,11 +39,11 @@ void main_form::clock_timer_timer() {
         // two seconds of each minute: enough to stay right, and nearly idle.
         if (!app_active_() && seconds * 1000 > ClockTimer.interval())
             return;
-        if (state_.here_active && sv_.ticks.tick_ms() / 1000 > state_.last_edit_tick / 1000 + 10) {
+        if (state_.clocks.here_active && sv_.ticks.tick_ms() / 1000 > state_.entry.last_edit_tick / 1000 + 10) {
             here_button_click(here_.buttons[0]);
-            update_time(city_pos(state_.curr_city_ind));
+            update_time(city_pos(state_.sel.curr_city_ind));
         }
-        const QString title = QString::fromStdString(state_.title_text);
+        const QString title = QString::fromStdString(state_.clocks.title_text);
         if (app_title_ != title)
             set_application_title(title);
     });

@@ -24,7 +24,7 @@ constexpr const char* section = "Params";
 void main_form::form_create() {
     state_.app_dir = to_utf8(app_dir_);
     help_file_ = app_dir_ + QStringLiteral("Horavia.html");
-    state_.hrs24_mode = read_time_format(sv_.locale);
+    state_.clocks.hrs24_mode = read_time_format(sv_.locale);
 
     map_obj_ = std::make_unique<map_obj>(state_, sv_, MapPaintBox->surface_canvas(),
                                            map_size{MapPaintBox->width(), MapPaintBox->height()});
@@ -36,12 +36,12 @@ void main_form::form_create() {
     if (picture.load(app_dir_ + QStringLiteral("world.bmp")))
         world_bitmap_ = std::move(picture);
 
-    state_.button_down = false;
-    state_.typing = false;
-    state_.last_edit_tick = 0;
-    state_.edit_hover_count = 0;
-    state_.searching = false;
-    state_.search_next_ind = 0;
+    state_.entry.button_down = false;
+    state_.entry.typing = false;
+    state_.entry.last_edit_tick = 0;
+    state_.entry.edit_hover_count = 0;
+    state_.search.searching = false;
+    state_.search.search_next_ind = 0;
 }
 
 // The city table is saved even when the settings cannot be written: losing the
@@ -62,11 +62,11 @@ void main_form::load_settings() {
     const ini_file ini(to_utf8(app_dir_) + settings_name);
     hints_on_ = ini.read_bool(section, "Hints", true);
     HintsItm->setChecked(hints_on_);
-    state_.home_city_ind = ini.read_integer(section, "Home City Index", 0);
-    state_.curr_city_ind = ini.read_integer(section, "Current City Index", 0);
+    state_.sel.home_city_ind = ini.read_integer(section, "Home City Index", 0);
+    state_.sel.curr_city_ind = ini.read_integer(section, "Current City Index", 0);
     // Inverted here: the lock toggle that start-up runs next turns it back and applies it.
-    state_.map_locked = !ini.read_bool(section, "Locked", false);
-    state_.hint_form_setting = ini.read_bool(section, "Hint Form", true);
+    state_.settings.map_locked = !ini.read_bool(section, "Locked", false);
+    state_.settings.hint_form_setting = ini.read_bool(section, "Hint Form", true);
     bring_indices_into_table();
 }
 
@@ -74,23 +74,23 @@ void main_form::load_settings() {
 // such an index goes to the nearest end of the table.
 void main_form::bring_indices_into_table() {
     const std::int32_t last = std::max(state_.data.city_count - 1, 0);
-    state_.home_city_ind = std::clamp(state_.home_city_ind, 0, last);
-    state_.curr_city_ind = std::clamp(state_.curr_city_ind, 0, last);
+    state_.sel.home_city_ind = std::clamp(state_.sel.home_city_ind, 0, last);
+    state_.sel.curr_city_ind = std::clamp(state_.sel.curr_city_ind, 0, last);
 }
 
 void main_form::save_settings() {
     ini_file ini(to_utf8(app_dir_) + settings_name);
     ini.write_bool(section, "Hints", hints_on_);
-    ini.write_integer(section, "Home City Index", state_.home_city_ind);
-    ini.write_integer(section, "Current City Index", state_.curr_city_ind);
-    ini.write_bool(section, "Locked", state_.map_locked);
-    ini.write_bool(section, "Hint Form", state_.hint_form_setting);
+    ini.write_integer(section, "Home City Index", state_.sel.home_city_ind);
+    ini.write_integer(section, "Current City Index", state_.sel.curr_city_ind);
+    ini.write_bool(section, "Locked", state_.settings.map_locked);
+    ini.write_bool(section, "Hint Form", state_.settings.hint_form_setting);
 }
 
 void main_form::init_clocks() {
     static const char* const captions12[6] = {"Now", "6 am", "9 am", "12 pm", "3 pm", "6 pm"};
     static const char* const captions24[6] = {"Now", "0600", "0900", "1200", "1500", "1800"};
-    const bool h24 = state_.hrs24_mode;
+    const bool h24 = state_.clocks.hrs24_mode;
     here_.buttons[0]->setText(QStringLiteral("Now"));
     for (clock_controls* c : {&here_, &there_}) {
         c->hrs_updown->setFixedWidth(18);
@@ -121,7 +121,7 @@ void main_form::init_date() {
     MonthUpDown->set_position(static_cast<std::int16_t>(today.month));
     MonthUpDown->setFixedWidth(18);
     MonthEdit->setText(to_qstring(sv_.locale.short_month_name(today.month)));
-    state_.display_date = today.month * 100 + today.day;
+    state_.clocks.display_date = today.month * 100 + today.day;
 }
 
 } // namespace horavia
