@@ -58,9 +58,9 @@ class tst_main_form : public QObject {
     void stop() { form.reset(); }
 
     QLineEdit* edit(const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QString clock_text(const clock_controls& c) {
-        return c.hrs_edit->text() + QLatin1Char(':') + c.mins_edit->text() + QLatin1Char(' ') +
-               c.ampm_button->text();
+    QString clock_text(const clock_panel& c) {
+        return c.hrs_edit()->text() + QLatin1Char(':') + c.mins_edit()->text() + QLatin1Char(' ') +
+               c.ampm_button()->text();
     }
     QColor pixel(QPoint p) { return QColor(form->map_paint_box()->surface().pixel(p)); }
 
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
         QCOMPARE(state->clocks.title_text, std::string(" 2:05 pm"));
-        QCOMPARE(form->here_clock().dow_label->text(), QStringLiteral("Today  (Sunday)"));
+        QCOMPARE(form->here_clock().dow_label()->text(), QStringLiteral("Today  (Sunday)"));
         QCOMPARE(edit("DayEdit")->text(), QStringLiteral("15"));
         QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Jun"));
         QCOMPARE(state->clocks.display_date, 615);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(state->sel.curr_city_ind, 1);
         QCOMPARE(state->sel.last_mouse_pos, (map_point{305, 196}));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral("12:05 a&m"));
-        QCOMPARE(form->there_clock().dow_label->text(), QStringLiteral("Tomorrow  (Monday)"));
+        QCOMPARE(form->there_clock().dow_label()->text(), QStringLiteral("Tomorrow  (Monday)"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
                  QStringLiteral("Beta, (UTC+10:00) Zone B, Other"));
         QCOMPARE(pixel(beta), QColor(0, 0, 0));
@@ -182,14 +182,14 @@ private slots:
 
         // A change in a clock edit restarts the grace period.
         world->ticks.ms = 20500;
-        form->here_clock().mins_edit->setText(QStringLiteral("40"));
+        form->here_clock().mins_edit()->setText(QStringLiteral("40"));
         QCOMPARE(state->entry.last_edit_tick, std::uint64_t{20500});
         world->ticks.ms = 30999;
         form->clock_timer_timer();
-        QCOMPARE(form->here_clock().mins_edit->text(), QStringLiteral("40"));
+        QCOMPARE(form->here_clock().mins_edit()->text(), QStringLiteral("40"));
         world->ticks.ms = 31000;
         form->clock_timer_timer();
-        QCOMPARE(form->here_clock().mins_edit->text(), QStringLiteral("06"));
+        QCOMPARE(form->here_clock().mins_edit()->text(), QStringLiteral("06"));
     }
 
     void with_the_there_clock_active_the_timer_resets_no_clock() {
@@ -279,26 +279,26 @@ private slots:
     void twenty_four_hour_mode_sets_ranges_presets_and_the_hrs_button() {
         world->locale.hrs24 = true;
         start();
-        const clock_controls& c = form->here_clock();
-        QCOMPARE(int(c.hrs_updown->min()), 0);
-        QCOMPARE(int(c.hrs_updown->max()), 23);
-        QCOMPARE(c.buttons[1]->text(), QStringLiteral("0600"));
-        QCOMPARE(c.buttons[5]->text(), QStringLiteral("1800"));
-        QCOMPARE(c.ampm_button->text(), QStringLiteral("hrs"));
-        QVERIFY(c.ampm_button->toolTip().isEmpty());
-        QCOMPARE(c.hrs_edit->text(), QStringLiteral("14"));
+        const clock_panel& c = form->here_clock();
+        QCOMPARE(int(c.hrs_updown()->min()), 0);
+        QCOMPARE(int(c.hrs_updown()->max()), 23);
+        QCOMPARE(c.button(1)->text(), QStringLiteral("0600"));
+        QCOMPARE(c.button(5)->text(), QStringLiteral("1800"));
+        QCOMPARE(c.ampm_button()->text(), QStringLiteral("hrs"));
+        QVERIFY(c.ampm_button()->toolTip().isEmpty());
+        QCOMPARE(c.hrs_edit()->text(), QStringLiteral("14"));
         QCOMPARE(state->clocks.title_text, std::string("1405 hrs"));
     }
 
     void twelve_hour_mode_sets_ranges_and_presets() {
         start();
-        const clock_controls& c = form->there_clock();
-        QCOMPARE(int(c.hrs_updown->min()), 1);
-        QCOMPARE(int(c.hrs_updown->max()), 12);
-        QCOMPARE(int(c.mins_updown->increment()), 5);
-        QCOMPARE(c.buttons[1]->text(), QStringLiteral("6 am"));
-        QCOMPARE(c.buttons[3]->text(), QStringLiteral("12 pm"));
-        QCOMPARE(c.buttons[0]->text(), QStringLiteral("Now"));
+        const clock_panel& c = form->there_clock();
+        QCOMPARE(int(c.hrs_updown()->min()), 1);
+        QCOMPARE(int(c.hrs_updown()->max()), 12);
+        QCOMPARE(int(c.mins_updown()->increment()), 5);
+        QCOMPARE(c.button(1)->text(), QStringLiteral("6 am"));
+        QCOMPARE(c.button(3)->text(), QStringLiteral("12 pm"));
+        QCOMPARE(c.button(0)->text(), QStringLiteral("Now"));
     }
 
     void a_day_below_ten_has_a_blank_before_it() {

@@ -1,18 +1,29 @@
 #pragma once
 // The main window: the map with its markers, the Here and There clocks, the
-// date controls and the search line. Handlers are grouped by concern in
-// main_layout.cpp, main_settings.cpp, main_clocks.cpp, main_update.cpp and
-// main_map_events.cpp.
+// date controls and the search line.
+//
+// Its handlers are grouped by concern, one file each, and each file wires its
+// own signals and events:
+//   main_layout.cpp         the controls at their places and the menus
+//   main_startup.cpp        start-up, settings and shut-down
+//   main_clocks.cpp         moving values between the clocks and minutes, presets
+//   main_update.cpp         the update cycle and the clock timer
+//   main_map_events.cpp     pointer, click and paint of the map
+//   main_commands.cpp       hints, help and close
+//   main_entry.cpp          typing and stepping in the clock and date edits, keys
+//   main_search.cpp         the city search
+//   main_city_commands.cpp  the map's right-button menu
+// The event filter only dispatches to the concern an event belongs to.
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "data/app_state.h"
+#include "gui/main_window/clock_panel.h"
 #include "map/map_obj.h"
 #include "platform/services.h"
 
@@ -25,27 +36,8 @@ class QPushButton;
 
 namespace horavia {
 
-class up_down;
 class paint_box;
 class help_viewer;
-
-// The five controls, six presets and labels of one clock panel.
-struct clock_controls {
-    QFrame* panel = nullptr;
-    QLabel* label = nullptr;
-    QLineEdit* hrs_edit = nullptr;
-    up_down* hrs_updown = nullptr;
-    QLineEdit* mins_edit = nullptr;
-    up_down* mins_updown = nullptr;
-    QPushButton* ampm_button = nullptr;
-    std::array<QPushButton*, 6> buttons{};  // index = the button's number; tags in preset_tags
-    QLabel* dow_label = nullptr;
-    QLabel* daysav_label = nullptr;
-    QFrame* bevel = nullptr;
-};
-
-// Tags of the preset buttons 0..5: Now, then 6, 9, 12, 15 and 18 o'clock as hours * 100.
-inline constexpr std::array<std::int32_t, 6> preset_tags{-1, 600, 900, 1200, 1500, 1800};
 
 class main_form : public QMainWindow {
     Q_OBJECT
@@ -54,7 +46,7 @@ public:
     // `app_dir` is the program's directory with a trailing '/'; every data,
     // picture, settings and help file is named relative to it.
     main_form(app_state& state, const services& sv, const QString& app_dir, QWidget* parent = nullptr);
-    ~main_form() override;  // runs form_destroy
+    ~main_form() override; // runs form_destroy
 
     // Whether the application counts as active; Qt's application state unless a test sets it.
     void set_activity_probe(std::function<bool()> probe) { app_active_ = std::move(probe); }
@@ -63,44 +55,22 @@ public:
     // On X11 the window name carries it after the caption.
     const QString& application_title() const { return app_title_; }
     int title_writes() const { return title_writes_; }
-    bool hints_enabled() const { return hints_on_; }
+    bool hints_enabled() const { return state_.settings.hints_on; }
 
-    // Start-up and shut-down.
-    void form_create();
-    void form_show();
-    void form_destroy();
-    void load_settings();
-    void save_settings();
-    void init_clocks();
-    void init_date();
-
-    // The update cycle.
+    // Handlers that tests drive directly, each as its event runs it.
     void update_time(map_point point);
-    void read_display_date();
-    std::int32_t get_time_from_display(bool here);
-    void set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here);
-    void set_time_edit(up_down* updown);
-    void here_button_click(QPushButton* button);
-    void there_button_click(QPushButton* button);
-    void edit_change(QLineEdit* edit);
-
-    // Map events and the timer.
     void map_paint_box_mouse_move(int x, int y);
     void map_paint_box_click();
-    void map_paint_box_paint();
     void clock_timer_timer();
-
-    // Menu commands.
     void hints_itm_click();
     void index_itm_click();
-    void close_bit_btn_click();
 
     map_obj* map() { return map_obj_.get(); }
-    paint_box* map_paint_box() { return MapPaintBox; }
-    const clock_controls& here_clock() const { return here_; }
-    const clock_controls& there_clock() const { return there_; }
+    paint_box* map_paint_box() { return map_paint_box_; }
+    const clock_panel& here_clock() const { return *here_; }
+    const clock_panel& there_clock() const { return *there_; }
     bool has_world_bitmap() const { return world_bitmap_.has_value(); }
-    QMenu* map_popup_menu() { return MapPopupMenu; }
+    QMenu* map_popup_menu() { return map_popup_menu_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,59 +82,96 @@ private:
     void build_layout();
     void build_map_panel(QWidget* client);
     void build_info_panel(QWidget* map_panel);
-    void build_clock_panel(QWidget* client, clock_controls& c, bool here);
     void build_menus();
-    void connect_events();
+
+    // Start-up, settings and shut-down (main_startup.cpp).
+    void form_create();
+    void form_show();
+    void form_destroy();
+    void load_settings();
+    void save_settings();
+    void init_clocks();
+    void init_date();
+    void bring_indices_into_table();
+
+    // Clock values (main_clocks.cpp).
+    void wire_clock_events();
+    std::int32_t get_time_from_display(bool here);
+    void set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here);
+    void set_time_edit(up_down* updown);
+    void here_button_click(QPushButton* button);
+    void there_button_click(QPushButton* button);
+    void preset_click(QPushButton* button, bool here);
+    void edit_change(QLineEdit* edit);
+
+    // The update cycle and the timer (main_update.cpp).
+    void wire_update_events();
+    void read_display_date();
+    void apply_labels();
+    void set_application_title(const QString& title);
+    void set_caption_colours();
+
+    // The map (main_map_events.cpp).
+    void wire_map_events();
+    void map_paint_box_paint();
+
+    // Menu and button commands (main_commands.cpp).
+    void wire_commands();
+    void close_bit_btn_click();
+    bool hints_filter(QObject* watched) const;
+
+    // Entry, keyboard, search and city commands (their own files).
+    void wire_entry_events();
+    void wire_search_events();
+    void wire_city_commands();
 
     // Helpers.
     void guarded(const std::function<void()>& step);
-    clock_controls& clock(bool here) { return here ? here_ : there_; }
-    void preset_click(QPushButton* button, bool here);
+    clock_panel& clock(bool here) { return here ? *here_ : *there_; }
+    clock_panel* panel_of(const QObject* control);
     map_point city_pos(std::int32_t city_ind) const;
-    void apply_labels();
-    void set_application_title(const QString& title);
-    void bring_indices_into_table();
-    void set_caption_colours();
+    QString app_file(const char* name) const;
 
     app_state& state_;
     const services& sv_;
-    QString app_dir_;
-    QString help_file_;
     std::function<bool()> app_active_;
     QString app_title_;
     int title_writes_ = 0;
-    bool hints_on_ = true;
     bool shown_once_ = false;
-    bool popup_enabled_ = true;
     bool destroyed_ = false;
 
     std::unique_ptr<map_obj> map_obj_;
     std::optional<QImage> world_bitmap_;
     help_viewer* help_ = nullptr;
 
-    // Controls, named as their objectName.
-    QFrame* MapPanel = nullptr;
-    QFrame* InfoPanel = nullptr;
-    paint_box* MapPaintBox = nullptr;
-    QPushButton* CloseBitBtn = nullptr;
-    QLabel* LocationLabel = nullptr;
-    QLabel* LocationValLabel = nullptr;
-    QLabel* SearchLabel = nullptr;
-    QLineEdit* SearchEdit = nullptr;
-    QPushButton* SearchButton = nullptr;
-    QLabel* DayLabel = nullptr;
-    QLineEdit* DayEdit = nullptr;
-    up_down* DayUpDown = nullptr;
-    QLabel* MonthLabel = nullptr;
-    QLineEdit* MonthEdit = nullptr;
-    up_down* MonthUpDown = nullptr;
-    clock_controls here_;
-    clock_controls there_;
-    QAction* HintsItm = nullptr;
-    QAction* IndexItm = nullptr;
-    QAction* AboutItm = nullptr;
-    QMenu* MapPopupMenu = nullptr;
-    QTimer ClockTimer;
+    // Controls; each one's objectName is its name in the layout (MapPanel, HereHrsEdit, ...).
+    QFrame* map_panel_ = nullptr;
+    QFrame* info_panel_ = nullptr;
+    paint_box* map_paint_box_ = nullptr;
+    QPushButton* close_bit_btn_ = nullptr;
+    QLabel* location_label_ = nullptr;
+    QLabel* location_val_label_ = nullptr;
+    QLabel* search_label_ = nullptr;
+    QLineEdit* search_edit_ = nullptr;
+    QPushButton* search_button_ = nullptr;
+    QLabel* day_label_ = nullptr;
+    entry_pair day_; // DayEdit, DayUpDown
+    QLabel* month_label_ = nullptr;
+    entry_pair month_; // MonthEdit, MonthUpDown
+    std::unique_ptr<clock_panel> here_;
+    std::unique_ptr<clock_panel> there_;
+
+    // Menus.
+    QAction* hints_itm_ = nullptr;
+    QAction* index_itm_ = nullptr;
+    QAction* about_itm_ = nullptr;
+    QMenu* map_popup_menu_ = nullptr;
+    QAction* add_city_itm_ = nullptr;
+    QAction* edit_city_itm_ = nullptr;
+    QAction* delete_city_itm_ = nullptr;
+    QAction* home_city_itm_ = nullptr;
+
+    QTimer clock_timer_;
 };
 
 } // namespace horavia

@@ -1,4 +1,4 @@
-// The map's pointer, click and paint events, and the clock timer.
+// The map's pointer, click and paint events.
 
 #include <QLineEdit>
 
@@ -7,9 +7,16 @@
 
 namespace horavia {
 
+void main_form::wire_map_events() {
+    map_paint_box_->set_paint_handler([this] { map_paint_box_paint(); });
+    connect(map_paint_box_, &paint_box::mouse_moved, this,
+            [this](int x, int y) { map_paint_box_mouse_move(x, y); });
+    connect(map_paint_box_, &paint_box::clicked, this, [this] { map_paint_box_click(); });
+}
+
 void main_form::map_paint_box_mouse_move(int x, int y) {
     guarded([this, x, y] {
-        SearchEdit->setFocus();
+        search_edit_->setFocus();
         if (state_.settings.map_locked)
             return;
         update_time({x, y});
@@ -17,36 +24,20 @@ void main_form::map_paint_box_mouse_move(int x, int y) {
     });
 }
 
+// A click locks or unlocks the map: while locked the pointer leaves the
+// current city alone, the search edit is read-only and no right-button menu opens.
 void main_form::map_paint_box_click() {
     state_.settings.map_locked = !state_.settings.map_locked;
-    SearchEdit->setReadOnly(state_.settings.map_locked);
-    popup_enabled_ = !state_.settings.map_locked;
+    search_edit_->setReadOnly(state_.settings.map_locked);
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
 }
 
 void main_form::map_paint_box_paint() {
     if (world_bitmap_)
-        MapPaintBox->draw_picture_stretched(*world_bitmap_);
+        map_paint_box_->draw_picture_stretched(*world_bitmap_);
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
     map_obj_->draw_location(state_.sel.home_city_ind);
     map_obj_->draw_location(state_.sel.curr_city_ind);
-}
-
-void main_form::clock_timer_timer() {
-    guarded([this] {
-        const int seconds = sv_.clock.now().second;
-        // In the background the clocks and the title follow only in the first
-        // two seconds of each minute: enough to stay right, and nearly idle.
-        if (!app_active_() && seconds * 1000 > ClockTimer.interval())
-            return;
-        if (state_.clocks.here_active && sv_.ticks.tick_ms() / 1000 > state_.entry.last_edit_tick / 1000 + 10) {
-            here_button_click(here_.buttons[0]);
-            update_time(city_pos(state_.sel.curr_city_ind));
-        }
-        const QString title = QString::fromStdString(state_.clocks.title_text);
-        if (app_title_ != title)
-            set_application_title(title);
-    });
 }
 
 } // namespace horavia

@@ -1,11 +1,13 @@
 // The update cycle: every event that moves the current point, changes the date
-// or changes a clock ends in update_time.
+// or changes a clock ends in update_time. The clock timer keeps the Here clock
+// and the title following the time.
 
+#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
 
 #include "gui/main_window/main_form.h"
-#include "gui/widgets/paint_box.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/up_down.h"
 #include "timecalc/time_diff.h"
@@ -16,12 +18,6 @@ namespace {
 // Caption colours of an active and an inactive title bar in the classic desktop scheme.
 const QColor active_caption(0, 0, 128);
 const QColor inactive_caption(128, 128, 128);
-
-void set_text_colour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
 
 void show_if_changed(QWidget* w, bool visible) {
     if (w->isVisibleTo(w->parentWidget()) != visible)
@@ -35,26 +31,17 @@ void set_text_if_changed(QLabel* l, const QString& text) {
 
 } // namespace
 
-void main_form::form_show() {
-    guarded([this] {
-        load_settings();
-        map_obj_->draw_location(state_.sel.curr_city_ind);
-        map_paint_box_click();
-        init_clocks();
-        init_date();
-        state_.clocks.here_active = true;
-        set_caption_colours();
-        update_time(city_pos(state_.sel.curr_city_ind));
-    });
+void main_form::wire_update_events() {
+    connect(&clock_timer_, &QTimer::timeout, this, [this] { clock_timer_timer(); });
 }
 
 void main_form::set_caption_colours() {
-    set_text_colour(here_.label, state_.clocks.here_active ? active_caption : inactive_caption);
-    set_text_colour(there_.label, state_.clocks.here_active ? inactive_caption : active_caption);
+    here_->set_caption_colour(state_.clocks.here_active ? active_caption : inactive_caption);
+    there_->set_caption_colour(state_.clocks.here_active ? inactive_caption : active_caption);
 }
 
 void main_form::read_display_date() {
-    state_.clocks.display_date = DayUpDown->position() + MonthUpDown->position() * 100;
+    state_.clocks.display_date = day_.updown->position() + month_.updown->position() * 100;
 }
 
 void main_form::update_time(map_point point) {
@@ -63,18 +50,47 @@ void main_form::update_time(map_point point) {
     const std::int32_t t = get_time_from_display(state_.clocks.here_active);
     map_obj_->snap_to_city(t);
     apply_labels();
-    const clock_value v = shift_time(t, state_.clocks.time_diff, state_.clocks.here_active, state_.clocks.hrs24_mode);
+    const clock_value v =
+        shift_time(t, state_.clocks.time_diff, state_.clocks.here_active, state_.clocks.hrs24_mode);
     set_time_display(v.hours, v.minutes, v.am, !state_.clocks.here_active);
 }
 
 // Copies what the computation wants shown onto the labels, touching a label only when it differs.
 void main_form::apply_labels() {
     const clock_labels& l = state_.clocks.labels;
-    show_if_changed(here_.daysav_label, l.here_dst_visible);
-    show_if_changed(there_.daysav_label, l.there_dst_visible);
-    set_text_if_changed(here_.dow_label, to_qstring(l.here_dow));
-    set_text_if_changed(there_.dow_label, to_qstring(l.there_dow));
-    set_text_if_changed(LocationValLabel, to_qstring(l.location));
+    show_if_changed(here_->daysav_label(), l.here_dst_visible);
+    show_if_changed(there_->daysav_label(), l.there_dst_visible);
+    set_text_if_changed(here_->dow_label(), to_qstring(l.here_dow));
+    set_text_if_changed(there_->dow_label(), to_qstring(l.there_dow));
+    set_text_if_changed(location_val_label_, to_qstring(l.location));
+}
+
+void main_form::clock_timer_timer() {
+    guarded([this] {
+        const int seconds = sv_.clock.now().second;
+        // In the background the clocks and the title follow only in the first
+        // two seconds of each minute: enough to stay right, and nearly idle.
+        if (!app_active_() && seconds * 1000 > clock_timer_.interval())
+            return;
+        if (state_.clocks.here_active &&
+            sv_.ticks.tick_ms() / 1000 > state_.entry.last_edit_tick / 1000 + 10) {
+            here_button_click(here_->button(0));
+            update_time(city_pos(state_.sel.curr_city_ind));
+        }
+        const QString title = QString::fromStdString(state_.clocks.title_text);
+        if (app_title_ != title)
+            set_application_title(title);
+    });
+}
+
+// Qt names an X11 window "caption — display name": the display name carries the
+// application title. The leading blank of an hour below 10 is only padding there.
+void main_form::set_application_title(const QString& title) {
+    app_title_ = title;
+    ++title_writes_;
+    QGuiApplication::setApplicationDisplayName(title.trimmed());
+    if (QWindow* w = windowHandle())
+        w->setTitle(windowTitle()); // the display name alone does not rename an existing window
 }
 
 } // namespace horavia

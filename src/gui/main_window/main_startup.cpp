@@ -1,16 +1,15 @@
-// Start-up and shut-down: the program directory, the tables, the map picture,
-// the settings file and the first state of both clocks and the date.
+// Start-up and shut-down: the tables, the map picture, the settings file and
+// the first state of both clocks and the date.
 
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "gui/main_window/main_form.h"
-#include "platform/ini_file.h"
-#include "gui/widgets/paint_box.h"
 #include "gui/services/text_qt.h"
+#include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
+#include "platform/ini_file.h"
 #include "timecalc/clock_values.h"
 
 namespace horavia {
@@ -22,26 +21,33 @@ constexpr const char* section = "Params";
 } // namespace
 
 void main_form::form_create() {
-    state_.app_dir = to_utf8(app_dir_);
-    help_file_ = app_dir_ + QStringLiteral("Horavia.html");
     state_.clocks.hrs24_mode = read_time_format(sv_.locale);
 
-    map_obj_ = std::make_unique<map_obj>(state_, sv_, MapPaintBox->surface_canvas(),
-                                           map_size{MapPaintBox->width(), MapPaintBox->height()});
+    map_obj_ = std::make_unique<map_obj>(state_, sv_, map_paint_box_->surface_canvas(),
+                                         map_size{map_paint_box_->width(), map_paint_box_->height()});
     // A data file that cannot be read is reported once; the window still opens
     // with what was loaded, and "city.dat" is then left alone at exit.
     guarded([this] { map_obj_->load_tables(); });
 
     QImage picture;
-    if (picture.load(app_dir_ + QStringLiteral("world.bmp")))
+    if (picture.load(app_file("world.bmp")))
         world_bitmap_ = std::move(picture);
 
-    state_.entry.button_down = false;
-    state_.entry.typing = false;
-    state_.entry.last_edit_tick = 0;
-    state_.entry.edit_hover_count = 0;
-    state_.search.searching = false;
-    state_.search.search_next_ind = 0;
+    state_.entry = entry_state{};
+    state_.search = search_state{};
+}
+
+void main_form::form_show() {
+    guarded([this] {
+        load_settings();
+        map_obj_->draw_location(state_.sel.curr_city_ind);
+        map_paint_box_click();
+        init_clocks();
+        init_date();
+        state_.clocks.here_active = true;
+        set_caption_colours();
+        update_time(city_pos(state_.sel.curr_city_ind));
+    });
 }
 
 // The city table is saved even when the settings cannot be written: losing the
@@ -50,7 +56,7 @@ void main_form::form_destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    ClockTimer.stop();
+    clock_timer_.stop();
     guarded([this] { save_settings(); });
     if (map_obj_)
         guarded([this] { map_obj_->save_cities(); });
@@ -59,9 +65,9 @@ void main_form::form_destroy() {
 }
 
 void main_form::load_settings() {
-    const ini_file ini(to_utf8(app_dir_) + settings_name);
-    hints_on_ = ini.read_bool(section, "Hints", true);
-    HintsItm->setChecked(hints_on_);
+    const ini_file ini(state_.app_dir + settings_name);
+    state_.settings.hints_on = ini.read_bool(section, "Hints", true);
+    hints_itm_->setChecked(state_.settings.hints_on);
     state_.sel.home_city_ind = ini.read_integer(section, "Home City Index", 0);
     state_.sel.curr_city_ind = ini.read_integer(section, "Current City Index", 0);
     // Inverted here: the lock toggle that start-up runs next turns it back and applies it.
@@ -79,8 +85,8 @@ void main_form::bring_indices_into_table() {
 }
 
 void main_form::save_settings() {
-    ini_file ini(to_utf8(app_dir_) + settings_name);
-    ini.write_bool(section, "Hints", hints_on_);
+    ini_file ini(state_.app_dir + settings_name);
+    ini.write_bool(section, "Hints", state_.settings.hints_on);
     ini.write_integer(section, "Home City Index", state_.sel.home_city_ind);
     ini.write_integer(section, "Current City Index", state_.sel.curr_city_ind);
     ini.write_bool(section, "Locked", state_.settings.map_locked);
@@ -88,39 +94,20 @@ void main_form::save_settings() {
 }
 
 void main_form::init_clocks() {
-    static const char* const captions12[6] = {"Now", "6 am", "9 am", "12 pm", "3 pm", "6 pm"};
-    static const char* const captions24[6] = {"Now", "0600", "0900", "1200", "1500", "1800"};
-    const bool h24 = state_.clocks.hrs24_mode;
-    here_.buttons[0]->setText(QStringLiteral("Now"));
-    for (clock_controls* c : {&here_, &there_}) {
-        c->hrs_updown->setFixedWidth(18);
-        c->hrs_updown->set_min(h24 ? 0 : 1);
-        c->hrs_updown->set_max(h24 ? 23 : 12);
-        c->hrs_updown->set_position(12);
-        for (int i = 1; i < 6; ++i)
-            c->buttons[i]->setText(QString::fromLatin1(h24 ? captions24[i] : captions12[i]));
-        c->mins_updown->setFixedWidth(18);
-        c->mins_updown->set_increment(5);
-        c->mins_updown->set_position(30);
-        if (h24) {
-            c->ampm_button->setText(QString::fromLatin1(caption_hrs));
-            c->ampm_button->setToolTip(QString());
-        } else {
-            c->ampm_button->setText(QString::fromLatin1(caption_am));
-        }
-    }
-    here_button_click(here_.buttons[0]);
-    there_button_click(there_.buttons[0]);
+    for (clock_panel* c : {here_.get(), there_.get()})
+        c->apply_hour_format(state_.clocks.hrs24_mode);
+    here_button_click(here_->button(0));
+    there_button_click(there_->button(0));
 }
 
 void main_form::init_date() {
     const local_time today = sv_.clock.now();
-    DayUpDown->set_position(static_cast<std::int16_t>(today.day));
-    DayUpDown->setFixedWidth(18);
-    DayEdit->setText(QString::number(today.day).rightJustified(2, QLatin1Char(' ')));
-    MonthUpDown->set_position(static_cast<std::int16_t>(today.month));
-    MonthUpDown->setFixedWidth(18);
-    MonthEdit->setText(to_qstring(sv_.locale.short_month_name(today.month)));
+    day_.updown->set_position(static_cast<std::int16_t>(today.day));
+    day_.updown->setFixedWidth(18);
+    day_.edit->setText(QString::number(today.day).rightJustified(2, QLatin1Char(' ')));
+    month_.updown->set_position(static_cast<std::int16_t>(today.month));
+    month_.updown->setFixedWidth(18);
+    month_.edit->setText(to_qstring(sv_.locale.short_month_name(today.month)));
     state_.clocks.display_date = today.month * 100 + today.day;
 }
 

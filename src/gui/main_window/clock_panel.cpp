@@ -1,0 +1,156 @@
+#include "gui/main_window/clock_panel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "gui/services/text_qt.h"
+#include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/up_down.h"
+#include "platform/number.h"
+#include "timecalc/clock_values.h"
+
+namespace horavia {
+namespace {
+
+QByteArray control_name(bool here, const char* rest) {
+    return QByteArray(here ? "Here" : "There") + rest;
+}
+
+} // namespace
+
+clock_panel::clock_panel(QWidget* client, bool here) : here_(here) {
+    build(client);
+}
+
+void clock_panel::build(QWidget* client) {
+    auto n = [this](const char* rest) { return control_name(here_, rest); };
+
+    panel_ = place(new QFrame(client), n("ClockPanel").constData(), 444, here_ ? 0 : 176, 181, 175);
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel_->setLineWidth(6);
+
+    label_ =
+        fixed_label(panel_, n("Label").constData(),
+                    here_ ? QStringLiteral("------ &Here -------") : QStringLiteral("----- &There -------"),
+                    8, 14, 165, 27);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setFont(font_px("Arial", 19, true, true));
+    label_->setToolTip(here_ ? QStringLiteral("Time at your 'home base' city. <Ctrl> H")
+                             : QStringLiteral("Time at another city. <Ctrl> T"));
+
+    bevel_ = place(new QFrame(panel_), n("Bevel").constData(), 12, 46, 157, 99);
+    bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    static constexpr int column_x[3] = {17, 67, 117};
+    // Upper row: 9 am, 12 pm, 3 pm; lower row: 6 am, Now, 6 pm.
+    static constexpr int places[6][2] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}}; // column, row
+    static const char* const captions[6] = {"Now", "6am", "9am", "12pm", "3pm", "6pm"};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = n("Button") + QByteArray::number(i);
+        const QRect where(column_x[places[i][0]], places[i][1] == 0 ? 52 : 74, 46, 20);
+        buttons_[i] = fixed_button(panel_, name.constData(), QString::fromLatin1(captions[i]), where);
+        buttons_[i]->setToolTip(here_ ? QStringLiteral("Click me to set Here clock")
+                                      : QStringLiteral("Click me to set There clock"));
+    }
+
+    const QFont clock_font = font_px("Times New Roman", 24);
+    hrs_.edit = entry_edit(panel_, n("HrsEdit").constData(), {16, 96, 31, 29}, 2, clock_font,
+                           QStringLiteral("24"), QStringLiteral("Hours"));
+    hrs_.updown = fixed_updown(panel_, n("HrsUpDown").constData(), {45, 97, 18, 26}, 1, 12, 1);
+    mins_.edit = entry_edit(panel_, n("MinsEdit").constData(), {66, 96, 31, 29}, 2, clock_font,
+                            QStringLiteral("15"), QStringLiteral("Minutes"));
+    mins_.updown = fixed_updown(panel_, n("MinsUpDown").constData(), {95, 97, 18, 26}, 0, 59, 0);
+    ampm_button_ =
+        fixed_button(panel_, n("AMPMButton").constData(), QStringLiteral("a&m"), {117, 96, 46, 28});
+    ampm_button_->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
+    QWidget::setTabOrder(hrs_.edit, mins_.edit);
+    label_->setBuddy(hrs_.edit); // shows the accelerator and gives Alt+H / Alt+T a target
+
+    // The weekday text is longer than the design width; let it use the bevel's width.
+    dow_label_ = fixed_label(panel_, n("DOWLabel").constData(), QStringLiteral("Today"), 16, 125, 153, 17);
+    daysav_label_ = fixed_label(panel_, n("DaySavLabel").constData(),
+                                QStringLiteral("* Daylight Savings Time"), 12, 150, 155, 17);
+    daysav_label_->setVisible(false);
+}
+
+const entry_pair* clock_panel::pair_of(const QObject* edit_or_updown) const {
+    for (const entry_pair* p : {&hrs_, &mins_}) {
+        if (edit_or_updown == p->edit || edit_or_updown == p->updown)
+            return p;
+    }
+    return nullptr;
+}
+
+int clock_panel::preset_index(const QObject* button) const {
+    const auto it = std::find(buttons_.begin(), buttons_.end(), button);
+    return it == buttons_.end() ? -1 : static_cast<int>(it - buttons_.begin());
+}
+
+bool clock_panel::owns(const QObject* object) const {
+    for (const QObject* o = object; o; o = o->parent()) {
+        if (o == panel_)
+            return true;
+    }
+    return false;
+}
+
+std::int32_t clock_panel::read_minutes(bool hrs24_mode) const {
+    return time_from_clock_texts(to_utf8(hrs_.edit->text()), to_utf8(mins_.edit->text()),
+                                 to_utf8(ampm_button_->text()), hrs24_mode);
+}
+
+void clock_panel::show_time(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {
+    hrs_.updown->set_position(static_cast<std::int16_t>(hours));
+    write_edit(hrs_.updown, hrs24_mode);
+    mins_.updown->set_position(static_cast<std::int16_t>(minutes));
+    write_edit(mins_.updown, hrs24_mode);
+    if (!hrs24_mode)
+        ampm_button_->setText(QString::fromLatin1(am ? caption_am : caption_pm));
+}
+
+void clock_panel::write_edit(const up_down* updown, bool hrs24_mode) {
+    const entry_pair* p = pair_of(updown);
+    if (!p)
+        return;
+    p->edit->setText(to_qstring(edit_text_for(p->updown->position(), p->updown->max(), hrs24_mode)));
+}
+
+void clock_panel::carry_into_updown(const QLineEdit* edit) {
+    const entry_pair* p = pair_of(edit);
+    if (!p || edit->text().isEmpty())
+        return;
+    const int value = std::clamp(str_to_int(to_utf8(edit->text())), -32768, 32767);
+    p->updown->set_position(static_cast<std::int16_t>(value));
+}
+
+void clock_panel::apply_hour_format(bool hrs24_mode) {
+    static const char* const captions12[6] = {"Now", "6 am", "9 am", "12 pm", "3 pm", "6 pm"};
+    static const char* const captions24[6] = {"Now", "0600", "0900", "1200", "1500", "1800"};
+    hrs_.updown->setFixedWidth(18);
+    hrs_.updown->set_min(hrs24_mode ? 0 : 1);
+    hrs_.updown->set_max(hrs24_mode ? 23 : 12);
+    hrs_.updown->set_position(12);
+    for (int i = 1; i < 6; ++i)
+        buttons_[i]->setText(QString::fromLatin1(hrs24_mode ? captions24[i] : captions12[i]));
+    mins_.updown->setFixedWidth(18);
+    mins_.updown->set_increment(5);
+    mins_.updown->set_position(30);
+    if (hrs24_mode) {
+        ampm_button_->setText(QString::fromLatin1(caption_hrs));
+        ampm_button_->setToolTip(QString());
+    } else {
+        ampm_button_->setText(QString::fromLatin1(caption_am));
+    }
+}
+
+void clock_panel::set_caption_colour(const QColor& colour) {
+    QPalette p = label_->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label_->setPalette(p);
+}
+
+} // namespace horavia

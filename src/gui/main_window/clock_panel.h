@@ -1,0 +1,97 @@
+#pragma once
+// One clock panel (Here or There): its label, the hours and minutes edits with
+// their up-downs, the am/pm button, the six presets, the weekday and
+// daylight-saving labels. The panel owns the pairing of each edit with its
+// up-down, so reading, writing and normalising a clock is written once for
+// both clocks.
+
+#include <QColor>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace horavia {
+
+class up_down;
+
+// An edit and the free-standing up-down whose position it shows.
+struct entry_pair {
+    QLineEdit* edit = nullptr;
+    up_down* updown = nullptr;
+};
+
+// Tags of the preset buttons 0..5: Now, then 6, 9, 12, 15 and 18 o'clock as hours * 100.
+inline constexpr std::array<std::int32_t, 6> preset_tags{-1, 600, 900, 1200, 1500, 1800};
+
+class clock_panel {
+public:
+    // Builds the panel's controls on `client` at the Here (upper) or There (lower) place.
+    clock_panel(QWidget* client, bool here);
+
+    clock_panel(const clock_panel&) = delete;
+    clock_panel& operator=(const clock_panel&) = delete;
+
+    bool here() const { return here_; }
+
+    QFrame* panel() const { return panel_; }
+    QLabel* label() const { return label_; }
+    QLineEdit* hrs_edit() const { return hrs_.edit; }
+    up_down* hrs_updown() const { return hrs_.updown; }
+    QLineEdit* mins_edit() const { return mins_.edit; }
+    up_down* mins_updown() const { return mins_.updown; }
+    QPushButton* ampm_button() const { return ampm_button_; }
+    QPushButton* button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
+    const std::array<QPushButton*, 6>& buttons() const { return buttons_; }
+    QLabel* dow_label() const { return dow_label_; }
+    QLabel* daysav_label() const { return daysav_label_; }
+    QFrame* bevel() const { return bevel_; }
+    const entry_pair& hrs() const { return hrs_; }
+    const entry_pair& mins() const { return mins_; }
+
+    // The pair an edit or up-down of this panel belongs to; null when it is not ours.
+    const entry_pair* pair_of(const QObject* edit_or_updown) const;
+    // The preset number 0..5 of a button of this panel, or -1.
+    int preset_index(const QObject* button) const;
+    // Whether the object is this panel or one of its controls.
+    bool owns(const QObject* object) const;
+
+    // The clock's time as minutes after midnight. Throws convert_error when an
+    // edit holds no whole number.
+    std::int32_t read_minutes(bool hrs24_mode) const;
+    // Sets both up-downs and edits (and the am/pm caption in 12-hour mode).
+    // Each edit write runs its change handler when the text changes.
+    void show_time(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode);
+    // The edit of this up-down's pair := its position in the clock's form.
+    void write_edit(const up_down* updown, bool hrs24_mode);
+    // The up-down of this edit's pair := the edit's number, held at its bounds.
+    // Throws convert_error for a text that is no whole number; an empty text changes nothing.
+    void carry_into_updown(const QLineEdit* edit);
+
+    // The 12- or 24-hour form of the up-downs, presets and am/pm button at start.
+    void apply_hour_format(bool hrs24_mode);
+    void set_caption_colour(const QColor& colour);
+
+private:
+    void build(QWidget* client);
+
+    bool here_;
+    QFrame* panel_ = nullptr;
+    QLabel* label_ = nullptr;
+    entry_pair hrs_;
+    entry_pair mins_;
+    QPushButton* ampm_button_ = nullptr;
+    std::array<QPushButton*, 6> buttons_{};
+    QLabel* dow_label_ = nullptr;
+    QLabel* daysav_label_ = nullptr;
+    QFrame* bevel_ = nullptr;
+};
+
+} // namespace horavia

@@ -1,0 +1,43 @@
+// The menu commands that are no city commands, and the close button.
+
+#include <QAction>
+#include <QPushButton>
+
+#include "gui/main_window/main_form.h"
+#include "gui/widgets/help_viewer.h"
+
+namespace horavia {
+
+void main_form::wire_commands() {
+    connect(close_bit_btn_, &QPushButton::clicked, this, [this] { close_bit_btn_click(); });
+    connect(hints_itm_, &QAction::triggered, this, [this] { hints_itm_click(); });
+    connect(index_itm_, &QAction::triggered, this, [this] { index_itm_click(); });
+}
+
+void main_form::close_bit_btn_click() {
+    close();
+}
+
+// The menu's own toggle has already flipped the check mark when this runs from
+// a click; inverting the hint state keeps both in step either way.
+void main_form::hints_itm_click() {
+    state_.settings.hints_on = !state_.settings.hints_on;
+    hints_itm_->setChecked(state_.settings.hints_on);
+}
+
+// With hints off, no tooltip of this window is shown.
+bool main_form::hints_filter(QObject* watched) const {
+    if (state_.settings.hints_on)
+        return false;
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    return w && (w == this || isAncestorOf(w));
+}
+
+void main_form::index_itm_click() {
+    if (!help_)
+        help_ = new help_viewer(this);
+    if (!help_->show_help(app_file("Horavia.html"), QStringLiteral("main")))
+        sv_.messages.show_message("Unable to open Help file)");
+}
+
+} // namespace horavia

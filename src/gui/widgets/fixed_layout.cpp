@@ -1,0 +1,65 @@
+#include "gui/widgets/fixed_layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include "gui/widgets/up_down.h"
+
+namespace horavia {
+
+QFont font_px(const char* family, int pixels, bool bold, bool italic) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QLabel* fixed_label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
+    auto* l = new QLabel(caption, parent);
+    if (w < 0)
+        w = l->sizeHint().width();
+    return place(l, name, x, y, w, h);
+}
+
+QLineEdit* fixed_edit(QWidget* parent, const char* name, QRect geometry, int max_length) {
+    auto* e =
+        place(new QLineEdit(parent), name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    e->setMaxLength(max_length);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
+    e->setPalette(p);
+    e->setTextMargins(0, 0, 0, 0);
+    return e;
+}
+
+QLineEdit* entry_edit(QWidget* parent, const char* name, QRect geometry, int max_length, const QFont& font,
+                      const QString& text, const QString& hint) {
+    QLineEdit* e = fixed_edit(parent, name, geometry, max_length);
+    e->setFont(font);
+    e->setText(text);
+    e->setToolTip(hint);
+    return e;
+}
+
+QPushButton* fixed_button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = place(new QPushButton(caption, parent), name, geometry.x(), geometry.y(), geometry.width(),
+                    geometry.height());
+    b->setFocusPolicy(Qt::ClickFocus); // no push button is a tab stop
+    return b;
+}
+
+up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min, int max, int pos) {
+    auto* u =
+        place(new up_down(parent), name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    u->set_min(static_cast<std::int16_t>(min));
+    u->set_max(static_cast<std::int16_t>(max));
+    u->set_position(static_cast<std::int16_t>(pos));
+    u->setToolTip(QStringLiteral("Hold down, to change quickly"));
+    return u;
+}
+
+} // namespace horavia

@@ -1,0 +1,47 @@
+#pragma once
+// Small builders for controls at fixed places. The window was drawn for a
+// fixed client area and fonts metric-compatible with Arial, Times New Roman
+// and Courier New (Debian's Liberation fonts), so every control gets its
+// exact geometry instead of a layout manager.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace horavia {
+
+class up_down;
+
+QFont font_px(const char* family, int pixels, bool bold = false, bool italic = false);
+
+// Names the widget (its objectName is the control's name) and places it.
+template <class W> W* place(W* w, const char* name, int x, int y, int width, int height) {
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+// A label; a negative width takes the caption's own width.
+QLabel* fixed_label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = -1,
+                    int h = 17);
+
+// An edit in the tooltip colours, so the places to type stand out.
+QLineEdit* fixed_edit(QWidget* parent, const char* name, QRect geometry, int max_length);
+
+// An entry edit with its font, design-time text and hint.
+QLineEdit* entry_edit(QWidget* parent, const char* name, QRect geometry, int max_length, const QFont& font,
+                      const QString& text, const QString& hint);
+
+// A push button that is no tab stop.
+QPushButton* fixed_button(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min, int max, int pos);
+
+} // namespace horavia
