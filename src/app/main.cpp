@@ -4,18 +4,25 @@
 #include <QDir>
 
 #include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-#include "gui/main_window/main_form.h"
+#include "cli/command_line.h"
 #include "data/app_state.h"
-#include "platform/posix_services.h"
+#include "gui/main_window/main_form.h"
 #include "gui/services/qt_messages.h"
 #include "gui/services/quit_on_signal.h"
+#include "platform/posix_services.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int run_window(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "");  // the locale's weekday and month names and time format
+    std::setlocale(LC_ALL, ""); // the locale's weekday and month names and time format
     QApplication::setApplicationName(QStringLiteral("Horavia"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
+    QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
     horavia::quit_on_termination_signals(app);
 
     horavia::system_clock_service clock;
@@ -31,6 +38,34 @@ int main(int argc, char* argv[]) {
         horavia::main_form form(state, sv, app_dir);
         form.show();
         rc = QApplication::exec();
-    }  // the form's destruction writes the settings and the city file
+    } // the form's destruction writes the settings and the city file
     return rc;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const horavia::command_line cl =
+        horavia::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    switch (cl.what) {
+    case horavia::command_line::action::show_help:
+        std::fputs(horavia::help_text().c_str(), stdout);
+        return 0;
+    case horavia::command_line::action::show_version:
+        std::fputs(horavia::version_text().c_str(), stdout);
+        return 0;
+    case horavia::command_line::action::fail:
+        std::fputs(horavia::usage_error_text(cl.error).c_str(), stderr);
+        return 2;
+    case horavia::command_line::action::run_window:
+        break;
+    }
+    // The toolkit sees only its own options.
+    std::vector<char*> qt_argv{argv[0]};
+    std::vector<std::string> qt_args = cl.qt_args;
+    for (std::string& a : qt_args)
+        qt_argv.push_back(a.data());
+    qt_argv.push_back(nullptr);
+    int qt_argc = static_cast<int>(qt_argv.size()) - 1;
+    return run_window(qt_argc, qt_argv.data());
 }
