@@ -1,0 +1,26 @@
+# What `cmake --install` puts into the prefix: the program in bin/, its data,
+# help and licence notices in share/horavia/ (where the program looks for them
+# from bin/), and the desktop integration files.
+include(GNUInstallDirs)
+
+install(TARGETS horavia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(HORAVIA_SHARE ${CMAKE_INSTALL_DATADIR}/horavia)
+install(FILES
+    ${PROJECT_SOURCE_DIR}/shipped/country.dat
+    ${PROJECT_SOURCE_DIR}/shipped/zones.dat
+    ${PROJECT_SOURCE_DIR}/shipped/city.dat
+    ${PROJECT_SOURCE_DIR}/shipped/world.bmp
+    ${PROJECT_SOURCE_DIR}/shipped/Horavia.html
+    ${PROJECT_SOURCE_DIR}/shipped/DATA-NOTICE.txt
+    ${PROJECT_SOURCE_DIR}/shipped/GPL-3.txt
+    ${PROJECT_SOURCE_DIR}/shipped/LGPL-3.txt
+    ${PROJECT_SOURCE_DIR}/LICENSE
+    DESTINATION ${HORAVIA_SHARE})
+install(FILES ${PROJECT_SOURCE_DIR}/shipped/zones.tz DESTINATION ${HORAVIA_SHARE} OPTIONAL)
+
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.horavia.Horavia.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.horavia.Horavia.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/horavia.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
