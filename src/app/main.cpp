@@ -11,8 +11,10 @@
 #include "cli/command_line.h"
 #include "data/app_state.h"
 #include "gui/main_window/main_form.h"
+#include "gui/services/error_guard.h"
 #include "gui/services/qt_messages.h"
 #include "gui/services/quit_on_signal.h"
+#include "platform/app_paths.h"
 #include "platform/posix_services.h"
 
 namespace {
@@ -32,10 +34,15 @@ int run_window(int argc, char* argv[]) {
     horavia::services sv{clock, ticks, locale, messages};
     horavia::app_state state;
 
-    const QString app_dir = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QLatin1Char('/');
+    const horavia::app_paths paths =
+        horavia::choose_app_paths(QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString(),
+                                  horavia::system_path_probe());
+    horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); });
+    state.cities_dir = paths.cities_dir;
+    state.config_dir = paths.config_dir;
     int rc = 0;
     {
-        horavia::main_form form(state, sv, app_dir);
+        horavia::main_form form(state, sv, QString::fromStdString(paths.data_dir));
         form.show();
         rc = QApplication::exec();
     } // the form's destruction writes the settings and the city file

@@ -18,23 +18,23 @@ struct map_point {
 // What the computation wants shown on the clocks' labels. The form copies it
 // onto the widgets after each pass (touching a widget only when it differs).
 struct clock_labels {
-    bool here_dst_visible = false;   // "* Daylight Savings Time" of the Here clock
-    bool there_dst_visible = false;  // ... of the There clock
-    std::string here_dow = "Today";  // weekday labels, UTF-8
+    bool here_dst_visible = false;  // "* Daylight Savings Time" of the Here clock
+    bool there_dst_visible = false; // ... of the There clock
+    std::string here_dow = "Today"; // weekday labels, UTF-8
     std::string there_dow = "Today";
-    std::string location;            // "city, zone, country", UTF-8
+    std::string location; // "city, zone, country", UTF-8
 };
 
 // The daylight-saving window, the time difference and what the clocks show.
 struct clock_state {
     // Daylight-saving window of the starting year, as month * 100 + day.
-    std::uint16_t dst_start = 0;    // last Sunday of March: first day inside
-    std::uint16_t dst_end = 0;      // last Sunday of October: first day outside
-    std::int32_t time_diff = 0;     // minutes: There time = Here time + time_diff
-    std::int32_t display_date = 0;  // month * 100 + day at the home city
-    bool here_active = true;        // the Here clock is the input clock
+    std::uint16_t dst_start = 0;   // last Sunday of March: first day inside
+    std::uint16_t dst_end = 0;     // last Sunday of October: first day outside
+    std::int32_t time_diff = 0;    // minutes: There time = Here time + time_diff
+    std::int32_t display_date = 0; // month * 100 + day at the home city
+    bool here_active = true;       // the Here clock is the input clock
     bool hrs24_mode = false;
-    std::string title_text;         // the last clock time written, for the title
+    std::string title_text; // the last clock time written, for the title
     clock_labels labels;
 };
 
@@ -60,7 +60,7 @@ struct entry_state {
     bool typing = false;
     bool button_down = false;
     std::int32_t edit_hover_count = 0;
-    std::uint64_t last_edit_tick = 0;  // milliseconds; see tick_service
+    std::uint64_t last_edit_tick = 0; // milliseconds; see tick_service
 };
 
 struct search_state {
@@ -75,7 +75,12 @@ struct app_state {
     // only then: after a failed load the table is incomplete, and saving it
     // would destroy the stored cities.
     bool cities_loaded = false;
-    std::string app_dir;  // the program's directory, with its trailing '/'
+    // Folders, each with its trailing '/'. app_dir holds the reference data,
+    // the map and the help; the user's own files live in cities_dir and
+    // config_dir, which are app_dir itself when left empty.
+    std::string app_dir;
+    std::string cities_dir;
+    std::string config_dir;
 
     clock_state clocks;
     selection_state sel;
@@ -83,5 +88,13 @@ struct app_state {
     entry_state entry;
     search_state search;
 };
+
+// The user's city list and settings file.
+inline std::string city_file_path(const app_state& state) {
+    return (state.cities_dir.empty() ? state.app_dir : state.cities_dir) + "city.dat";
+}
+inline std::string settings_file_path(const app_state& state) {
+    return (state.config_dir.empty() ? state.app_dir : state.config_dir) + "Horavia.ini";
+}
 
 } // namespace horavia

@@ -111,7 +111,7 @@ void load_cities(app_state& state, message_service& messages, map_size size) {
     tables& t = state.data;
     state.cities_loaded = false;
     t.city_count = 0;
-    t.city_count = read_table(state.app_dir + "city.dat", max_cities, msg_cities_limit, messages,
+    t.city_count = read_table(city_file_path(state), max_cities, msg_cities_limit, messages,
                               [&t, size](text_reader& in, std::int32_t i) {
                                   city_rec& c = t.city_table[static_cast<std::size_t>(i)];
                                   c.name = in.read_line();
@@ -156,7 +156,7 @@ std::string format_cities(const tables& data, map_size size) {
 void save_cities(const app_state& state, map_size size) {
     if (!state.cities_loaded)
         return;
-    replace_file(state.app_dir + "city.dat", format_cities(state.data, size));
+    replace_file(city_file_path(state), format_cities(state.data, size));
 }
 
 } // namespace horavia

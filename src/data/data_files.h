@@ -46,7 +46,7 @@ void load_cities(app_state& state, message_service& messages, map_size size);
 // entries leaves its indices alone. Returns how many cities had to be changed.
 int clamp_city_indices(tables& data);
 
-// Rewrites app_dir + "city.dat" from the table, through a temporary file so
+// Rewrites the user's "city.dat" (city_file_path) from the table, through a temporary file so
 // that a failed write leaves the old file whole. Does nothing unless the
 // cities were loaded in full. Throws io_error.
 void save_cities(const app_state& state, map_size size);

@@ -15,7 +15,6 @@
 namespace horavia {
 namespace {
 
-constexpr const char* settings_name = "Horavia.ini";
 constexpr const char* section = "Params";
 
 } // namespace
@@ -65,7 +64,7 @@ void main_form::form_destroy() {
 }
 
 void main_form::load_settings() {
-    const ini_file ini(state_.app_dir + settings_name);
+    const ini_file ini(settings_file_path(state_));
     state_.settings.hints_on = ini.read_bool(section, "Hints", true);
     hints_itm_->setChecked(state_.settings.hints_on);
     state_.sel.home_city_ind = ini.read_integer(section, "Home City Index", 0);
@@ -85,7 +84,7 @@ void main_form::bring_indices_into_table() {
 }
 
 void main_form::save_settings() {
-    ini_file ini(state_.app_dir + settings_name);
+    ini_file ini(settings_file_path(state_));
     ini.write_bool(section, "Hints", state_.settings.hints_on);
     ini.write_integer(section, "Home City Index", state_.sel.home_city_ind);
     ini.write_integer(section, "Current City Index", state_.sel.curr_city_ind);
