@@ -3,7 +3,7 @@
 
     /usr/bin/python3 tools/make_shipped_data.py
 
-writes shipped/country.dat, zones.dat, city.dat, world.bmp and DATA-NOTICE.txt,
+writes shipped/country.dat, zones.dat, zones.tz, city.dat, world.bmp and DATA-NOTICE.txt,
 the report tools/data_report.txt and a preview in tools/preview/. Everything is
 computed and checked before the first file is written, so a failed check
 leaves the committed files as they were. Same package versions, same bytes.
@@ -35,6 +35,13 @@ def zones_dat(zone_table):
     for zone in zone_table:
         lines += [zone.name, zones.zone_number_line(zone)]
     return text_file_bytes(lines, "zone name")
+
+
+def zones_tz(zone_table):
+    """The tz zone that stands for each entry of zones.dat, line for line. The
+    program takes its exact daylight saving from it; an empty line would leave
+    that entry to the fixed rule."""
+    return text_file_bytes([zone.tz_key or "" for zone in zone_table], "tz zone name")
 
 
 def city_dat(city_table):
@@ -113,6 +120,7 @@ def main():
     shipped = {
         "country.dat": country_dat(country_table),
         "zones.dat": zones_dat(zone_table),
+        "zones.tz": zones_tz(zone_table),
         "city.dat": city_dat(city_table),
         "world.bmp": world_bmp(picture),
         "DATA-NOTICE.txt": data_notice(versions, city_table),
