@@ -2,7 +2,7 @@
 # Installs the Debian packages Horavia needs to build, run and test, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2)
+packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 tzdata libhowardhinnant-date-dev)
 
 missing=()
 for p in "${packages[@]}"; do

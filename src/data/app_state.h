@@ -2,7 +2,9 @@
 // All program-level state in one object. The forms and the core routines work
 // on one instance of it; every test starts from a fresh one.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/tables.h"
@@ -53,6 +55,9 @@ struct settings_state {
     bool hints_on = true;
     bool map_locked = false;
     bool hint_form_setting = true;
+    // Zones named in "zones.tz" take their bias from the time-zone database
+    // (see timecalc/exact_dst.h); off, every zone keeps the fixed rule.
+    bool exact_dst = false;
 };
 
 // The clock and date entry controls between events.
@@ -66,6 +71,21 @@ struct entry_state {
 struct search_state {
     bool searching = false;
     std::int32_t search_next_ind = 0;
+};
+
+class tz_source; // timecalc/tz_source.h
+
+// The zones of zone_table that the time-zone database knows, filled once by
+// init_exact_zones. It holds the database, so it stays outside the plain tables.
+struct exact_zone_table {
+    static constexpr std::array<std::int32_t, max_zones> none() {
+        std::array<std::int32_t, max_zones> ids{};
+        ids.fill(-1);
+        return ids;
+    }
+    bool initialised = false;                         // names read and resolved (or found missing)
+    std::shared_ptr<const tz_source> source;          // null: no database, or no names to ask it
+    std::array<std::int32_t, max_zones> ids = none(); // per zone: the source's id, or -1
 };
 
 struct app_state {
@@ -87,6 +107,7 @@ struct app_state {
     settings_state settings;
     entry_state entry;
     search_state search;
+    exact_zone_table exact_zones;
 };
 
 // The user's city list and settings file.

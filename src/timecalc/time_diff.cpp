@@ -1,11 +1,13 @@
 #include "timecalc/time_diff.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/errors.h"
 #include "timecalc/clock_values.h"
 #include "timecalc/daylight.h"
+#include "timecalc/exact_dst.h"
 
 namespace horavia {
 
@@ -64,8 +66,20 @@ void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
     // The only step that can fail comes first, so a bad display_date leaves
     // time_diff and every label as they were.
     const std::int32_t other = other_city_date(state, t);
-    const std::int64_t a = zone_bias(state, true, state.clocks.display_date).bias;
-    const std::int64_t b = zone_bias(state, false, other).bias;
+    // The exact rule is asked only when it is on: off, a pass is exactly the fixed rule's.
+    const std::optional<city_biases> exact =
+        state.settings.exact_dst ? exact_city_biases(state, sv.clock.now().year, t) : std::nullopt;
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+    if (exact) {
+        a = exact->home.bias;
+        b = exact->curr.bias;
+        state.clocks.labels.here_dst_visible = exact->home.dst;
+        state.clocks.labels.there_dst_visible = exact->curr.dst;
+    } else {
+        a = zone_bias(state, true, state.clocks.display_date).bias;
+        b = zone_bias(state, false, other).bias;
+    }
     const std::int32_t diff = static_cast<std::int32_t>(a - b);
     const std::int64_t u = static_cast<std::int64_t>(t) + diff;
     state.clocks.time_diff = diff;

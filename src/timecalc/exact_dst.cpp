@@ -1,0 +1,280 @@
+#include "timecalc/exact_dst.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+namespace horavia {
+
+namespace {
+
+constexpr std::int64_t seconds_per_minute = 60;
+constexpr std::int64_t seconds_per_day = 86400;
+constexpr std::size_t longest_shown_name = 60;
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar. A day
+// past the end of its month counts on into the next one.
+std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// month * 100 + day of the day `days` after 1970-01-01.
+std::int32_t month_day_of(std::int64_t days) {
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    return static_cast<std::int32_t>(m * 100 + d);
+}
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The wall-clock seconds of date (month * 100 + day) in `year` at t minutes.
+// Throws date_error, with calc_time_diff's text, for a day the year 2000 lacks.
+std::int64_t local_seconds_of(int year, std::int32_t date, std::int32_t t) {
+    const std::int32_t month = date / 100;
+    const std::int32_t day = date % 100;
+    const std::int64_t length =
+        month >= 1 && month <= 12 ? days_from_civil(2000, month + 1, 1) - days_from_civil(2000, month, 1) : 0;
+    if (day < 1 || day > length)
+        throw date_error("Invalid date");
+    // 29 February of a common year counts on into 1 March by itself.
+    return days_from_civil(year, month, day) * seconds_per_day +
+           static_cast<std::int64_t>(t) * seconds_per_minute;
+}
+
+bias_result bias_of(const tz_offset& offset) {
+    return {static_cast<std::int32_t>(-(offset.utc_offset / seconds_per_minute)), offset.dst};
+}
+
+bias_result fixed_bias(const app_state& state, const zone_rec& zone, std::int32_t date) {
+    const bool dst = dst_applies(zone.dst_rule, date, state.clocks.dst_start, state.clocks.dst_end);
+    std::int64_t bias = static_cast<std::int64_t>(zone.offset) * 6;
+    if (dst)
+        bias -= 60;
+    return {static_cast<std::int32_t>(bias), dst};
+}
+
+std::int32_t zone_id(const app_state& state, std::int32_t zone_ind) {
+    if (!state.exact_zones.source || zone_ind < 0 || zone_ind >= state.data.zone_count ||
+        zone_ind >= max_zones)
+        return no_tz_zone;
+    return state.exact_zones.ids[static_cast<std::size_t>(zone_ind)];
+}
+
+// Names as the database spells them: letters, digits and "_-+." in parts
+// between slashes. Anything else (a path, a stray byte) is asked nowhere.
+bool plausible_tz_name(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name.front() == '/' || name.back() == '/')
+        return false;
+    std::size_t part_start = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '/') {
+            const std::string_view part = name.substr(part_start, i - part_start);
+            if (part.empty() || part == "." || part == "..")
+                return false;
+            part_start = i + 1;
+            continue;
+        }
+        const char c = name[i];
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '+' || c == '.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::string shown_name(const std::string& bytes) {
+    if (bytes.size() <= longest_shown_name)
+        return cp1252_to_utf8(bytes);
+    return cp1252_to_utf8(bytes.substr(0, longest_shown_name)) + "...";
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+} // namespace
+
+std::vector<std::string> parse_zone_names(std::string_view content) {
+    std::vector<std::string> names;
+    std::size_t pos = 0;
+    while (pos < content.size() && names.size() < static_cast<std::size_t>(max_zones)) {
+        std::size_t end = pos;
+        while (end < content.size() && content[end] != '\r' && content[end] != '\n' && content[end] != '\x1a')
+            ++end;
+        std::string_view line = content.substr(pos, end - pos);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        names.emplace_back(line);
+        if (end >= content.size() || content[end] == '\x1a')
+            break;
+        pos = end + 1;
+        if (content[end] == '\r' && pos < content.size() && content[pos] == '\n')
+            ++pos;
+    }
+    return names;
+}
+
+std::vector<std::string> load_zone_names(const std::string& app_dir) {
+    try {
+        return parse_zone_names(read_whole_file(app_dir + zone_names_file));
+    } catch (const std::exception&) {
+        return {}; // optional: without it every zone keeps the fixed rule
+    }
+}
+
+exact_zone_report resolve_zone_names(app_state& state, std::shared_ptr<const tz_source> source,
+                                     const std::vector<std::string>& names) {
+    exact_zone_table& table = state.exact_zones;
+    table.ids = exact_zone_table::none();
+    table.source.reset();
+    exact_zone_report report;
+    const std::size_t count =
+        std::min(names.size(), static_cast<std::size_t>(std::max(state.data.zone_count, 0)));
+    bool any_name = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& name = names[i];
+        if (name.empty())
+            continue;
+        any_name = true;
+        const std::int32_t id = source && plausible_tz_name(name) ? source->find_zone(name) : no_tz_zone;
+        if (id == no_tz_zone) {
+            if (source)
+                report.unknown.push_back({static_cast<std::int32_t>(i), name});
+            continue;
+        }
+        table.ids[i] = id;
+    }
+    if (any_name && !source)
+        report.no_database = true;
+    table.source = std::move(source);
+    return report;
+}
+
+exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& open) {
+    if (state.exact_zones.initialised)
+        return {};
+    state.exact_zones.initialised = true;
+    const std::vector<std::string> names = load_zone_names(state.app_dir);
+    bool any_name = false;
+    for (std::size_t i = 0;
+         i < names.size() && i < static_cast<std::size_t>(std::max(state.data.zone_count, 0)); ++i)
+        any_name = any_name || !names[i].empty();
+    // The database costs a walk of the zoneinfo folder: only for names to ask it.
+    std::shared_ptr<const tz_source> source;
+    if (any_name) {
+        try {
+            source = open();
+        } catch (const std::exception&) {
+            source = nullptr;
+        }
+    }
+    return resolve_zone_names(state, std::move(source), names);
+}
+
+std::string exact_zone_message(const tables& data, const exact_zone_report& report) {
+    if (report.no_database)
+        return "The system's time-zone database cannot be read, so every zone keeps the fixed "
+               "daylight-saving rule.";
+    if (report.unknown.empty())
+        return {};
+    // Appended piece by piece: GCC 12's optimiser warns falsely about
+    // overlapping copies in "literal" + std::string chains.
+    auto zone_name = [&data](std::int32_t zone_ind) {
+        return quoted(cp1252_to_utf8(zone_at(data, zone_ind).name));
+    };
+    std::string text = "The time-zone database does not know ";
+    if (report.unknown.size() == 1) {
+        const unknown_zone_name& u = report.unknown.front();
+        text += quoted(shown_name(u.tz_name));
+        text += ", the name \"";
+        text += zone_names_file;
+        text += "\" gives for the zone ";
+        text += zone_name(u.zone_ind);
+        text += "; that zone keeps the fixed daylight-saving rule.";
+        return text;
+    }
+    text += "the names \"";
+    text += zone_names_file;
+    text += "\" gives for these zones; they keep the fixed daylight-saving rule:";
+    for (const unknown_zone_name& u : report.unknown) {
+        text += '\n';
+        text += zone_name(u.zone_ind);
+        text += ": ";
+        text += quoted(shown_name(u.tz_name));
+    }
+    return text;
+}
+
+bool has_exact_zone(const app_state& state, std::int32_t zone_ind) {
+    return zone_id(state, zone_ind) != no_tz_zone;
+}
+
+std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int32_t zone_ind, int year,
+                                               std::int32_t date, std::int32_t t) {
+    const std::int32_t id = zone_id(state, zone_ind);
+    if (id == no_tz_zone)
+        return std::nullopt;
+    const tz_local local = state.exact_zones.source->at_local(id, local_seconds_of(year, date, t));
+    return bias_of(local.what == tz_local::kind::skipped ? local.second : local.first);
+}
+
+std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_t zone_ind,
+                                             std::int64_t utc_seconds) {
+    const std::int32_t id = zone_id(state, zone_ind);
+    if (id == no_tz_zone)
+        return std::nullopt;
+    return bias_of(state.exact_zones.source->at_utc(id, utc_seconds));
+}
+
+std::optional<city_biases> exact_city_biases(const app_state& state, int year, std::int32_t t) {
+    if (!state.settings.exact_dst)
+        return std::nullopt;
+    const bool here = state.clocks.here_active;
+    const std::int32_t active_city = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
+    const std::int32_t other_city = here ? state.sel.curr_city_ind : state.sel.home_city_ind;
+    const std::int32_t active_zone = city_at(state.data, active_city).zone_ind;
+    const std::int32_t other_zone = city_at(state.data, other_city).zone_ind;
+    const std::int32_t date = state.clocks.display_date;
+    const std::int64_t local = local_seconds_of(year, date, t); // checks the date first
+    if (!has_exact_zone(state, active_zone) && !has_exact_zone(state, other_zone))
+        return std::nullopt;
+
+    const bias_result active = exact_bias_at_local(state, active_zone, year, date, t)
+                                   .value_or(fixed_bias(state, zone_at(state.data, active_zone), date));
+    const std::int64_t utc = local + static_cast<std::int64_t>(active.bias) * seconds_per_minute;
+
+    bias_result other{};
+    if (const std::optional<bias_result> exact = exact_bias_at_utc(state, other_zone, utc)) {
+        other = *exact;
+    } else {
+        // The fixed rule's day at the other city, from its standard offset.
+        const zone_rec& zone = zone_at(state.data, other_zone);
+        const std::int64_t other_local =
+            utc - static_cast<std::int64_t>(zone.offset) * 6 * seconds_per_minute;
+        other = fixed_bias(state, zone, month_day_of(floor_div(other_local, seconds_per_day)));
+    }
+    return here ? city_biases{active, other} : city_biases{other, active};
+}
+
+} // namespace horavia

@@ -1,0 +1,102 @@
+#pragma once
+// Exact daylight saving: zones named in "zones.tz" take their bias from the
+// time-zone database instead of the fixed window; the others keep the fixed
+// rule. Nothing here runs unless settings.exact_dst is on.
+//
+// The conversion is one instant: the active clock's time t on the displayed
+// date is a wall-clock time at the active clock's city (the home city with the
+// Here clock active, the current city with the There clock active). Its bias
+// there turns it into UTC, and the other city's bias is the one in force at
+// that same UTC instant, so the pair stays right across a change even when
+// the two cities change on different days or at different hours.
+//
+// A wall-clock time that a change skips (02:30 on the spring day in New York)
+// takes the offset after the change, so 02:30 reads as 02:30 summer time,
+// 06:30 UTC. One that a change repeats (01:30 twice on the autumn day) takes
+// the offset before the change, the earlier of the two instants.
+//
+// The year is the caller's, the one of the running clock: the date controls
+// hold none. 29 February in a year without one is taken as 1 March.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/app_state.h"
+#include "timecalc/daylight.h"
+#include "timecalc/tz_source.h"
+
+namespace horavia {
+
+inline constexpr const char* zone_names_file = "zones.tz";
+
+// The names in a "zones.tz" text: entry i names zone i of "zones.dat", "" for
+// none. Lines end at LF, CR LF or CR, and a Ctrl-Z ends the text; blanks and
+// tabs around a name do not count. Lines past max_zones are dropped.
+std::vector<std::string> parse_zone_names(std::string_view content);
+
+// The names in app_dir + "zones.tz". The file is optional: a missing or
+// unreadable one gives no names. Never throws.
+std::vector<std::string> load_zone_names(const std::string& app_dir);
+
+struct unknown_zone_name {
+    std::int32_t zone_ind = 0;
+    std::string tz_name; // the bytes of its line in "zones.tz"
+    friend bool operator==(const unknown_zone_name&, const unknown_zone_name&) = default;
+};
+
+// What the user should hear about the names once per run.
+struct exact_zone_report {
+    bool no_database = false;               // names were given, the database cannot be read
+    std::vector<unknown_zone_name> unknown; // names the database does not know, in zone order
+    bool empty() const { return !no_database && unknown.empty(); }
+};
+
+// Resolves names[i] for every loaded zone i against `source` into
+// state.exact_zones; a zone without a name, or whose name the source does not
+// know, keeps the fixed rule. A null source leaves every zone to it.
+exact_zone_report resolve_zone_names(app_state& state, std::shared_ptr<const tz_source> source,
+                                     const std::vector<std::string>& names);
+
+using tz_source_opener = std::function<std::shared_ptr<const tz_source>()>;
+
+// Once per run, after the tables are loaded: reads "zones.tz" beside the data
+// files, opens the database (only when some zone has a name) and resolves the
+// names. Later calls change nothing and report nothing, so each unknown name
+// is reported once. Never throws: without the file or the database every zone
+// keeps the fixed rule.
+exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& open = system_tz_source);
+
+// The one message to show for a report (UTF-8), naming each zone whose name
+// is unknown; "" when there is nothing to say.
+std::string exact_zone_message(const tables& data, const exact_zone_report& report);
+
+// Whether zone zone_ind takes its bias from the database (whatever the setting).
+bool has_exact_zone(const app_state& state, std::int32_t zone_ind);
+
+// The bias of a zone with has_exact_zone, from the database: at the wall-clock
+// time t (minutes after midnight) of date (month * 100 + day) in `year`, or at
+// an instant. std::nullopt for a zone that keeps the fixed rule.
+std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int32_t zone_ind, int year,
+                                               std::int32_t date, std::int32_t t);
+std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_t zone_ind,
+                                             std::int64_t utc_seconds);
+
+struct city_biases {
+    bias_result home;
+    bias_result curr;
+};
+
+// Both cities' biases for the active clock's time t on state.clocks.display_date
+// in `year`, as the header comment describes; a city whose zone has no name
+// takes the fixed rule on its own date at that instant (found, as the fixed rule
+// does, with its standard offset). std::nullopt when settings.exact_dst is off
+// or neither zone has a name: the fixed rule then decides everything, exactly
+// as before. Throws date_error("Invalid date") for a display_date that names
+// no day of the year 2000.
+std::optional<city_biases> exact_city_biases(const app_state& state, int year, std::int32_t t);
+
+} // namespace horavia

@@ -1,0 +1,52 @@
+#pragma once
+// A time-zone database as the exact daylight-saving rule asks it: a zone found
+// by its IANA name ("America/New_York"), and the offset that zone keeps at an
+// instant or at a time on its own wall clock.
+//
+// Instants are seconds since 1970-01-01 00:00 UTC. A local time is the same
+// count read off the zone's wall clock (local midnight of 1970-01-01 is 0).
+// Offsets are seconds east of UTC, the database's sign: local = UTC + offset,
+// the opposite of a bias.
+//
+// Tests inject their own source; the program uses the system's database.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace horavia {
+
+inline constexpr std::int32_t no_tz_zone = -1;
+
+struct tz_offset {
+    std::int32_t utc_offset = 0; // seconds east of UTC, summer time included
+    bool dst = false;            // the database counts this offset as summer time
+};
+
+// A wall-clock time in a zone names one instant, none (the clocks skipped it
+// going forwards) or two (the clocks showed it twice going back).
+struct tz_local {
+    enum class kind : std::uint8_t { unique, skipped, repeated };
+    kind what = kind::unique;
+    tz_offset first;  // unique: the offset; skipped, repeated: the one before the change
+    tz_offset second; // skipped, repeated: the one after the change; unique: as first
+};
+
+class tz_source {
+public:
+    virtual ~tz_source() = default;
+
+    // The zone's id for the calls below, or no_tz_zone for a name the database
+    // does not know or whose data it cannot read. Never throws.
+    virtual std::int32_t find_zone(std::string_view name) const = 0;
+    // `zone` is an id from find_zone. Neither throws.
+    virtual tz_offset at_utc(std::int32_t zone, std::int64_t utc_seconds) const = 0;
+    virtual tz_local at_local(std::int32_t zone, std::int64_t local_seconds) const = 0;
+};
+
+// The system's database (/usr/share/zoneinfo), read on the first call and kept
+// for the rest of the run; nothing is fetched from anywhere. Null when the
+// database cannot be read. Never throws.
+std::shared_ptr<const tz_source> system_tz_source();
+
+} // namespace horavia
