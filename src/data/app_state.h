@@ -68,6 +68,16 @@ struct search_state {
     std::int32_t search_next_ind = 0;
 };
 
+// What the city dialog remembers from one opening to the next (not saved
+// between runs). The names are table bytes (Windows-1252); "???" stands for
+// no country or zone stored yet in this run.
+struct city_dialog_state {
+    std::int32_t sel_country_ind = 0;
+    std::int32_t sel_zone_ind = 0;
+    std::string sel_country_name = "???";
+    std::string sel_zone_name = "???";
+};
+
 struct app_state {
     tables data;
 
@@ -87,6 +97,7 @@ struct app_state {
     settings_state settings;
     entry_state entry;
     search_state search;
+    city_dialog_state city_dialog;
 };
 
 // The user's city list and settings file.
