@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "gui/services/app_icon.h"
 #include "gui/widgets/glyphs.h"
 
@@ -74,6 +76,9 @@ void about_form::build_layout() {
     info_text_colour(ProductLabel);
     VersionLabel = label(MainGroupBox, "VersionLabel", QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"),
                          {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
+    // The spaced-out line was laid out for a narrower bitmap font: grow it to the right to fit.
+    VersionLabel->resize(std::max(VersionLabel->width(), VersionLabel->sizeHint().width()),
+                         VersionLabel->height());
     CreditBevel = bevel(MainGroupBox, "CreditBevel", {57, 68, 128, 65});
     CreditLabel = label(MainGroupBox, "CreditLabel", QStringLiteral("\u00a9 2026 The Horavia developers"),
                         {72, 79, 101, 47}, font_px("Arial", 11), centred);

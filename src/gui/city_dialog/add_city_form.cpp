@@ -84,6 +84,13 @@ void fill(QListWidget* list, const std::vector<std::string>& items) {
     list->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
+// A long name is cut short with an ellipsis; the whole of it is the hint.
+void set_value_text(QLabel* label, const QString& text) {
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
 // The row chosen in a single-selection list, or -1.
 int chosen_row(const QListWidget* list) {
     const QList<QListWidgetItem*> chosen = list->selectedItems();
@@ -174,8 +181,8 @@ void add_city_form::fill_lists() {
 
 void add_city_form::show_fields(const city_fields& fields) {
     setWindowTitle(to_qstring(fields.caption));
-    CountryValLabel->setText(to_qstring(fields.country_label));
-    ZoneValLabel->setText(to_qstring(fields.zone_label));
+    set_value_text(CountryValLabel, to_qstring(fields.country_label));
+    set_value_text(ZoneValLabel, to_qstring(fields.zone_label));
     CityEdit->setText(to_qstring(fields.name));
     XEdit->setText(to_qstring(fields.x_text));
     YEdit->setText(to_qstring(fields.y_text));
@@ -183,12 +190,12 @@ void add_city_form::show_fields(const city_fields& fields) {
 
 void add_city_form::country_list_box_click() {
     if (const std::optional<std::string> label = choose_country(state_, chosen_row(CountryListBox)))
-        CountryValLabel->setText(to_qstring(*label));
+        set_value_text(CountryValLabel, to_qstring(*label));
 }
 
 void add_city_form::zone_list_box_click() {
     if (const std::optional<std::string> label = choose_zone(state_, chosen_row(ZoneListBox)))
-        ZoneValLabel->setText(to_qstring(*label));
+        set_value_text(ZoneValLabel, to_qstring(*label));
 }
 
 // The dialog closes after OK also when storing failed: the error has been
