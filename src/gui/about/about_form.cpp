@@ -10,25 +10,12 @@
 #include <algorithm>
 
 #include "gui/services/app_icon.h"
+#include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
 
 namespace horavia {
 
 namespace {
-
-QFont font_px(const char* family, int pixels, bool bold = false, bool italic = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-template <class W> W* place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(x, y, width, height);
-    return w;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
               Qt::Alignment alignment) {

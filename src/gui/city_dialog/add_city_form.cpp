@@ -7,30 +7,17 @@
 
 #include "gui/services/error_guard.h"
 #include "gui/services/text_qt.h"
+#include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
 
 namespace horavia {
 
 namespace {
 
-// The layout was drawn for Arial and its metric twin, Liberation Sans.
-QFont arial(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-template <class W> W* place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
 // A caption in bold, as wide and high as its text.
 QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y) {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setFont(arial(15, true));
+    l->setFont(font_px("Arial", 15, true));
     const QSize size = l->sizeHint();
     return place(l, name, x, y, size.width(), size.height());
 }
@@ -46,7 +33,7 @@ void info_colours(QWidget* w, QPalette::ColorRole background) {
 
 QLabel* value_label(QWidget* parent, const char* name, int x, int y, int width, int height) {
     auto* l = place(new QLabel(parent), name, x, y, width, height);
-    l->setFont(arial(12));
+    l->setFont(font_px("Arial", 12));
     info_colours(l, QPalette::Window);
     return l;
 }
@@ -59,19 +46,17 @@ QListWidget* list_box(QWidget* parent, const char* name, int x, int y, int width
     return l;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int x, int y, int width, int height) {
-    auto* e = place(new QLineEdit(parent), name, x, y, width, height);
-    e->setFont(arial(15));
-    info_colours(e, QPalette::Base);
-    e->setTextMargins(0, 0, 0, 0);
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry) {
+    QLineEdit* e = fixed_edit(parent, name, geometry, 32767);
+    e->setFont(font_px("Arial", 15));
     return e;
 }
 
 QPushButton* bit_btn(QWidget* parent, const char* name, const QString& text, const QIcon& glyph, int x,
                      int y) {
-    auto* b = place(new QPushButton(glyph, text, parent), name, x, y, 69, 25);
+    QPushButton* b = fixed_button(parent, name, text, {x, y, 69, 25});
+    b->setIcon(glyph);
     b->setIconSize(QSize(18, 18));
-    b->setFocusPolicy(Qt::ClickFocus); // the Tab key passes the buttons by
     return b;
 }
 
@@ -113,7 +98,7 @@ add_city_form::add_city_form(app_state& state, const services& sv, city_dialog_m
 void add_city_form::build_layout() {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(arial(11));
+    setFont(font_px("Arial", 11));
     setFixedSize(436, 219);
     move(162, 88);
 
@@ -124,12 +109,12 @@ void add_city_form::build_layout() {
     ZoneValLabel = value_label(this, "ZoneValLabel", 153, 28, 280, 19);
     ZoneListBox = list_box(this, "ZoneListBox", 152, 44, 281, 113);
     CityLabel = caption(this, "CityLabel", "City", 152, 163);
-    CityEdit = edit(this, "CityEdit", 184, 160, 249, 25);
+    CityEdit = edit(this, "CityEdit", {184, 160, 249, 25});
     Label1 = caption(this, "Label1", "Position on Map", 152, 193);
     XLabel = caption(this, "XLabel", "X", 284, 193);
-    XEdit = edit(this, "XEdit", 296, 190, 37, 25);
+    XEdit = edit(this, "XEdit", {296, 190, 37, 25});
     YLabel = caption(this, "YLabel", "Y", 348, 193);
-    YEdit = edit(this, "YEdit", 360, 190, 37, 25);
+    YEdit = edit(this, "YEdit", {360, 190, 37, 25});
 
     OKBitBtn = bit_btn(this, "OKBitBtn", QStringLiteral("OK"), ok_glyph(), 4, 190);
     OKBitBtn->setDefault(true);
