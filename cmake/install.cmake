@@ -24,3 +24,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.horavia.Horavia.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.horavia.Horavia.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/horavia.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The icon that the desktop entry names, in the sizes it was rendered at.
+foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/icons/horavia-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME org.horavia.Horavia.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/data/icons/horavia.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME org.horavia.Horavia.svg)

@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "data/app_state.h"
 #include "gui/main_window/main_form.h"
+#include "gui/services/app_icon.h"
 #include "gui/services/error_guard.h"
 #include "gui/services/qt_messages.h"
 #include "gui/services/quit_on_signal.h"
@@ -25,6 +26,7 @@ int run_window(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Horavia"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
     QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
+    QApplication::setWindowIcon(horavia::app_icon()); // every window's and the task bar's
     horavia::quit_on_termination_signals(app);
 
     horavia::system_clock_service clock;

@@ -88,6 +88,16 @@ struct exact_zone_table {
     std::array<std::int32_t, max_zones> ids = none(); // per zone: the source's id, or -1
 };
 
+// What the city dialog remembers from one opening to the next (not saved
+// between runs). The names are table bytes (Windows-1252); "???" stands for
+// no country or zone stored yet in this run.
+struct city_dialog_state {
+    std::int32_t sel_country_ind = 0;
+    std::int32_t sel_zone_ind = 0;
+    std::string sel_country_name = "???";
+    std::string sel_zone_name = "???";
+};
+
 struct app_state {
     tables data;
 
@@ -108,6 +118,7 @@ struct app_state {
     entry_state entry;
     search_state search;
     exact_zone_table exact_zones;
+    city_dialog_state city_dialog;
 };
 
 // The user's city list and settings file.

@@ -1,0 +1,155 @@
+#include "data/city_edit.h"
+
+#include "platform/number.h"
+#include "platform/text_codec.h"
+
+namespace horavia {
+
+namespace {
+
+bool inside(std::int32_t ind, std::int32_t count) {
+    return ind >= 0 && ind < count;
+}
+
+// Length of the UTF-8 sequence that starts with `lead`; a stray byte counts alone.
+std::size_t sequence_length(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF7)
+        return 4;
+    if (lead >= 0xE0)
+        return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// The name in the table's single-byte set. A character Windows-1252 has no
+// byte for would turn into '?' and change the name behind the user's back.
+std::string name_bytes(const std::string& utf8) {
+    std::string bytes;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t length =
+            std::min(sequence_length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
+        const std::string one = utf8.substr(pos, length);
+        const std::string byte = utf8_to_cp1252(one);
+        if (cp1252_to_utf8(byte) != one)
+            throw city_entry_error("The character '" + one + "' cannot be stored in a city name");
+        bytes += byte;
+        pos += length;
+    }
+    return bytes;
+}
+
+// A position is kept only if it comes back from the city file as it went in:
+// the file holds ten-thousandths of the map's extent in 32 bits.
+std::int32_t position(const char* axis, const std::string& text, int extent) {
+    const std::int32_t pixels = str_to_int(text);
+    if (file_to_pixel(pixel_to_file(pixels, extent), extent) != pixels)
+        throw city_entry_error(std::string(axis) + " " + std::to_string(pixels) +
+                               " is too far off the map to be stored (the map runs from 0 to " +
+                               std::to_string(extent) + ")");
+    return pixels;
+}
+
+} // namespace
+
+void clear_add_names(city_dialog_state& memory) {
+    memory.sel_country_name = no_choice_name;
+    memory.sel_zone_name = no_choice_name;
+}
+
+bool city_table_full(const tables& t) {
+    return t.city_count >= max_cities;
+}
+
+std::vector<std::string> country_list_items(const tables& t) {
+    std::vector<std::string> items;
+    for (std::int32_t i = 0; i < t.country_count; ++i)
+        items.push_back(cp1252_to_utf8(country_at(t, i)));
+    return items;
+}
+
+std::vector<std::string> zone_list_items(const tables& t) {
+    std::vector<std::string> items;
+    for (std::int32_t i = 0; i < t.zone_count; ++i)
+        items.push_back(cp1252_to_utf8(zone_at(t, i).name));
+    return items;
+}
+
+city_fields init_add_fields(const app_state& state) {
+    const city_dialog_state& memory = state.city_dialog;
+    return {"Horavia - Add City",
+            cp1252_to_utf8(memory.sel_country_name),
+            cp1252_to_utf8(memory.sel_zone_name),
+            no_choice_name,
+            std::to_string(state.sel.last_mouse_pos.x),
+            std::to_string(state.sel.last_mouse_pos.y)};
+}
+
+city_fields init_edit_fields(app_state& state) {
+    const city_rec& c = city_at(state.data, state.sel.curr_city_ind);
+    city_dialog_state& memory = state.city_dialog;
+    memory.sel_country_ind = c.country_ind;
+    memory.sel_country_name = country_at(state.data, c.country_ind);
+    memory.sel_zone_ind = c.zone_ind;
+    memory.sel_zone_name = zone_at(state.data, c.zone_ind).name;
+    return {"Horavia - Edit City",
+            cp1252_to_utf8(memory.sel_country_name),
+            cp1252_to_utf8(memory.sel_zone_name),
+            cp1252_to_utf8(c.name),
+            std::to_string(c.x),
+            std::to_string(c.y)};
+}
+
+std::optional<std::string> choose_country(app_state& state, std::int32_t country_ind) {
+    if (!inside(country_ind, state.data.country_count))
+        return std::nullopt;
+    state.city_dialog.sel_country_ind = country_ind;
+    state.city_dialog.sel_country_name = country_at(state.data, country_ind);
+    return cp1252_to_utf8(state.city_dialog.sel_country_name);
+}
+
+std::optional<std::string> choose_zone(app_state& state, std::int32_t zone_ind) {
+    if (!inside(zone_ind, state.data.zone_count))
+        return std::nullopt;
+    state.city_dialog.sel_zone_ind = zone_ind;
+    state.city_dialog.sel_zone_name = zone_at(state.data, zone_ind).name;
+    return cp1252_to_utf8(state.city_dialog.sel_zone_name);
+}
+
+void store_city_fields(app_state& state, std::int32_t index, const typed_city& typed, map_size size) {
+    if (!inside(index, max_cities))
+        return;
+    std::string name = name_bytes(typed.name);
+    const std::int32_t x = position("X", typed.x_text, size.width);
+    const std::int32_t y = position("Y", typed.y_text, size.height);
+
+    city_dialog_state& memory = state.city_dialog;
+    city_rec& c = state.data.city_table[static_cast<std::size_t>(index)];
+    c.country_ind = memory.sel_country_ind;
+    memory.sel_country_name = country_at(state.data, memory.sel_country_ind);
+    c.zone_ind = memory.sel_zone_ind;
+    memory.sel_zone_name = zone_at(state.data, memory.sel_zone_ind).name;
+    c.name = std::move(name);
+    c.x = x;
+    c.y = y;
+}
+
+std::optional<std::int32_t> confirm_city_fields(app_state& state, city_dialog_mode mode,
+                                                const typed_city& typed, map_size size) {
+    tables& t = state.data;
+    if (mode == city_dialog_mode::add) {
+        if (city_table_full(t))
+            return std::nullopt;
+        const std::int32_t index = t.city_count;
+        store_city_fields(state, index, typed, size);
+        ++t.city_count;
+        return index;
+    }
+    const std::int32_t index = state.sel.curr_city_ind;
+    if (!inside(index, t.city_count))
+        return std::nullopt;
+    store_city_fields(state, index, typed, size);
+    return index;
+}
+
+} // namespace horavia

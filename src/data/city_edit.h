@@ -1,0 +1,88 @@
+#pragma once
+// The city dialog's data side: what its fields show when it opens for adding
+// or for editing the current city, what a choice in its lists records, and
+// how OK stores the typed values into the city table.
+//
+// Table names are Windows-1252 bytes; every text here that the dialog shows
+// or takes from the user is UTF-8.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/app_state.h"
+#include "data/data_files.h"
+#include "platform/errors.h"
+
+namespace horavia {
+
+inline constexpr const char* msg_max_cities = "Maximum number of cities reached!";
+inline constexpr const char* no_choice_name = "???";
+
+enum class city_dialog_mode { add, edit };
+
+// A typed value that the city table cannot keep: a character of the name
+// that Windows-1252 does not have, or a position the city file cannot hold.
+class city_entry_error : public app_error {
+public:
+    using app_error::app_error;
+};
+
+// Sets both remembered names to "???"; runs once at program start.
+void clear_add_names(city_dialog_state& memory);
+
+// Adding is refused with msg_max_cities when this holds.
+bool city_table_full(const tables& t);
+
+// The items of the country and zone lists, in table order: item i is entry i.
+std::vector<std::string> country_list_items(const tables& t);
+std::vector<std::string> zone_list_items(const tables& t);
+
+// The texts of the dialog's caption, its two value labels and its three edits.
+struct city_fields {
+    std::string caption;
+    std::string country_label;
+    std::string zone_label;
+    std::string name;
+    std::string x_text;
+    std::string y_text;
+};
+
+// Adding: the remembered country and zone, "???" as the name, and the last
+// pointer position over the map.
+city_fields init_add_fields(const app_state& state);
+// Editing the current city: its own values. Its country and zone become the
+// remembered choice, so that the next add shows and stores them.
+city_fields init_edit_fields(app_state& state);
+
+// A choice in a list: it is remembered (index and name), and the returned
+// text goes into the value label. Nothing for an index outside the table.
+std::optional<std::string> choose_country(app_state& state, std::int32_t country_ind);
+std::optional<std::string> choose_zone(app_state& state, std::int32_t zone_ind);
+
+// What the user typed, as typed (UTF-8, no trimming).
+struct typed_city {
+    std::string name;
+    std::string x_text;
+    std::string y_text;
+};
+
+// Writes country, zone, name, x and y into city_table[index] and remembers
+// the stored country and zone names. Every value is checked first, in that
+// order, so a failure leaves the table and the remembered values untouched.
+// x and y are map pixels; `size` is the map area the city file measures them
+// against. Throws convert_error when X or Y is not an integer ("'%s' is not a
+// valid integer value"), city_entry_error for a name character Windows-1252
+// lacks or a position too far off the map for the city file to hold.
+// An index outside the table's capacity stores nothing.
+void store_city_fields(app_state& state, std::int32_t index, const typed_city& typed, map_size size);
+
+// OK of the dialog. Adding appends the city behind the last one; editing
+// stores it over the current city. Returns the index stored, or nothing when
+// there was no place for it (a full table, no current city). Throws as
+// store_city_fields, and then nothing is added or changed.
+std::optional<std::int32_t> confirm_city_fields(app_state& state, city_dialog_mode mode,
+                                                const typed_city& typed, map_size size);
+
+} // namespace horavia

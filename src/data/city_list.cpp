@@ -1,0 +1,49 @@
+#include "data/city_list.h"
+
+#include <algorithm>
+
+#include "platform/text_codec.h"
+
+namespace horavia {
+
+namespace {
+
+std::string city_name_utf8(const app_state& state, std::int32_t city_ind) {
+    return cp1252_to_utf8(city_at(state.data, city_ind).name);
+}
+
+} // namespace
+
+delete_prompt delete_city_prompt(const app_state& state) {
+    if (state.sel.curr_city_ind == state.sel.home_city_ind)
+        return {true, msg_cannot_delete_home};
+    return {false, "Do you really want to delete " + city_name_utf8(state, state.sel.curr_city_ind) + " ?"};
+}
+
+bool delete_city(app_state& state) {
+    tables& t = state.data;
+    const std::int32_t d = state.sel.curr_city_ind;
+    if (t.city_count < 2 || d < 0 || d >= t.city_count || d == state.sel.home_city_ind)
+        return false;
+    const auto first = t.city_table.begin();
+    std::move(first + d + 1, first + t.city_count, first + d);
+    --t.city_count;
+    if (state.sel.home_city_ind > d)
+        --state.sel.home_city_ind;
+    bring_indices_into_table(state);
+    return true;
+}
+
+home_base_change set_home_base(app_state& state) {
+    const std::int32_t old = state.sel.home_city_ind;
+    state.sel.home_city_ind = state.sel.curr_city_ind;
+    return {old, city_name_utf8(state, state.sel.curr_city_ind) + " is now home base."};
+}
+
+void bring_indices_into_table(app_state& state) {
+    const std::int32_t last = std::max(state.data.city_count - 1, 0);
+    state.sel.home_city_ind = std::clamp(state.sel.home_city_ind, 0, last);
+    state.sel.curr_city_ind = std::clamp(state.sel.curr_city_ind, 0, last);
+}
+
+} // namespace horavia

@@ -1,0 +1,109 @@
+#include "gui/about/about_form.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "gui/services/app_icon.h"
+#include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/glyphs.h"
+
+namespace horavia {
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+              Qt::Alignment alignment) {
+    auto* l = place(new QLabel(text, parent), name, geometry.x(), geometry.y(), geometry.width(),
+                    geometry.height());
+    l->setFont(font);
+    l->setAlignment(alignment);
+    return l;
+}
+
+void info_text_colour(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+    w->setPalette(p);
+}
+
+QFrame* bevel(QWidget* parent, const char* name, QRect geometry) {
+    auto* f =
+        place(new QFrame(parent), name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return f;
+}
+
+} // namespace
+
+about_form::about_form(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutForm"));
+    build_layout();
+    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+    form_create();
+}
+
+void about_form::build_layout() {
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(font_px("Arial", 11));
+    setFixedSize(251, 278); // a 259 x 305 window less its border and caption
+    move(162, 93);
+
+    MainGroupBox = place(new QGroupBox(this), "MainGroupBox", 0, 0, 251, 219);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    ProductLabel = label(MainGroupBox, "ProductLabel", QStringLiteral("Horavia"), {41, 14, 157, 45},
+                         font_px("Arial", 33, true, true), centred);
+    info_text_colour(ProductLabel);
+    VersionLabel = label(MainGroupBox, "VersionLabel", QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"),
+                         {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
+    // The spaced-out line was laid out for a narrower bitmap font: grow it to the right to fit.
+    VersionLabel->resize(std::max(VersionLabel->width(), VersionLabel->sizeHint().width()),
+                         VersionLabel->height());
+    CreditBevel = bevel(MainGroupBox, "CreditBevel", {57, 68, 128, 65});
+    CreditLabel = label(MainGroupBox, "CreditLabel", QStringLiteral("\u00a9 2026 The Horavia developers"),
+                        {72, 79, 101, 47}, font_px("Arial", 11), centred);
+    CreditLabel->setWordWrap(true);
+    info_text_colour(CreditLabel);
+    AddressLabel = label(MainGroupBox, "AddressLabel", QStringLiteral("https://horavia.org"),
+                         {3, 160, 242, 14}, font_px("Arial", 12), centred);
+    EmailLabel = label(MainGroupBox, "EmailLabel", QStringLiteral("contact@horavia.org"), {51, 180, 151, 15},
+                       font_px("Arial", 12), centred);
+
+    OKBitBtn = place(new QPushButton(ok_glyph(), QStringLiteral("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
+    OKBitBtn->setIconSize(QSize(18, 18));
+    OKBitBtn->setDefault(true);
+    IconBevel = bevel(this, "IconBevel", {188, 225, 53, 49});
+    AboutIcon = place(new QLabel(this), "AboutIcon", 198, 234, 33, 32);
+    AboutIcon->setAlignment(Qt::AlignCenter);
+}
+
+// The same icon as the main window and the task bar show.
+void about_form::form_create() {
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull())
+        icon = app_icon();
+    AboutIcon->setPixmap(icon.pixmap(QSize(32, 32)));
+}
+
+// OK is the cancel button too: Escape clicks it.
+void about_form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        OKBitBtn->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void run_about_box(QWidget* parent) {
+    about_form box(parent);
+    box.exec();
+}
+
+} // namespace horavia

@@ -1,0 +1,211 @@
+#include "gui/city_dialog/add_city_form.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "gui/services/error_guard.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/glyphs.h"
+
+namespace horavia {
+
+namespace {
+
+// A caption in bold, as wide and high as its text.
+QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setFont(font_px("Arial", 15, true));
+    const QSize size = l->sizeHint();
+    return place(l, name, x, y, size.width(), size.height());
+}
+
+// Texts and places to pick from wear the tooltip colours.
+void info_colours(QWidget* w, QPalette::ColorRole background) {
+    QPalette p = w->palette();
+    p.setColor(background, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
+    p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+    w->setPalette(p);
+}
+
+QLabel* value_label(QWidget* parent, const char* name, int x, int y, int width, int height) {
+    auto* l = place(new QLabel(parent), name, x, y, width, height);
+    l->setFont(font_px("Arial", 12));
+    info_colours(l, QPalette::Window);
+    return l;
+}
+
+QListWidget* list_box(QWidget* parent, const char* name, int x, int y, int width, int height) {
+    auto* l = place(new QListWidget(parent), name, x, y, width, height);
+    info_colours(l, QPalette::Base);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setUniformItemSizes(true);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry) {
+    QLineEdit* e = fixed_edit(parent, name, geometry, 32767);
+    e->setFont(font_px("Arial", 15));
+    return e;
+}
+
+QPushButton* bit_btn(QWidget* parent, const char* name, const QString& text, const QIcon& glyph, int x,
+                     int y) {
+    QPushButton* b = fixed_button(parent, name, text, {x, y, 69, 25});
+    b->setIcon(glyph);
+    b->setIconSize(QSize(18, 18));
+    return b;
+}
+
+void fill(QListWidget* list, const std::vector<std::string>& items) {
+    list->clear();
+    for (const std::string& text : items) {
+        auto* item = new QListWidgetItem(to_qstring(text), list);
+        item->setSizeHint(QSize(0, 13));
+    }
+    list->setCurrentRow(-1, QItemSelectionModel::Clear);
+}
+
+// A long name is cut short with an ellipsis; the whole of it is the hint.
+void set_value_text(QLabel* label, const QString& text) {
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+// The row chosen in a single-selection list, or -1.
+int chosen_row(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+}
+
+} // namespace
+
+add_city_form::add_city_form(app_state& state, const services& sv, city_dialog_mode mode, map_size map,
+                             city_markers markers, QWidget* parent)
+    : QDialog(parent), state_(state), sv_(sv), mode_(mode), map_(map), markers_(std::move(markers)) {
+    setObjectName(QStringLiteral("AddCityForm"));
+    build_layout();
+    connect(CountryListBox, &QListWidget::itemSelectionChanged, this, [this] { country_list_box_click(); });
+    connect(ZoneListBox, &QListWidget::itemSelectionChanged, this, [this] { zone_list_box_click(); });
+    connect(OKBitBtn, &QPushButton::clicked, this, [this] { ok_bit_btn_click(); });
+    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void add_city_form::build_layout() {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(font_px("Arial", 11));
+    setFixedSize(436, 219);
+    move(162, 88);
+
+    CountryLabel = caption(this, "CountryLabel", "Country", 5, 6);
+    CountryValLabel = value_label(this, "CountryValLabel", 5, 28, 144, 19);
+    CountryListBox = list_box(this, "CountryListBox", 4, 44, 141, 141);
+    ZoneLabel = caption(this, "ZoneLabel", "Zone", 153, 6);
+    ZoneValLabel = value_label(this, "ZoneValLabel", 153, 28, 280, 19);
+    ZoneListBox = list_box(this, "ZoneListBox", 152, 44, 281, 113);
+    CityLabel = caption(this, "CityLabel", "City", 152, 163);
+    CityEdit = edit(this, "CityEdit", {184, 160, 249, 25});
+    Label1 = caption(this, "Label1", "Position on Map", 152, 193);
+    XLabel = caption(this, "XLabel", "X", 284, 193);
+    XEdit = edit(this, "XEdit", {296, 190, 37, 25});
+    YLabel = caption(this, "YLabel", "Y", 348, 193);
+    YEdit = edit(this, "YEdit", {360, 190, 37, 25});
+
+    OKBitBtn = bit_btn(this, "OKBitBtn", QStringLiteral("OK"), ok_glyph(), 4, 190);
+    OKBitBtn->setDefault(true);
+    CancelBitBtn = bit_btn(this, "CancelBitBtn", QStringLiteral("&Cancel"), cancel_glyph(), 76, 190);
+    CancelBitBtn->setAutoDefault(false);
+
+    setTabOrder(CountryListBox, ZoneListBox);
+    setTabOrder(ZoneListBox, CityEdit);
+    setTabOrder(CityEdit, XEdit);
+    setTabOrder(XEdit, YEdit);
+}
+
+int add_city_form::exec() {
+    if (mode_ == city_dialog_mode::add && city_table_full(state_.data)) {
+        sv_.messages.show_message(msg_max_cities);
+        setResult(Rejected);
+        return Rejected;
+    }
+    return QDialog::exec();
+}
+
+void add_city_form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_)
+        form_show();
+}
+
+void add_city_form::form_show() {
+    shown_ = true;
+    fill_lists();
+    if (mode_ == city_dialog_mode::add) {
+        show_fields(init_add_fields(state_));
+    } else {
+        // Painted over first, so that no marker stays behind if OK moves the city.
+        if (markers_.wipe_location)
+            markers_.wipe_location(state_.sel.curr_city_ind);
+        show_fields(init_edit_fields(state_));
+    }
+    CountryListBox->setFocus();
+}
+
+void add_city_form::fill_lists() {
+    // Filling the lists must not count as a choice.
+    const QSignalBlocker country_quiet(CountryListBox);
+    const QSignalBlocker zone_quiet(ZoneListBox);
+    fill(CountryListBox, country_list_items(state_.data));
+    fill(ZoneListBox, zone_list_items(state_.data));
+}
+
+void add_city_form::show_fields(const city_fields& fields) {
+    setWindowTitle(to_qstring(fields.caption));
+    set_value_text(CountryValLabel, to_qstring(fields.country_label));
+    set_value_text(ZoneValLabel, to_qstring(fields.zone_label));
+    CityEdit->setText(to_qstring(fields.name));
+    XEdit->setText(to_qstring(fields.x_text));
+    YEdit->setText(to_qstring(fields.y_text));
+}
+
+void add_city_form::country_list_box_click() {
+    if (const std::optional<std::string> label = choose_country(state_, chosen_row(CountryListBox)))
+        set_value_text(CountryValLabel, to_qstring(*label));
+}
+
+void add_city_form::zone_list_box_click() {
+    if (const std::optional<std::string> label = choose_zone(state_, chosen_row(ZoneListBox)))
+        set_value_text(ZoneValLabel, to_qstring(*label));
+}
+
+// The dialog closes after OK also when storing failed: the error has been
+// shown, and nothing of the typed city was kept.
+void add_city_form::ok_bit_btn_click() {
+    setResult(Accepted);
+    run_guarded(sv_, [this] {
+        // Composed form first: a letter typed as base and accent is one Windows-1252 character.
+        const typed_city typed{to_utf8(CityEdit->text().normalized(QString::NormalizationForm_C)),
+                               to_utf8(XEdit->text()), to_utf8(YEdit->text())};
+        confirm_city_fields(state_, mode_, typed, map_);
+    });
+    accept();
+}
+
+void add_city_form::done(int result) {
+    QDialog::done(result);
+    if (mode_ == city_dialog_mode::edit && shown_ && markers_.draw_location)
+        markers_.draw_location(state_.sel.curr_city_ind);
+}
+
+void run_city_dialog(app_state& state, const services& sv, city_dialog_mode mode, map_size map,
+                     city_markers markers, QWidget* parent) {
+    add_city_form dialog(state, sv, mode, map, std::move(markers), parent);
+    dialog.exec();
+}
+
+} // namespace horavia

@@ -1,0 +1,78 @@
+// The About box: its texts and icon, and the keys that close it.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "gui/about/about_form.h"
+#include "gui/services/app_icon.h"
+
+using horavia::about_form;
+
+class tst_about : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<about_form> box_;
+
+    about_form* open() {
+        box_ = std::make_unique<about_form>();
+        box_->show();
+        if (!QTest::qWaitForWindowExposed(box_.get()))
+            qWarning("box not exposed");
+        return box_.get();
+    }
+    QString label_text(const char* name) {
+        QLabel* l = box_->findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+    }
+
+private slots:
+    void cleanup() { box_.reset(); }
+
+    void shows_the_product_version_and_credits() {
+        open();
+        QCOMPARE(box_->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(label_text("ProductLabel"), QStringLiteral("Horavia"));
+        QCOMPARE(label_text("VersionLabel"), QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"));
+        QVERIFY(label_text("CreditLabel").contains(QStringLiteral("Horavia")));
+        QCOMPARE(label_text("AddressLabel"), QStringLiteral("https://horavia.org"));
+        QCOMPARE(label_text("EmailLabel"), QStringLiteral("contact@horavia.org"));
+        QCOMPARE(box_->findChild<QPushButton*>(QStringLiteral("OKBitBtn"))->text(), QStringLiteral("&OK"));
+    }
+
+    // The icon is built into the program: no file beside it is needed.
+    void shows_the_programs_icon() {
+        const QIcon icon = horavia::app_icon();
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        open();
+        const QPixmap shown = box_->findChild<QLabel*>(QStringLiteral("AboutIcon"))->pixmap();
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QCOMPARE(shown.toImage(), icon.pixmap(QSize(32, 32)).toImage());
+    }
+
+    void enter_escape_and_ok_close_it_with_ok_data() {
+        QTest::addColumn<int>("key"); // 0: a click on OK
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+        QTest::newRow("ok button") << 0;
+    }
+    void enter_escape_and_ok_close_it_with_ok() {
+        QFETCH(int, key);
+        open();
+        if (key == 0)
+            QTest::mouseClick(box_->findChild<QPushButton*>(QStringLiteral("OKBitBtn")), Qt::LeftButton);
+        else
+            QTest::keyClick(box_.get(), Qt::Key(key));
+        QVERIFY(!box_->isVisible());
+        QCOMPARE(box_->result(), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(tst_about)
+#include "tst_about.moc"
