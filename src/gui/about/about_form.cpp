@@ -44,7 +44,7 @@ QFrame* bevel(QWidget* parent, const char* name, QRect geometry) {
 about_form::about_form(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
     build_layout();
-    connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok_bit_btn_, &QPushButton::clicked, this, &QDialog::accept);
     form_create();
 }
 
@@ -56,32 +56,32 @@ void about_form::build_layout() {
     setFixedSize(251, 278); // a 259 x 305 window less its border and caption
     move(162, 93);
 
-    MainGroupBox = place(new QGroupBox(this), "MainGroupBox", 0, 0, 251, 219);
+    main_group_box_ = place(new QGroupBox(this), "MainGroupBox", 0, 0, 251, 219);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    ProductLabel = label(MainGroupBox, "ProductLabel", QStringLiteral("Horavia"), {41, 14, 157, 45},
+    product_label_ = label(main_group_box_, "ProductLabel", QStringLiteral("Horavia"), {41, 14, 157, 45},
                          font_px("Arial", 33, true, true), centred);
-    info_text_colour(ProductLabel);
-    VersionLabel = label(MainGroupBox, "VersionLabel", QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"),
+    info_text_colour(product_label_);
+    version_label_ = label(main_group_box_, "VersionLabel", QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"),
                          {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
     // The spaced-out line was laid out for a narrower bitmap font: grow it to the right to fit.
-    VersionLabel->resize(std::max(VersionLabel->width(), VersionLabel->sizeHint().width()),
-                         VersionLabel->height());
-    CreditBevel = bevel(MainGroupBox, "CreditBevel", {57, 68, 128, 65});
-    CreditLabel = label(MainGroupBox, "CreditLabel", QStringLiteral("\u00a9 2026 The Horavia developers"),
+    version_label_->resize(std::max(version_label_->width(), version_label_->sizeHint().width()),
+                         version_label_->height());
+    credit_bevel_ = bevel(main_group_box_, "CreditBevel", {57, 68, 128, 65});
+    credit_label_ = label(main_group_box_, "CreditLabel", QStringLiteral("\u00a9 2026 The Horavia developers"),
                         {72, 79, 101, 47}, font_px("Arial", 11), centred);
-    CreditLabel->setWordWrap(true);
-    info_text_colour(CreditLabel);
-    AddressLabel = label(MainGroupBox, "AddressLabel", QStringLiteral("https://horavia.org"),
+    credit_label_->setWordWrap(true);
+    info_text_colour(credit_label_);
+    address_label_ = label(main_group_box_, "AddressLabel", QStringLiteral("https://horavia.org"),
                          {3, 160, 242, 14}, font_px("Arial", 12), centred);
-    EmailLabel = label(MainGroupBox, "EmailLabel", QStringLiteral("contact@horavia.org"), {51, 180, 151, 15},
+    email_label_ = label(main_group_box_, "EmailLabel", QStringLiteral("contact@horavia.org"), {51, 180, 151, 15},
                        font_px("Arial", 12), centred);
 
-    OKBitBtn = place(new QPushButton(ok_glyph(), QStringLiteral("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
-    OKBitBtn->setIconSize(QSize(18, 18));
-    OKBitBtn->setDefault(true);
-    IconBevel = bevel(this, "IconBevel", {188, 225, 53, 49});
-    AboutIcon = place(new QLabel(this), "AboutIcon", 198, 234, 33, 32);
-    AboutIcon->setAlignment(Qt::AlignCenter);
+    ok_bit_btn_ = place(new QPushButton(ok_glyph(), QStringLiteral("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
+    ok_bit_btn_->setIconSize(QSize(18, 18));
+    ok_bit_btn_->setDefault(true);
+    icon_bevel_ = bevel(this, "IconBevel", {188, 225, 53, 49});
+    about_icon_ = place(new QLabel(this), "AboutIcon", 198, 234, 33, 32);
+    about_icon_->setAlignment(Qt::AlignCenter);
 }
 
 // The same icon as the main window and the task bar show.
@@ -89,13 +89,13 @@ void about_form::form_create() {
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = app_icon();
-    AboutIcon->setPixmap(icon.pixmap(QSize(32, 32)));
+    about_icon_->setPixmap(icon.pixmap(QSize(32, 32)));
 }
 
 // OK is the cancel button too: Escape clicks it.
 void about_form::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        OKBitBtn->click();
+        ok_bit_btn_->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -26,16 +26,16 @@ private:
     void build_layout();
 
     // Controls, named as their objectName.
-    QGroupBox* MainGroupBox = nullptr;
-    QLabel* ProductLabel = nullptr;
-    QLabel* VersionLabel = nullptr;
-    QFrame* CreditBevel = nullptr;
-    QLabel* CreditLabel = nullptr;
-    QLabel* AddressLabel = nullptr;
-    QLabel* EmailLabel = nullptr;
-    QPushButton* OKBitBtn = nullptr;
-    QFrame* IconBevel = nullptr;
-    QLabel* AboutIcon = nullptr;
+    QGroupBox* main_group_box_ = nullptr;
+    QLabel* product_label_ = nullptr;
+    QLabel* version_label_ = nullptr;
+    QFrame* credit_bevel_ = nullptr;
+    QLabel* credit_label_ = nullptr;
+    QLabel* address_label_ = nullptr;
+    QLabel* email_label_ = nullptr;
+    QPushButton* ok_bit_btn_ = nullptr;
+    QFrame* icon_bevel_ = nullptr;
+    QLabel* about_icon_ = nullptr;
 };
 
 // Help, About of the main window: a box for this one opening, shown modally

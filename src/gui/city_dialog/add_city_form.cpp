@@ -89,10 +89,10 @@ add_city_form::add_city_form(app_state& state, const services& sv, city_dialog_m
     : QDialog(parent), state_(state), sv_(sv), mode_(mode), map_(map), markers_(std::move(markers)) {
     setObjectName(QStringLiteral("AddCityForm"));
     build_layout();
-    connect(CountryListBox, &QListWidget::itemSelectionChanged, this, [this] { country_list_box_click(); });
-    connect(ZoneListBox, &QListWidget::itemSelectionChanged, this, [this] { zone_list_box_click(); });
-    connect(OKBitBtn, &QPushButton::clicked, this, [this] { ok_bit_btn_click(); });
-    connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(country_list_box_, &QListWidget::itemSelectionChanged, this, [this] { country_list_box_click(); });
+    connect(zone_list_box_, &QListWidget::itemSelectionChanged, this, [this] { zone_list_box_click(); });
+    connect(ok_bit_btn_, &QPushButton::clicked, this, [this] { ok_bit_btn_click(); });
+    connect(cancel_bit_btn_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void add_city_form::build_layout() {
@@ -102,29 +102,29 @@ void add_city_form::build_layout() {
     setFixedSize(436, 219);
     move(162, 88);
 
-    CountryLabel = caption(this, "CountryLabel", "Country", 5, 6);
-    CountryValLabel = value_label(this, "CountryValLabel", 5, 28, 144, 19);
-    CountryListBox = list_box(this, "CountryListBox", 4, 44, 141, 141);
-    ZoneLabel = caption(this, "ZoneLabel", "Zone", 153, 6);
-    ZoneValLabel = value_label(this, "ZoneValLabel", 153, 28, 280, 19);
-    ZoneListBox = list_box(this, "ZoneListBox", 152, 44, 281, 113);
-    CityLabel = caption(this, "CityLabel", "City", 152, 163);
-    CityEdit = edit(this, "CityEdit", {184, 160, 249, 25});
-    Label1 = caption(this, "Label1", "Position on Map", 152, 193);
-    XLabel = caption(this, "XLabel", "X", 284, 193);
-    XEdit = edit(this, "XEdit", {296, 190, 37, 25});
-    YLabel = caption(this, "YLabel", "Y", 348, 193);
-    YEdit = edit(this, "YEdit", {360, 190, 37, 25});
+    country_label_ = caption(this, "CountryLabel", "Country", 5, 6);
+    country_val_label_ = value_label(this, "CountryValLabel", 5, 28, 144, 19);
+    country_list_box_ = list_box(this, "CountryListBox", 4, 44, 141, 141);
+    zone_label_ = caption(this, "ZoneLabel", "Zone", 153, 6);
+    zone_val_label_ = value_label(this, "ZoneValLabel", 153, 28, 280, 19);
+    zone_list_box_ = list_box(this, "ZoneListBox", 152, 44, 281, 113);
+    city_label_ = caption(this, "CityLabel", "City", 152, 163);
+    city_edit_ = edit(this, "CityEdit", {184, 160, 249, 25});
+    label1_ = caption(this, "Label1", "Position on Map", 152, 193);
+    x_label_ = caption(this, "XLabel", "X", 284, 193);
+    x_edit_ = edit(this, "XEdit", {296, 190, 37, 25});
+    y_label_ = caption(this, "YLabel", "Y", 348, 193);
+    y_edit_ = edit(this, "YEdit", {360, 190, 37, 25});
 
-    OKBitBtn = bit_btn(this, "OKBitBtn", QStringLiteral("OK"), ok_glyph(), 4, 190);
-    OKBitBtn->setDefault(true);
-    CancelBitBtn = bit_btn(this, "CancelBitBtn", QStringLiteral("&Cancel"), cancel_glyph(), 76, 190);
-    CancelBitBtn->setAutoDefault(false);
+    ok_bit_btn_ = bit_btn(this, "OKBitBtn", QStringLiteral("OK"), ok_glyph(), 4, 190);
+    ok_bit_btn_->setDefault(true);
+    cancel_bit_btn_ = bit_btn(this, "CancelBitBtn", QStringLiteral("&Cancel"), cancel_glyph(), 76, 190);
+    cancel_bit_btn_->setAutoDefault(false);
 
-    setTabOrder(CountryListBox, ZoneListBox);
-    setTabOrder(ZoneListBox, CityEdit);
-    setTabOrder(CityEdit, XEdit);
-    setTabOrder(XEdit, YEdit);
+    setTabOrder(country_list_box_, zone_list_box_);
+    setTabOrder(zone_list_box_, city_edit_);
+    setTabOrder(city_edit_, x_edit_);
+    setTabOrder(x_edit_, y_edit_);
 }
 
 int add_city_form::exec() {
@@ -153,34 +153,34 @@ void add_city_form::form_show() {
             markers_.wipe_location(state_.sel.curr_city_ind);
         show_fields(init_edit_fields(state_));
     }
-    CountryListBox->setFocus();
+    country_list_box_->setFocus();
 }
 
 void add_city_form::fill_lists() {
     // Filling the lists must not count as a choice.
-    const QSignalBlocker country_quiet(CountryListBox);
-    const QSignalBlocker zone_quiet(ZoneListBox);
-    fill(CountryListBox, country_list_items(state_.data));
-    fill(ZoneListBox, zone_list_items(state_.data));
+    const QSignalBlocker country_quiet(country_list_box_);
+    const QSignalBlocker zone_quiet(zone_list_box_);
+    fill(country_list_box_, country_list_items(state_.data));
+    fill(zone_list_box_, zone_list_items(state_.data));
 }
 
 void add_city_form::show_fields(const city_fields& fields) {
     setWindowTitle(to_qstring(fields.caption));
-    set_value_text(CountryValLabel, to_qstring(fields.country_label));
-    set_value_text(ZoneValLabel, to_qstring(fields.zone_label));
-    CityEdit->setText(to_qstring(fields.name));
-    XEdit->setText(to_qstring(fields.x_text));
-    YEdit->setText(to_qstring(fields.y_text));
+    set_value_text(country_val_label_, to_qstring(fields.country_label));
+    set_value_text(zone_val_label_, to_qstring(fields.zone_label));
+    city_edit_->setText(to_qstring(fields.name));
+    x_edit_->setText(to_qstring(fields.x_text));
+    y_edit_->setText(to_qstring(fields.y_text));
 }
 
 void add_city_form::country_list_box_click() {
-    if (const std::optional<std::string> label = choose_country(state_, chosen_row(CountryListBox)))
-        set_value_text(CountryValLabel, to_qstring(*label));
+    if (const std::optional<std::string> label = choose_country(state_, chosen_row(country_list_box_)))
+        set_value_text(country_val_label_, to_qstring(*label));
 }
 
 void add_city_form::zone_list_box_click() {
-    if (const std::optional<std::string> label = choose_zone(state_, chosen_row(ZoneListBox)))
-        set_value_text(ZoneValLabel, to_qstring(*label));
+    if (const std::optional<std::string> label = choose_zone(state_, chosen_row(zone_list_box_)))
+        set_value_text(zone_val_label_, to_qstring(*label));
 }
 
 // The dialog closes after OK also when storing failed: the error has been
@@ -189,8 +189,8 @@ void add_city_form::ok_bit_btn_click() {
     setResult(Accepted);
     run_guarded(sv_, [this] {
         // Composed form first: a letter typed as base and accent is one Windows-1252 character.
-        const typed_city typed{to_utf8(CityEdit->text().normalized(QString::NormalizationForm_C)),
-                               to_utf8(XEdit->text()), to_utf8(YEdit->text())};
+        const typed_city typed{to_utf8(city_edit_->text().normalized(QString::NormalizationForm_C)),
+                               to_utf8(x_edit_->text()), to_utf8(y_edit_->text())};
         confirm_city_fields(state_, mode_, typed, map_);
     });
     accept();

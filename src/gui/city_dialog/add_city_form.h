@@ -67,21 +67,21 @@ private:
     bool shown_ = false;
 
     // Controls, named as their objectName.
-    QLabel* CountryLabel = nullptr;
-    QLabel* CountryValLabel = nullptr;
-    QListWidget* CountryListBox = nullptr;
-    QLabel* ZoneLabel = nullptr;
-    QLabel* ZoneValLabel = nullptr;
-    QListWidget* ZoneListBox = nullptr;
-    QLabel* CityLabel = nullptr;
-    QLineEdit* CityEdit = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* XLabel = nullptr;
-    QLineEdit* XEdit = nullptr;
-    QLabel* YLabel = nullptr;
-    QLineEdit* YEdit = nullptr;
-    QPushButton* OKBitBtn = nullptr;
-    QPushButton* CancelBitBtn = nullptr;
+    QLabel* country_label_ = nullptr;
+    QLabel* country_val_label_ = nullptr;
+    QListWidget* country_list_box_ = nullptr;
+    QLabel* zone_label_ = nullptr;
+    QLabel* zone_val_label_ = nullptr;
+    QListWidget* zone_list_box_ = nullptr;
+    QLabel* city_label_ = nullptr;
+    QLineEdit* city_edit_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* x_label_ = nullptr;
+    QLineEdit* x_edit_ = nullptr;
+    QLabel* y_label_ = nullptr;
+    QLineEdit* y_edit_ = nullptr;
+    QPushButton* ok_bit_btn_ = nullptr;
+    QPushButton* cancel_bit_btn_ = nullptr;
 };
 
 // Add City and Edit City of the main window: a dialog for this one opening,
