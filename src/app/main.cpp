@@ -26,6 +26,8 @@ int run_window(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Horavia"));
     QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
     QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
     QApplication::setWindowIcon(horavia::app_icon()); // every window's and the task bar's
     horavia::quit_on_termination_signals(app);
 

@@ -1,10 +1,83 @@
 // The map's right-button menu: adding, editing and deleting cities and
-// choosing the home base.
+// choosing the home base. The shortcuts work whenever the main window has the
+// focus, as menu shortcuts do; only opening the menu with a right click
+// depends on the lock.
+//
+// None of the commands recomputes the clocks: the next update does, with the
+// city nearest to the current point.
 
+#include <QAction>
+#include <QKeyEvent>
+
+#include "data/city_list.h"
+#include "gui/city_dialog/add_city_form.h"
 #include "gui/main_window/main_form.h"
+#include "gui/widgets/paint_box.h"
 
 namespace horavia {
 
-void main_form::wire_city_commands() {}
+void main_form::wire_city_commands() {
+    // The menu is a child that is never shown until a right click; its
+    // shortcuts must work without it, so the actions also belong to the window.
+    for (QAction* a : {add_city_itm_, edit_city_itm_, delete_city_itm_, home_city_itm_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(add_city_itm_, &QAction::triggered, this, [this] { add_city_itm_click(); });
+    connect(edit_city_itm_, &QAction::triggered, this, [this] { edit_city_itm_click(); });
+    connect(delete_city_itm_, &QAction::triggered, this, [this] { delete_city_itm_click(); });
+    connect(home_city_itm_, &QAction::triggered, this, [this] { home_city_itm_click(); });
+}
+
+// An edit would take Ctrl+A (select all), Ctrl+E, Ctrl+D or Ctrl+B for its own
+// editing keys; the menu's shortcuts win, as they do over any control.
+bool main_form::city_shortcut_filter(QObject* watched, QEvent* event) const {
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    if (!w || w->window() != this)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* a : {add_city_itm_, edit_city_itm_, delete_city_itm_, home_city_itm_}) {
+        if (a->shortcut() == pressed)
+            return true; // not accepted: the shortcut runs
+    }
+    return false;
+}
+
+city_markers main_form::markers() {
+    return {[this](std::int32_t i) { map_obj_->wipe_location(i); },
+            [this](std::int32_t i) { map_obj_->draw_location(i); }};
+}
+
+void main_form::add_city_itm_click() {
+    run_city_dialog(state_, sv_, city_dialog_mode::add, map_obj_->size(), markers(), this);
+}
+
+void main_form::edit_city_itm_click() {
+    run_city_dialog(state_, sv_, city_dialog_mode::edit, map_obj_->size(), markers(), this);
+}
+
+void main_form::delete_city_itm_click() {
+    guarded([this] {
+        const delete_prompt p = delete_city_prompt(state_);
+        if (p.refused) {
+            sv_.messages.show_message(p.text);
+            return;
+        }
+        if (sv_.messages.ask(dialog_kind::warning, p.text, dialog_buttons::yes_no) != dialog_answer::yes)
+            return;
+        map_obj_->wipe_location(state_.sel.curr_city_ind);
+        delete_city(state_);
+    });
+}
+
+void main_form::home_city_itm_click() {
+    guarded([this] {
+        const home_base_change h = set_home_base(state_);
+        map_obj_->wipe_location(h.old_home_ind);
+        map_obj_->draw_location(state_.sel.home_city_ind);
+        sv_.messages.ask(dialog_kind::information, h.notice, dialog_buttons::ok);
+    });
+}
 
 } // namespace horavia

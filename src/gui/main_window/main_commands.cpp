@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "gui/about/about_form.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/help_viewer.h"
 
@@ -12,6 +13,7 @@ void main_form::wire_commands() {
     connect(close_bit_btn_, &QPushButton::clicked, this, [this] { close_bit_btn_click(); });
     connect(hints_itm_, &QAction::triggered, this, [this] { hints_itm_click(); });
     connect(index_itm_, &QAction::triggered, this, [this] { index_itm_click(); });
+    connect(about_itm_, &QAction::triggered, this, [this] { about_itm_click(); });
 }
 
 void main_form::close_bit_btn_click() {
@@ -38,6 +40,10 @@ void main_form::index_itm_click() {
         help_ = new help_viewer(this);
     if (!help_->show_help(app_file("Horavia.html"), QStringLiteral("main")))
         sv_.messages.show_message("Unable to open Help file)");
+}
+
+void main_form::about_itm_click() {
+    run_about_box(this);
 }
 
 } // namespace horavia

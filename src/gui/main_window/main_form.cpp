@@ -67,6 +67,10 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
         if (hints_filter(watched))
             return true;
         break;
+    case QEvent::ShortcutOverride:
+        if (city_shortcut_filter(watched, event))
+            return true;
+        break;
     default:
         break;
     }

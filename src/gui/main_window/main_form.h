@@ -37,6 +37,7 @@ class QPushButton;
 namespace horavia {
 
 class paint_box;
+struct city_markers;
 class help_viewer;
 
 class main_form : public QMainWindow {
@@ -92,7 +93,6 @@ private:
     void save_settings();
     void init_clocks();
     void init_date();
-    void bring_indices_into_table();
 
     // Clock values (main_clocks.cpp).
     void wire_clock_events();
@@ -118,12 +118,21 @@ private:
     // Menu and button commands (main_commands.cpp).
     void wire_commands();
     void close_bit_btn_click();
+    void about_itm_click();
     bool hints_filter(QObject* watched) const;
 
-    // Entry, keyboard, search and city commands (their own files).
+    // City commands of the right-button menu (main_city_commands.cpp).
+    void wire_city_commands();
+    bool city_shortcut_filter(QObject* watched, QEvent* event) const;
+    city_markers markers();
+    void add_city_itm_click();
+    void edit_city_itm_click();
+    void delete_city_itm_click();
+    void home_city_itm_click();
+
+    // Entry, keyboard and search (their own files).
     void wire_entry_events();
     void wire_search_events();
-    void wire_city_commands();
 
     // Helpers.
     void guarded(const std::function<void()>& step);

@@ -106,9 +106,7 @@ void main_form::build_menus() {
     help->setObjectName(QStringLiteral("HelpItm"));
     index_itm_ = menu_item(help, "IndexItm", QStringLiteral("&Index"));
     about_itm_ = menu_item(help, "AboutItm", QStringLiteral("&About"));
-    about_itm_->setEnabled(false); // the About box comes with its own change
 
-    // The city commands arrive with the city dialog; until then they are shown but disabled.
     map_popup_menu_ = new QMenu(this);
     map_popup_menu_->setObjectName(QStringLiteral("MapPopupMenu"));
     add_city_itm_ = menu_item(map_popup_menu_, "AddCityItm", QStringLiteral("&Add City"));
@@ -119,8 +117,6 @@ void main_form::build_menus() {
     delete_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     home_city_itm_ = menu_item(map_popup_menu_, "HomeCityItm", QStringLiteral("Home &Base"));
     home_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    for (QAction* a : map_popup_menu_->actions())
-        a->setEnabled(false);
 }
 
 } // namespace horavia

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "data/city_list.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/paint_box.h"
@@ -72,15 +73,8 @@ void main_form::load_settings() {
     // Inverted here: the lock toggle that start-up runs next turns it back and applies it.
     state_.settings.map_locked = !ini.read_bool(section, "Locked", false);
     state_.settings.hint_form_setting = ini.read_bool(section, "Hint Form", true);
-    bring_indices_into_table();
-}
-
-// A settings file from another city list may name cities that are not there:
-// such an index goes to the nearest end of the table.
-void main_form::bring_indices_into_table() {
-    const std::int32_t last = std::max(state_.data.city_count - 1, 0);
-    state_.sel.home_city_ind = std::clamp(state_.sel.home_city_ind, 0, last);
-    state_.sel.curr_city_ind = std::clamp(state_.sel.curr_city_ind, 0, last);
+    // A settings file from another city list may name cities that are not there.
+    bring_indices_into_table(state_);
 }
 
 void main_form::save_settings() {
