@@ -2,7 +2,9 @@
 # Installs the Debian packages Horavia needs to build, run and test, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 tzdata libhowardhinnant-date-dev)
+# locales-all: the locale tests need German and US English locales, which a bare system lacks.
+packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 tzdata
+          libhowardhinnant-date-dev locales-all)
 
 missing=()
 for p in "${packages[@]}"; do
