@@ -6,14 +6,9 @@ set -euo pipefail
 app=${1:-build/release/app/horavia}
 runs=${2:-5}
 idle=${3:-30}
-display=:96
 
-export XDG_RUNTIME_DIR=$(mktemp -d)
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-export DISPLAY=$display
-sleep 0.5
+source "$(dirname "$0")/../scripts/xvfb_session.sh"
+xvfb_session_start
 hz=$(getconf CLK_TCK)
 
 for i in $(seq "$runs"); do

@@ -8,16 +8,11 @@ app=${1:-build/release/app/horavia}
 out=${2:-/tmp/horavia-shot.png}
 px=${3:-300}
 py=${4:-150}
-display=:97
 
-export XDG_RUNTIME_DIR=$(mktemp -d)
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app_pid $xvfb 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-export DISPLAY=$display
-sleep 0.5
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session_start
 "$app" &
-app_pid=$!
+xvfb_session_pids+=($!)
 win=$(xdotool search --sync --name '^Horavia' | head -n 1)
 sleep 0.5
 # The map's top-left corner inside the window: 4 + 4 pixels across, menu bar + 4 + 56 down.
