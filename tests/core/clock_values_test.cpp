@@ -6,10 +6,13 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/error_of.h"
 #include "support/fakes.h"
 
 namespace horavia {
 namespace {
+
+using testing::error_of;
 
 std::string bool_name(bool b) { return b ? "24h" : "12h"; }
 
@@ -128,12 +131,8 @@ class bad_clock_texts_test : public ::testing::TestWithParam<bad_texts_case> {};
 
 TEST_P(bad_clock_texts_test, fail_with_the_conversion_error) {
     const bad_texts_case& c = GetParam();
-    try {
-        time_from_clock_texts(c.hrs, c.mins, caption_am, false);
-        FAIL() << "expected convert_error";
-    } catch (const convert_error& e) {
-        EXPECT_STREQ(e.what(), c.message);
-    }
+    EXPECT_EQ(error_of<convert_error>([&] { time_from_clock_texts(c.hrs, c.mins, caption_am, false); }),
+              c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

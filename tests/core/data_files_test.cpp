@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "support/io_error_of.h"
+#include "support/error_of.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "support/io_error_of.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 
 namespace horavia {

@@ -3,55 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/errors.h"
+#include "support/error_of.h"
+#include "support/temp_dir.h"
 
 namespace horavia {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::error_of;
+using testing::read_bytes;
+using testing::temp_dir;
+using testing::write_bytes;
 
 // Each test gets a folder of its own; files are written and read as raw bytes
 // so line ends are seen exactly.
 class ini_file_test : public ::testing::Test {
 protected:
-    fs::path dir;
+    temp_dir tmp;
+    const fs::path dir = tmp.path();
 
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir = fs::temp_directory_path() / ("horavia_ini_" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string file(const std::string& name = "Horavia.ini") const { return (dir / name).string(); }
-
-    static void put(const std::string& path, const std::string& content) {
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-    }
-    static std::string get(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    // Runs `write` and returns the app_error text it raised, or "" when none.
-    template <typename F>
-    static std::string error_of(F write) {
-        try {
-            write();
-        } catch (const app_error& e) {
-            return e.what();
-        }
-        return "";
-    }
+    std::string file(const std::string& name = "Horavia.ini") const { return tmp.file(name); }
 };
 
 // ---- integers -------------------------------------------------------------
@@ -67,7 +41,7 @@ constexpr std::int32_t def = -77;
 class read_integer_test : public ini_file_test, public ::testing::WithParamInterface<int_case> {};
 
 TEST_P(read_integer_test, reads_the_value_or_the_default) {
-    put(file(), std::string("[Params]\r\nKey=") + GetParam().text + "\r\n");
+    write_bytes(file(), std::string("[Params]\r\nKey=") + GetParam().text + "\r\n");
     EXPECT_EQ(ini_file(file()).read_integer("Params", "Key", def), GetParam().expected);
 }
 
@@ -88,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ini_file_test, booleans_are_non_zero_integers_and_fall_back_to_the_default) {
-    put(file(), "[Params]\r\nHints=yes\r\nLocked=0\r\nHint Form=2\r\n");
+    write_bytes(file(), "[Params]\r\nHints=yes\r\nLocked=0\r\nHint Form=2\r\n");
     const ini_file ini(file());
     EXPECT_TRUE(ini.read_bool("Params", "Hints", true));
     EXPECT_FALSE(ini.read_bool("Params", "Hints", false));
@@ -100,15 +74,14 @@ TEST_F(ini_file_test, booleans_are_non_zero_integers_and_fall_back_to_the_defaul
 // ---- reading ----------------------------------------------------------------
 
 TEST_F(ini_file_test, reading_ignores_case_blanks_comments_and_other_sections) {
-    put(file(),
-        "Loose=1\r\n"
-        "[Other]\r\n"
-        "Home City Index=8\r\n"
-        "  [ params ]  \r\n"
-        "; Home City Index=9\r\n"
-        "  home city INDEX   =  3  \r\n"
-        "Home City Index=4\r\n"
-        "Name = New York\r\n");
+    write_bytes(file(), "Loose=1\r\n"
+                        "[Other]\r\n"
+                        "Home City Index=8\r\n"
+                        "  [ params ]  \r\n"
+                        "; Home City Index=9\r\n"
+                        "  home city INDEX   =  3  \r\n"
+                        "Home City Index=4\r\n"
+                        "Name = New York\r\n");
     const ini_file ini(file());
     EXPECT_EQ(ini.read_integer("Params", "Home City Index", -1), 3) << "first of two keys wins";
     EXPECT_EQ(ini.read_string("PARAMS", "name"), "New York");
@@ -119,12 +92,12 @@ TEST_F(ini_file_test, reading_ignores_case_blanks_comments_and_other_sections) {
 }
 
 TEST_F(ini_file_test, long_values_are_cut_to_1023_characters) {
-    put(file(), "[S]\r\nK=" + std::string(1500, 'v') + "\r\n");
+    write_bytes(file(), "[S]\r\nK=" + std::string(1500, 'v') + "\r\n");
     EXPECT_EQ(ini_file(file()).read_string("S", "K"), std::string(1023, 'v'));
 }
 
 TEST_F(ini_file_test, a_file_with_lf_line_ends_reads_like_one_with_cr_lf) {
-    put(file(), "[Params]\nHints=0\nLocked=1");
+    write_bytes(file(), "[Params]\nHints=0\nLocked=1");
     const ini_file ini(file());
     EXPECT_FALSE(ini.read_bool("Params", "Hints", true));
     EXPECT_TRUE(ini.read_bool("Params", "Locked", false));
@@ -147,8 +120,9 @@ TEST_F(ini_file_test, settings_written_into_a_new_file) {
     ini.write_integer("Params", "Current City Index", 5);
     ini.write_bool("Params", "Locked", true);
     ini.write_bool("Params", "Hint Form", true);
-    EXPECT_EQ(get(file()),
-              "[Params]\r\nHints=1\r\nHome City Index=0\r\nCurrent City Index=5\r\nLocked=1\r\nHint Form=1\r\n");
+    EXPECT_EQ(
+        read_bytes(file()),
+        "[Params]\r\nHints=1\r\nHome City Index=0\r\nCurrent City Index=5\r\nLocked=1\r\nHint Form=1\r\n");
 }
 
 TEST_F(ini_file_test, replacing_a_value_leaves_every_other_line_as_it_was) {
@@ -163,60 +137,57 @@ TEST_F(ini_file_test, replacing_a_value_leaves_every_other_line_as_it_was) {
         "; keep me\r\n"
         "Extra=\t tabbed \r\n"
         "\r\n";
-    put(file(), before);
+    write_bytes(file(), before);
     ini_file ini(file());
     ini.write_bool("Params", "Hints", false);
     ini.write_integer("PARAMS", "current city index", 7);
-    EXPECT_EQ(get(file()),
-              "; Horavia settings\r\n"
-              "[Window]\r\n"
-              "Left = 10\r\n"
-              "\r\n"
-              "[params]\r\n"
-              "  HINTS = 0\r\n"
-              "Current City Index=7\r\n"
-              "; keep me\r\n"
-              "Extra=\t tabbed \r\n"
-              "\r\n");
+    EXPECT_EQ(read_bytes(file()), "; Horavia settings\r\n"
+                                  "[Window]\r\n"
+                                  "Left = 10\r\n"
+                                  "\r\n"
+                                  "[params]\r\n"
+                                  "  HINTS = 0\r\n"
+                                  "Current City Index=7\r\n"
+                                  "; keep me\r\n"
+                                  "Extra=\t tabbed \r\n"
+                                  "\r\n");
     EXPECT_EQ(ini_file(file()).read_integer("Params", "Current City Index", -1), 7);
 }
 
 TEST_F(ini_file_test, a_missing_key_goes_at_the_end_of_its_section_above_trailing_blank_lines) {
-    put(file(),
-        "[Params]\r\n"
-        "Hints=1\r\n"
-        "\r\n"
-        "; the window\r\n"
-        "[Window]\r\n"
-        "Left=3\r\n");
+    write_bytes(file(), "[Params]\r\n"
+                        "Hints=1\r\n"
+                        "\r\n"
+                        "; the window\r\n"
+                        "[Window]\r\n"
+                        "Left=3\r\n");
     ini_file ini(file());
     ini.write_bool("Params", "Locked", true);
     ini.write_integer("Window", "Top", 4);
-    EXPECT_EQ(get(file()),
-              "[Params]\r\n"
-              "Hints=1\r\n"
-              "Locked=1\r\n"
-              "\r\n"
-              "; the window\r\n"
-              "[Window]\r\n"
-              "Left=3\r\n"
-              "Top=4\r\n");
+    EXPECT_EQ(read_bytes(file()), "[Params]\r\n"
+                                  "Hints=1\r\n"
+                                  "Locked=1\r\n"
+                                  "\r\n"
+                                  "; the window\r\n"
+                                  "[Window]\r\n"
+                                  "Left=3\r\n"
+                                  "Top=4\r\n");
 }
 
 TEST_F(ini_file_test, a_missing_section_is_added_at_the_end_in_the_files_own_line_ends) {
-    put(file(), "[Window]\nLeft=3");  // LF line ends, no line end on the last line
+    write_bytes(file(), "[Window]\nLeft=3"); // LF line ends, no line end on the last line
     ini_file ini(file());
     ini.write_bool("Params", "Hints", true);
     ini.write_integer("Params", "Home City Index", 2);
-    EXPECT_EQ(get(file()), "[Window]\nLeft=3\n[Params]\nHints=1\nHome City Index=2\n");
+    EXPECT_EQ(read_bytes(file()), "[Window]\nLeft=3\n[Params]\nHints=1\nHome City Index=2\n");
 }
 
 TEST_F(ini_file_test, a_value_written_in_the_middle_keeps_a_last_line_without_line_end) {
-    put(file(), "[Params]\r\nHints=1\r\n[Window]\r\nLeft=3");
+    write_bytes(file(), "[Params]\r\nHints=1\r\n[Window]\r\nLeft=3");
     ini_file ini(file());
     ini.write_bool("Params", "Hints", false);
     ini.write_bool("Params", "Locked", true);
-    EXPECT_EQ(get(file()), "[Params]\r\nHints=0\r\nLocked=1\r\n[Window]\r\nLeft=3");
+    EXPECT_EQ(read_bytes(file()), "[Params]\r\nHints=0\r\nLocked=1\r\n[Window]\r\nLeft=3");
 }
 
 TEST_F(ini_file_test, written_values_read_back_in_a_new_object) {
@@ -237,10 +208,10 @@ TEST_F(ini_file_test, written_values_read_back_in_a_new_object) {
 }
 
 TEST_F(ini_file_test, only_the_first_of_duplicate_keys_is_replaced) {
-    put(file(), "[Params]\r\nHints=1\r\nHints=1\r\n");
+    write_bytes(file(), "[Params]\r\nHints=1\r\nHints=1\r\n");
     ini_file ini(file());
     ini.write_bool("Params", "Hints", false);
-    EXPECT_EQ(get(file()), "[Params]\r\nHints=0\r\nHints=1\r\n");
+    EXPECT_EQ(read_bytes(file()), "[Params]\r\nHints=0\r\nHints=1\r\n");
     EXPECT_FALSE(ini_file(file()).read_bool("Params", "Hints", true));
 }
 
@@ -249,7 +220,7 @@ TEST_F(ini_file_test, a_failed_write_reports_the_path_and_loses_nothing) {
     fs::create_directories(settings_dir);
     const std::string path = (settings_dir / "Horavia.ini").string();
     const std::string before = "[Params]\r\nHints=1\r\n; mine\r\n";
-    put(path, before);
+    write_bytes(path, before);
     ini_file ini(path);
 
     // The folder goes away under the program's feet: the write cannot land.
@@ -257,10 +228,10 @@ TEST_F(ini_file_test, a_failed_write_reports_the_path_and_loses_nothing) {
     EXPECT_EQ(error_of([&] { ini.write_bool("Params", "Locked", true); }), "Unable to write to " + path);
     fs::rename(dir / "moved", settings_dir);
 
-    EXPECT_EQ(get(path), before);
+    EXPECT_EQ(read_bytes(path), before);
     EXPECT_EQ(ini.read_string("Params", "Locked"), "") << "the failed value is not kept";
     ini.write_bool("Params", "Hints", false);
-    EXPECT_EQ(get(path), "[Params]\r\nHints=0\r\n; mine\r\n");
+    EXPECT_EQ(read_bytes(path), "[Params]\r\nHints=0\r\n; mine\r\n");
 }
 
 TEST_F(ini_file_test, a_path_in_a_missing_folder_cannot_be_written) {
@@ -290,11 +261,11 @@ class bad_write_test : public ini_file_test, public ::testing::WithParamInterfac
 // the file stays as it was.
 TEST_P(bad_write_test, is_refused_and_the_file_is_untouched) {
     const std::string before = "[Params]\r\nHints=1\r\n";
-    put(file(), before);
+    write_bytes(file(), before);
     ini_file ini(file());
     EXPECT_EQ(error_of([&] { ini.write_string(GetParam().section, GetParam().key, GetParam().value); }),
               "Unable to write to " + file());
-    EXPECT_EQ(get(file()), before);
+    EXPECT_EQ(read_bytes(file()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(names, bad_write_test,

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/error_of.h"
 
 namespace horavia {
 namespace {
+
+using testing::error_of;
 
 struct good_case {
     const char* label;
@@ -38,12 +41,8 @@ class str_to_int_bad : public ::testing::TestWithParam<std::pair<const char*, st
 
 TEST_P(str_to_int_bad, names_the_original_text) {
     const std::string& text = GetParam().second;
-    try {
-        str_to_int(text);
-        FAIL() << "no error for '" << text << "'";
-    } catch (const convert_error& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_EQ(error_of<convert_error>([&] { str_to_int(text); }),
+              "'" + text + "' is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(number, str_to_int_bad,

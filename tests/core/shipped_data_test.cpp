@@ -9,23 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/fakes.h"
+#include "support/file_bytes.h"
 
 namespace horavia {
 namespace {
 
 using testing::fake_messages;
+using testing::read_bytes;
 
 const std::string shipped_dir = std::string(HORAVIA_SHIPPED_DIR) + "/";
-
-std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class shipped_data_test : public ::testing::Test {
 protected:

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "support/error_of.h"
 
 namespace horavia {
 namespace {
+
+using testing::io_error_of;
 
 // --- names: what read_line returns line after line until the end -------------
 
@@ -110,12 +113,7 @@ class bad_int_test : public ::testing::TestWithParam<std::pair<const char*, std:
 
 TEST_P(bad_int_test, is_invalid_numeric_input) {
     text_reader in(GetParam().second);
-    try {
-        in.read_int();
-        FAIL() << "no error for '" << GetParam().second << "'";
-    } catch (const io_error& e) {
-        EXPECT_STREQ(e.what(), "Invalid numeric input");
-    }
+    EXPECT_EQ(io_error_of([&] { in.read_int(); }), "Invalid numeric input");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/error_of.h"
 #include "support/fakes.h"
 
 namespace horavia {
@@ -17,6 +18,7 @@ void PrintTo(const clock_value& v, std::ostream* os) {
 
 namespace {
 
+using testing::error_of;
 using testing::fake_world;
 
 // Home city 0 in zone 0, current city 1 in zone 1; the 2025 window. The system
@@ -149,12 +151,7 @@ TEST_F(time_diff_test, an_impossible_date_fails_and_changes_nothing) {
     state.clocks.labels.here_dow = "old here";
     state.clocks.labels.there_dow = "old there";
 
-    try {
-        calc_time_diff(state, world.sv, 600);
-        FAIL() << "expected date_error";
-    } catch (const date_error& e) {
-        EXPECT_STREQ(e.what(), "Invalid date");
-    }
+    EXPECT_EQ(error_of<date_error>([&] { calc_time_diff(state, world.sv, 600); }), "Invalid date");
     EXPECT_EQ(state.clocks.time_diff, 123);
     EXPECT_TRUE(state.clocks.labels.here_dst_visible);
     EXPECT_TRUE(state.clocks.labels.there_dst_visible);
@@ -207,12 +204,7 @@ class bad_date_test : public time_diff_test, public ::testing::WithParamInterfac
 
 TEST_P(bad_date_test, throws_invalid_date) {
     state.clocks.display_date = GetParam().display_date;
-    try {
-        other_city_date(state, 600);
-        FAIL() << "expected date_error for " << GetParam().display_date;
-    } catch (const date_error& e) {
-        EXPECT_STREQ(e.what(), "Invalid date");
-    }
+    EXPECT_EQ(error_of<date_error>([&] { other_city_date(state, 600); }), "Invalid date");
 }
 
 INSTANTIATE_TEST_SUITE_P(no_such_day_in_2000, bad_date_test,

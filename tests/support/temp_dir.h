@@ -1,6 +1,6 @@
 #pragma once
-// Scratch folders and raw file access for tests that read and write files.
-// Files are handled as bytes, so line ends and Ctrl-Z are seen exactly.
+// Scratch folders for tests that read and write files, with the byte helpers
+// of file_bytes.h and a guard that makes a file unchangeable.
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "support/file_bytes.h"
 
 namespace horavia::testing {
 
@@ -45,16 +45,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-inline void write_bytes(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-}
-
-inline std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Makes a file or folder unchangeable even for root, through the file
 // system's immutable flag, and lifts the flag again when it goes out of scope.
