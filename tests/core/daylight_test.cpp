@@ -181,11 +181,20 @@ TEST_F(zone_bias_test, damaged_indices_read_a_blank_entry_instead_of_crashing) {
     state.data.city_table[1].zone_ind = max_zones;
     EXPECT_EQ(zone_bias(state, false, 101).bias, 0);
 
-    // An index far outside the city table must merely not read past it.
+    // A city index far outside the city table reads the blank city, which
+    // stands in zone 0 (offset 40, no daylight saving), not past the table.
     state.sel.curr_city_ind = 5000;
     state.sel.home_city_ind = -1;
-    zone_bias(state, false, 101);
-    zone_bias(state, true, 101);
+    state.clocks.labels.here_dst_visible = true;
+    state.clocks.labels.there_dst_visible = true;
+    const bias_result there = zone_bias(state, false, 701);
+    EXPECT_EQ(there.bias, 240);
+    EXPECT_FALSE(there.dst);
+    const bias_result here = zone_bias(state, true, 701);
+    EXPECT_EQ(here.bias, 240);
+    EXPECT_FALSE(here.dst);
+    EXPECT_FALSE(state.clocks.labels.here_dst_visible);
+    EXPECT_FALSE(state.clocks.labels.there_dst_visible);
 }
 
 } // namespace
