@@ -1,15 +1,18 @@
 // The help window: opens a help file at a topic, or reports that it cannot.
 
-#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "gui/widgets/help_viewer.h"
+#include "support/qt_file_bytes.h"
+#include "support/shown_text.h"
 
 using horavia::has_anchor;
 using horavia::help_viewer;
+using horavia::testing::opens_at;
+using horavia::testing::where_shown;
 
 class tst_help_viewer : public QObject {
     Q_OBJECT
@@ -19,28 +22,61 @@ private:
 
     QString write_file(const QString& name, const QByteArray& content) {
         const QString path = dir_.filePath(name);
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) return {};
-        out.write(content);
-        return path;
+        return horavia::testing::write_bytes(path, content) ? path : QString();
+    }
+
+    // A help file with a long stretch of text both above and below the topic
+    // "main", so that neither the start nor the end of the file shows it.
+    QString write_long_help() {
+        QByteArray html = "<html><body><h1>Contents</h1>";
+        for (int i = 0; i < 200; ++i)
+            html += "<p>Filler line</p>";
+        html += "<h2 id=\"main\">Using Horavia</h2><p>Move the pointer over the map.</p>";
+        for (int i = 0; i < 200; ++i)
+            html += "<p>More filler</p>";
+        html += "</body></html>";
+        return write_file(QStringLiteral("Horavia.html"), html);
     }
 
 private slots:
     void opens_the_file_at_the_topic() {
-        // Enough text above the topic that showing it means scrolling down.
-        QByteArray html = "<html><body><h1>Contents</h1>";
-        for (int i = 0; i < 200; ++i) html += "<p>Filler line</p>";
-        html += "<h2 id=\"main\">Using Horavia</h2><p>Move the pointer over the map.</p></body></html>";
-        const QString path = write_file(QStringLiteral("Horavia.html"), html);
-
+        const QString path = write_long_help();
         help_viewer viewer;
         QVERIFY(viewer.show_help(path, QStringLiteral("main")));
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Horavia Help"));
         QCOMPARE(viewer.browser()->source().toLocalFile(), path);
         QCOMPARE(viewer.browser()->source().fragment(), QStringLiteral("main"));
-        QVERIFY(viewer.browser()->toPlainText().contains(QStringLiteral("Using Horavia")));
-        QTRY_VERIFY(viewer.browser()->verticalScrollBar()->value() > 0);
+        const QString heading = QStringLiteral("Using Horavia");
+        QTRY_VERIFY2(opens_at(*viewer.browser(), heading),
+                     qPrintable(where_shown(*viewer.browser(), heading)));
+    }
+
+    // The main window keeps its viewer: asking for help again, after reading
+    // elsewhere in the file, must show the topic again.
+    void asking_again_goes_back_to_the_topic_data() {
+        QTest::addColumn<bool>("closed_in_between");
+        QTest::newRow("viewer still open") << false;
+        QTest::newRow("viewer closed in between") << true;
+    }
+    void asking_again_goes_back_to_the_topic() {
+        QFETCH(bool, closed_in_between);
+        const QString path = write_long_help();
+        const QString heading = QStringLiteral("Using Horavia");
+        help_viewer viewer;
+        QVERIFY(viewer.show_help(path, QStringLiteral("main")));
+        QTRY_VERIFY(opens_at(*viewer.browser(), heading));
+
+        viewer.browser()->verticalScrollBar()->setValue(0);
+        QVERIFY(!opens_at(*viewer.browser(), heading));
+        if (closed_in_between) {
+            viewer.close();
+            QVERIFY(!viewer.isVisible());
+        }
+        QVERIFY(viewer.show_help(path, QStringLiteral("main")));
+        QVERIFY(viewer.isVisible());
+        QTRY_VERIFY2(opens_at(*viewer.browser(), heading),
+                     qPrintable(where_shown(*viewer.browser(), heading)));
     }
 
     void cannot_open_a_missing_file() {
