@@ -13,25 +13,21 @@
 #include <memory>
 
 #include "gui/main_window/main_form.h"
+#include "gui/widgets/help_viewer.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
 #include "support/fakes.h"
+#include "support/qt_file_bytes.h"
+#include "support/shown_text.h"
 
 using namespace horavia;
 using horavia::testing::fake_world;
+using horavia::testing::opens_at;
+using horavia::testing::read_bytes;
+using horavia::testing::where_shown;
+using horavia::testing::write_bytes;
 
 namespace {
-
-QByteArray read_file(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // City pixels of the fixture: Alpha (100, 100) in zone A, Beta (300, 200) in
 // zone B (ten hours ahead), Gamma (300, 100) in zone A.
@@ -95,14 +91,14 @@ private slots:
         QCOMPARE(state->clocks.display_date, 615);
         QVERIFY(world->messages.shown.empty());
         stop();
-        QCOMPARE(read_file(path("Horavia.ini")),
+        QCOMPARE(read_bytes(path("Horavia.ini")),
                  QByteArray("[Params]\r\nHints=1\r\nHome City Index=0\r\nCurrent City Index=0\r\n"
                             "Locked=0\r\nHint Form=1\r\n"));
     }
 
     void restores_the_lock_and_keeps_other_lines_of_the_settings_file() {
-        write_file(path("Horavia.ini"), "; mine\r\n[Other]\r\nfoo=bar\r\n[Params]\r\nLocked=1\r\n"
-                                        "Current City Index=0x02\r\nExtra=keep\r\nHints=yes\r\n");
+        QVERIFY(write_bytes(path("Horavia.ini"), "; mine\r\n[Other]\r\nfoo=bar\r\n[Params]\r\nLocked=1\r\n"
+                                                 "Current City Index=0x02\r\nExtra=keep\r\nHints=yes\r\n"));
         start();
         QVERIFY(state->settings.map_locked);
         QVERIFY(edit("SearchEdit")->isReadOnly());
@@ -126,13 +122,14 @@ private slots:
         QVERIFY(!state->settings.map_locked);
         QVERIFY(!edit("SearchEdit")->isReadOnly());
         stop();
-        QCOMPARE(read_file(path("Horavia.ini")),
+        QCOMPARE(read_bytes(path("Horavia.ini")),
                  QByteArray("; mine\r\n[Other]\r\nfoo=bar\r\n[Params]\r\nLocked=0\r\nCurrent City Index=2\r\n"
                             "Extra=keep\r\nHints=1\r\nHome City Index=0\r\nHint Form=1\r\n"));
     }
 
     void settings_indices_outside_the_table_are_brought_into_it() {
-        write_file(path("Horavia.ini"), "[Params]\r\nHome City Index=-5\r\nCurrent City Index=99\r\nHints=0\r\n");
+        QVERIFY(write_bytes(path("Horavia.ini"),
+                            "[Params]\r\nHome City Index=-5\r\nCurrent City Index=99\r\nHints=0\r\n"));
         start();
         QCOMPARE(state->sel.home_city_ind, 0);
         QCOMPARE(state->sel.curr_city_ind, 2);
@@ -254,51 +251,81 @@ private slots:
 
     void a_failed_load_is_reported_once_and_city_file_is_left_alone() {
         QVERIFY(QFile::remove(path("zones.dat")));
-        const QByteArray before = read_file(path("city.dat"));
+        const QByteArray before = read_bytes(path("city.dat"));
         start();
         QCOMPARE(world->messages.shown.size(), std::size_t{1});
         QCOMPARE(world->messages.shown[0].text, std::string("File not found."));
         QVERIFY(form->isVisible());
-        form->map_paint_box_mouse_move(200, 200);  // nothing to index, nothing to crash
+        // With no city to snap to, a pointer move runs to its end without an error.
+        form->map_paint_box_mouse_move(200, 200);
+        QCOMPARE(world->messages.shown.size(), std::size_t{1});
+        QCOMPARE(state->sel.last_mouse_pos, (map_point{200, 200}));
+        QCOMPARE(state->sel.curr_city_ind, 0);
+        QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
         stop();
-        QCOMPARE(read_file(path("city.dat")), before);
+        QCOMPARE(read_bytes(path("city.dat")), before);
     }
 
     void settings_that_cannot_be_written_are_reported_and_cities_still_saved() {
         // Positions that are not yet their pixels' file values: saving rewrites them.
-        write_file(path("city.dat"), "Alpha\r\n0 0 2289 3437\r\n");
+        QVERIFY(write_bytes(path("city.dat"), "Alpha\r\n0 0 2289 3437\r\n"));
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Horavia.ini")));  // a folder in the way
         start();
         stop();
         QCOMPARE(world->messages.shown.size(), std::size_t{1});
         QCOMPARE(world->messages.shown[0].text,
                  "Unable to write to " + (dir->path() + QStringLiteral("/Horavia.ini.")).toStdString());
-        QCOMPARE(read_file(path("city.dat")), QByteArray("Alpha\r\n    0     0    2288    3436\r\n"));
+        QCOMPARE(read_bytes(path("city.dat")), QByteArray("Alpha\r\n    0     0    2288    3436\r\n"));
     }
 
-    void twenty_four_hour_mode_sets_ranges_presets_and_the_hrs_button() {
-        world->locale.hrs24 = true;
-        start();
-        const clock_panel& c = form->here_clock();
-        QCOMPARE(int(c.hrs_updown()->min()), 0);
-        QCOMPARE(int(c.hrs_updown()->max()), 23);
-        QCOMPARE(c.button(1)->text(), QStringLiteral("0600"));
-        QCOMPARE(c.button(5)->text(), QStringLiteral("1800"));
-        QCOMPARE(c.ampm_button()->text(), QStringLiteral("hrs"));
-        QVERIFY(c.ampm_button()->toolTip().isEmpty());
-        QCOMPARE(c.hrs_edit()->text(), QStringLiteral("14"));
-        QCOMPARE(state->clocks.title_text, std::string("1405 hrs"));
+    void the_time_format_sets_ranges_presets_and_the_am_pm_button_data() {
+        QTest::addColumn<bool>("hrs24");
+        QTest::addColumn<int>("hrs_min");
+        QTest::addColumn<int>("hrs_max");
+        QTest::addColumn<QStringList>("presets"); // buttons 0..5
+        QTest::addColumn<QString>("ampm");
+        QTest::addColumn<bool>("ampm_tip");
+        QTest::addColumn<QString>("hrs");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("12-hour clock")
+            << false << 1 << 12
+            << QStringList{QStringLiteral("Now"),   QStringLiteral("6 am"), QStringLiteral("9 am"),
+                           QStringLiteral("12 pm"), QStringLiteral("3 pm"), QStringLiteral("6 pm")}
+            << QStringLiteral("p&m") << true << QStringLiteral(" 2") << QStringLiteral(" 2:05 pm");
+        QTest::newRow("24-hour clock")
+            << true << 0 << 23
+            << QStringList{QStringLiteral("Now"),  QStringLiteral("0600"), QStringLiteral("0900"),
+                           QStringLiteral("1200"), QStringLiteral("1500"), QStringLiteral("1800")}
+            << QStringLiteral("hrs") << false << QStringLiteral("14") << QStringLiteral("1405 hrs");
     }
+    void the_time_format_sets_ranges_presets_and_the_am_pm_button() {
+        QFETCH(bool, hrs24);
+        QFETCH(int, hrs_min);
+        QFETCH(int, hrs_max);
+        QFETCH(QStringList, presets);
+        QFETCH(QString, ampm);
+        QFETCH(bool, ampm_tip);
+        QFETCH(QString, hrs);
+        QFETCH(QString, title);
 
-    void twelve_hour_mode_sets_ranges_and_presets() {
+        world->locale.hrs24 = hrs24;
         start();
-        const clock_panel& c = form->there_clock();
-        QCOMPARE(int(c.hrs_updown()->min()), 1);
-        QCOMPARE(int(c.hrs_updown()->max()), 12);
-        QCOMPARE(int(c.mins_updown()->increment()), 5);
-        QCOMPARE(c.button(1)->text(), QStringLiteral("6 am"));
-        QCOMPARE(c.button(3)->text(), QStringLiteral("12 pm"));
-        QCOMPARE(c.button(0)->text(), QStringLiteral("Now"));
+        for (const clock_panel* c : {&form->here_clock(), &form->there_clock()}) {
+            QCOMPARE(int(c->hrs_updown()->min()), hrs_min);
+            QCOMPARE(int(c->hrs_updown()->max()), hrs_max);
+            QCOMPARE(int(c->mins_updown()->min()), 0);
+            QCOMPARE(int(c->mins_updown()->max()), 59);
+            QCOMPARE(int(c->mins_updown()->increment()), 5);
+            QStringList shown;
+            for (const QPushButton* b : c->buttons())
+                shown << b->text();
+            QCOMPARE(shown, presets);
+            QCOMPARE(c->ampm_button()->text(), ampm);
+            QCOMPARE(!c->ampm_button()->toolTip().isEmpty(), ampm_tip);
+            QCOMPARE(c->hrs_edit()->text(), hrs);
+            QCOMPARE(c->mins_edit()->text(), QStringLiteral("05"));
+        }
+        QCOMPARE(QString::fromStdString(state->clocks.title_text), title);
     }
 
     void a_day_below_ten_has_a_blank_before_it() {
@@ -308,22 +335,47 @@ private slots:
         QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Mar"));
     }
 
+    void help_opens_at_its_main_topic_data() {
+        QTest::addColumn<QByteArray>("html"); // empty: the shipped help file
+        QTest::addColumn<QString>("heading"); // the first text of the topic
+        QTest::newRow("shipped help") << QByteArray() << QStringLiteral("Horavia");
+        QByteArray far_down = "<html><body><h1 id=\"index\">Index</h1>";
+        for (int i = 0; i < 300; ++i)
+            far_down += "<p>Another topic</p>";
+        far_down += "<h2 id=\"main\">Using Horavia</h2>";
+        for (int i = 0; i < 300; ++i)
+            far_down += "<p>More text</p>";
+        far_down += "</body></html>";
+        QTest::newRow("topic far down the file") << far_down << QStringLiteral("Using Horavia");
+    }
     void help_opens_at_its_main_topic() {
-        QVERIFY(QFile::copy(QStringLiteral(HORAVIA_SHIPPED_DIR "/Horavia.html"), path("Horavia.html")));
+        QFETCH(QByteArray, html);
+        QFETCH(QString, heading);
+        if (html.isEmpty())
+            QVERIFY(QFile::copy(QStringLiteral(HORAVIA_SHIPPED_DIR "/Horavia.html"), path("Horavia.html")));
+        else
+            QVERIFY(write_bytes(path("Horavia.html"), html));
         start();
         form->index_itm_click();
         QVERIFY(world->messages.shown.empty());
+        const auto* viewer = form->findChild<help_viewer*>();
+        QVERIFY(viewer != nullptr);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->browser()->source().toLocalFile(), path("Horavia.html"));
+        QCOMPARE(viewer->browser()->source().fragment(), QStringLiteral("main"));
+        QTRY_VERIFY2(opens_at(*viewer->browser(), heading),
+                     qPrintable(where_shown(*viewer->browser(), heading)));
     }
 
     void hints_toggle_from_the_menu_and_are_saved() {
-        write_file(path("Horavia.ini"), "[Params]\r\nHints=0\r\n");
+        QVERIFY(write_bytes(path("Horavia.ini"), "[Params]\r\nHints=0\r\n"));
         start();
         QVERIFY(!form->hints_enabled());
         form->findChild<QAction*>(QStringLiteral("HintsItm"))->trigger();
         QVERIFY(form->hints_enabled());
         QVERIFY(form->findChild<QAction*>(QStringLiteral("HintsItm"))->isChecked());
         stop();
-        QVERIFY(read_file(path("Horavia.ini")).startsWith("[Params]\r\nHints=1\r\n"));
+        QVERIFY(read_bytes(path("Horavia.ini")).startsWith("[Params]\r\nHints=1\r\n"));
     }
 
     void the_close_button_closes_the_window() {
