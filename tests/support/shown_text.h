@@ -1,7 +1,9 @@
 #pragma once
 // Where a text browser shows a piece of its document, so a test can tell a
-// help window that opened at its topic from one that merely loaded the file.
+// help window that opened at its topic from one that merely loaded the file;
+// and a help file that tells them apart.
 
+#include <QByteArray>
 #include <QRect>
 #include <QScrollBar>
 #include <QString>
@@ -10,6 +12,20 @@
 #include <QTextDocument>
 
 namespace horavia::testing {
+
+// A help file whose topic "main", headed "Using Horavia", has a long stretch
+// of other text above and below it: neither the start nor the end of the file
+// shows the topic, only a viewer that opened at it.
+inline QByteArray help_with_main_far_down() {
+    QByteArray html = "<html><body><h1 id=\"index\">Contents</h1>";
+    for (int i = 0; i < 300; ++i)
+        html += "<p>Another topic</p>";
+    html += "<h2 id=\"main\">Using Horavia</h2><p>Move the pointer over the map.</p>";
+    for (int i = 0; i < 300; ++i)
+        html += "<p>More text</p>";
+    html += "</body></html>";
+    return html;
+}
 
 // The line holding the first `text` of the document, in viewport pixels;
 // a null rectangle when the document lacks it.

@@ -25,17 +25,8 @@ private:
         return horavia::testing::write_bytes(path, content) ? path : QString();
     }
 
-    // A help file with a long stretch of text both above and below the topic
-    // "main", so that neither the start nor the end of the file shows it.
     QString write_long_help() {
-        QByteArray html = "<html><body><h1>Contents</h1>";
-        for (int i = 0; i < 200; ++i)
-            html += "<p>Filler line</p>";
-        html += "<h2 id=\"main\">Using Horavia</h2><p>Move the pointer over the map.</p>";
-        for (int i = 0; i < 200; ++i)
-            html += "<p>More filler</p>";
-        html += "</body></html>";
-        return write_file(QStringLiteral("Horavia.html"), html);
+        return write_file(QStringLiteral("Horavia.html"), horavia::testing::help_with_main_far_down());
     }
 
 private slots:

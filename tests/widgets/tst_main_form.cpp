@@ -339,14 +339,8 @@ private slots:
         QTest::addColumn<QByteArray>("html"); // empty: the shipped help file
         QTest::addColumn<QString>("heading"); // the first text of the topic
         QTest::newRow("shipped help") << QByteArray() << QStringLiteral("Horavia");
-        QByteArray far_down = "<html><body><h1 id=\"index\">Index</h1>";
-        for (int i = 0; i < 300; ++i)
-            far_down += "<p>Another topic</p>";
-        far_down += "<h2 id=\"main\">Using Horavia</h2>";
-        for (int i = 0; i < 300; ++i)
-            far_down += "<p>More text</p>";
-        far_down += "</body></html>";
-        QTest::newRow("topic far down the file") << far_down << QStringLiteral("Using Horavia");
+        QTest::newRow("topic far down the file")
+            << horavia::testing::help_with_main_far_down() << QStringLiteral("Using Horavia");
     }
     void help_opens_at_its_main_topic() {
         QFETCH(QByteArray, html);
