@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "support/error_of.h"
+
 namespace horavia {
 namespace {
+
+using testing::error_of;
 
 constexpr map_size map{437, 291};
 
@@ -212,12 +216,7 @@ TEST_P(store_typed_test, stores_valid_values_and_refuses_the_rest_whole) {
             EXPECT_EQ(city(index).country_ind, 3);
             continue;
         }
-        try {
-            confirm_city_fields(s, mode, c.typed, map);
-            ADD_FAILURE() << "no error";
-        } catch (const app_error& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
+        EXPECT_EQ(error_of([&] { confirm_city_fields(s, mode, c.typed, map); }), c.error);
         EXPECT_EQ(s.data.city_count, 2);
         EXPECT_EQ(city(0).name, "Alpha");
         EXPECT_EQ(city(0).country_ind, 2);

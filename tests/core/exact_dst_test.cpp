@@ -13,6 +13,7 @@
 
 #include "data/data_files.h"
 #include "platform/errors.h"
+#include "support/error_of.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 #include "timecalc/time_diff.h"
@@ -20,6 +21,7 @@
 namespace horavia {
 namespace {
 
+using testing::error_of;
 using testing::fake_world;
 using testing::temp_dir;
 using testing::write_bytes;
@@ -290,12 +292,7 @@ TEST_F(exact_dst_test, an_impossible_date_fails_as_before_and_changes_nothing) {
     resolve_fixture_names();
     state.settings.exact_dst = true;
     state.clocks.time_diff = 123;
-    try {
-        pass(ny, lon, true, 230, hm(12, 0));
-        FAIL() << "expected date_error";
-    } catch (const date_error& e) {
-        EXPECT_STREQ(e.what(), "Invalid date");
-    }
+    EXPECT_EQ(error_of<date_error>([&] { pass(ny, lon, true, 230, hm(12, 0)); }), "Invalid date");
     EXPECT_EQ(state.clocks.time_diff, 123);
     state.clocks.display_date = 431;
     EXPECT_THROW(exact_city_biases(state, 2026, 0), date_error);
