@@ -58,6 +58,7 @@ struct settings_state {
     // Zones named in "zones.tz" take their bias from the time-zone database
     // (see timecalc/exact_dst.h); off, every zone keeps the fixed rule.
     bool exact_dst = false;
+    bool exact_dst_stored = false; // the settings file holds the key: keep writing it
 };
 
 // The clock and date entry controls between events.

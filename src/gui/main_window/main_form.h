@@ -64,6 +64,7 @@ public:
     void map_paint_box_click();
     void clock_timer_timer();
     void hints_itm_click();
+    void exact_dst_itm_click();
     void index_itm_click();
 
     map_obj* map() { return map_obj_.get(); }
@@ -119,6 +120,7 @@ private:
     void wire_commands();
     void close_bit_btn_click();
     void about_itm_click();
+    void start_exact_dst();
     bool hints_filter(QObject* watched) const;
 
     // City commands of the right-button menu (main_city_commands.cpp).
@@ -172,6 +174,7 @@ private:
 
     // Menus.
     QAction* hints_itm_ = nullptr;
+    QAction* exact_dst_itm_ = nullptr;
     QAction* index_itm_ = nullptr;
     QAction* about_itm_ = nullptr;
     QMenu* map_popup_menu_ = nullptr;

@@ -101,6 +101,9 @@ void main_form::build_menus() {
     hints_itm_ = menu_item(options, "HintsItm", QStringLiteral("&Hints"));
     hints_itm_->setCheckable(true);
     hints_itm_->setChecked(true);
+    exact_dst_itm_ = menu_item(options, "ExactDstItm", QStringLiteral("Exact &Daylight Saving"));
+    exact_dst_itm_->setCheckable(true);
+    exact_dst_itm_->setToolTip(QStringLiteral("Daylight saving from the system's time-zone database"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpItm"));

@@ -40,6 +40,8 @@ void main_form::form_create() {
 void main_form::form_show() {
     guarded([this] {
         load_settings();
+        if (state_.settings.exact_dst)
+            start_exact_dst();
         map_obj_->draw_location(state_.sel.curr_city_ind);
         map_paint_box_click();
         init_clocks();
@@ -73,6 +75,9 @@ void main_form::load_settings() {
     // Inverted here: the lock toggle that start-up runs next turns it back and applies it.
     state_.settings.map_locked = !ini.read_bool(section, "Locked", false);
     state_.settings.hint_form_setting = ini.read_bool(section, "Hint Form", true);
+    state_.settings.exact_dst_stored = !ini.read_string(section, "Exact DST").empty();
+    state_.settings.exact_dst = ini.read_bool(section, "Exact DST", false);
+    exact_dst_itm_->setChecked(state_.settings.exact_dst);
     // A settings file from another city list may name cities that are not there.
     bring_indices_into_table(state_);
 }
@@ -84,6 +89,9 @@ void main_form::save_settings() {
     ini.write_integer(section, "Current City Index", state_.sel.curr_city_ind);
     ini.write_bool(section, "Locked", state_.settings.map_locked);
     ini.write_bool(section, "Hint Form", state_.settings.hint_form_setting);
+    // A settings file of a user who never turned the option on keeps its five keys.
+    if (state_.settings.exact_dst || state_.settings.exact_dst_stored)
+        ini.write_bool(section, "Exact DST", state_.settings.exact_dst);
 }
 
 void main_form::init_clocks() {
