@@ -29,8 +29,8 @@ struct map_size {
 // Position conversions, in 80-bit extended precision, halves rounded to even.
 // Results beyond 32 bits are held at the nearest 32-bit value; pixel_to_file
 // of an extent of 0 or less is 0.
-std::int32_t file_to_pixel(std::int32_t file_value, int extent);  // Round(v * 0.0001 * extent)
-std::int32_t pixel_to_file(std::int32_t pixel, int extent);       // Round(p / extent * 10000)
+std::int32_t file_to_pixel(std::int32_t file_value, int extent); // Round(v * 0.0001 * extent)
+std::int32_t pixel_to_file(std::int32_t pixel, int extent);      // Round(p / extent * 10000)
 
 // Throw io_error; read from state.app_dir.
 void load_countries(app_state& state, message_service& messages);

@@ -16,17 +16,17 @@ inline constexpr int max_cities = 100;
 
 struct zone_rec {
     std::string name;
-    std::int32_t offset = 0;    // tenths of an hour, sign of a bias: UTC+10:00 is -100
-    std::uint8_t dst_rule = 0;  // 0 northern, 1 southern, anything else none
-    std::int32_t extra = 0;     // kept from the file, used nowhere
+    std::int32_t offset = 0;   // tenths of an hour, sign of a bias: UTC+10:00 is -100
+    std::uint8_t dst_rule = 0; // 0 northern, 1 southern, anything else none
+    std::int32_t extra = 0;    // kept from the file, used nowhere
 };
 
 struct city_rec {
     std::string name;
-    std::int32_t zone_ind = 0;     // index into zone_table
-    std::int32_t country_ind = 0;  // index into country_names
-    std::int32_t x = 0;            // map pixels in memory; ten-thousandths of the width in "city.dat"
-    std::int32_t y = 0;            // map pixels in memory; ten-thousandths of the height in "city.dat"
+    std::int32_t zone_ind = 0;    // index into zone_table
+    std::int32_t country_ind = 0; // index into country_names
+    std::int32_t x = 0;           // map pixels in memory; ten-thousandths of the width in "city.dat"
+    std::int32_t y = 0;           // map pixels in memory; ten-thousandths of the height in "city.dat"
 };
 
 // Entries at and above a count are not part of their table.

@@ -19,7 +19,9 @@ void map_obj::load_tables() {
     load_cities(state_, sv_.messages, size_);
 }
 
-void map_obj::save_cities() { horavia::save_cities(state_, size_); }
+void map_obj::save_cities() {
+    horavia::save_cities(state_, size_);
+}
 
 std::int32_t map_obj::get_nearest_city_ind() const {
     double best = 1000000000.0;
@@ -43,13 +45,19 @@ namespace {
 
 // Whether city (dx, dy) away from the current city lies in the quarter plane
 // of a direction, diagonals included on both sides.
-bool in_direction(std::uint8_t direction, std::int64_t dx, std::int64_t dy, std::int64_t ax, std::int64_t ay) {
+bool in_direction(std::uint8_t direction, std::int64_t dx, std::int64_t dy, std::int64_t ax,
+                  std::int64_t ay) {
     switch (direction) {
-    case 0: return dy < 0 && ay >= ax;
-    case 1: return dx > 0 && ax >= ay;
-    case 2: return dy > 0 && ay >= ax;
-    case 3: return dx < 0 && ax >= ay;
-    default: return false;
+    case 0:
+        return dy < 0 && ay >= ax;
+    case 1:
+        return dx > 0 && ax >= ay;
+    case 2:
+        return dy > 0 && ay >= ax;
+    case 3:
+        return dx < 0 && ax >= ay;
+    default:
+        return false;
     }
 }
 
@@ -82,8 +90,9 @@ void map_obj::snap_to_city(std::int32_t t) {
     state_.sel.curr_zone_ind = city.zone_ind;
     calc_time_diff(state_, sv_, t);
     state_.clocks.labels.location = cp1252_to_utf8(city.name) + ", " +
-                             cp1252_to_utf8(zone_at(state_.data, state_.sel.curr_zone_ind).name) + ", " +
-                             cp1252_to_utf8(country_at(state_.data, state_.sel.curr_country_ind));
+                                    cp1252_to_utf8(zone_at(state_.data, state_.sel.curr_zone_ind).name) +
+                                    ", " +
+                                    cp1252_to_utf8(country_at(state_.data, state_.sel.curr_country_ind));
     if (state_.sel.curr_city_ind != old) {
         wipe_location(old);
         draw_location(state_.sel.curr_city_ind);

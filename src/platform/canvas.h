@@ -27,7 +27,7 @@ struct text_size {
 class canvas {
 public:
     virtual ~canvas() = default;
-    virtual void set_pen_colour(rgb c) = 0;     // solid, 1 pixel wide
+    virtual void set_pen_colour(rgb c) = 0; // solid, 1 pixel wide
     virtual void set_brush_colour(rgb c) = 0;
     // Outlined with the pen, filled with the brush; right and bottom are exclusive.
     virtual void ellipse(int left, int top, int right, int bottom) = 0;

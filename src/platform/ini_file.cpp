@@ -15,20 +15,28 @@ namespace {
 constexpr std::size_t max_value_length = 1023;
 constexpr std::size_t none = static_cast<std::size_t>(-1);
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && is_blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
+            return false;
     }
     return true;
 }
@@ -36,10 +44,12 @@ bool same_name(std::string_view a, std::string_view b) {
 // The section name of a "[Name]" line; a header without its "]" runs to the line's end.
 std::optional<std::string_view> section_of(std::string_view text) {
     text = trim(text);
-    if (text.empty() || text.front() != '[') return std::nullopt;
+    if (text.empty() || text.front() != '[')
+        return std::nullopt;
     text.remove_prefix(1);
     const std::size_t close = text.find(']');
-    if (close != std::string_view::npos) text = text.substr(0, close);
+    if (close != std::string_view::npos)
+        text = text.substr(0, close);
     return trim(text);
 }
 
@@ -50,15 +60,19 @@ bool is_comment(std::string_view text) {
 
 // Splits a "key=value" line; comments, headers and lines without "=" are no key lines.
 bool key_value_of(std::string_view text, std::string_view& key, std::string_view& value) {
-    if (is_comment(text) || section_of(text)) return false;
+    if (is_comment(text) || section_of(text))
+        return false;
     const std::size_t eq = text.find('=');
-    if (eq == std::string_view::npos) return false;
+    if (eq == std::string_view::npos)
+        return false;
     key = trim(text.substr(0, eq));
     value = trim(text.substr(eq + 1));
     return !key.empty();
 }
 
-bool has_line_break(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool has_line_break(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 bool writable_names(std::string_view section, std::string_view key, std::string_view value) {
     const std::string_view k = trim(key);
@@ -68,21 +82,27 @@ bool writable_names(std::string_view section, std::string_view key, std::string_
 }
 
 int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // Up to 32 bits, wrapped into the signed range as the classic profile reader does.
 bool parse_hex(std::string_view digits, std::int32_t& value) {
-    if (digits.empty()) return false;
+    if (digits.empty())
+        return false;
     std::uint64_t v = 0;
     for (char c : digits) {
         const int d = hex_digit(c);
-        if (d < 0) return false;
+        if (d < 0)
+            return false;
         v = v * 16 + static_cast<std::uint64_t>(d);
-        if (v > 0xFFFFFFFFu) return false;
+        if (v > 0xFFFFFFFFu)
+            return false;
     }
     value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
     return true;
@@ -94,13 +114,16 @@ bool parse_decimal(std::string_view text, std::int32_t& value) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
     std::int64_t v = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
         v = v * 10 + (c - '0');
-        if (v > limit) return false;
+        if (v > limit)
+            return false;
     }
     value = static_cast<std::int32_t>(negative ? -v : v);
     return true;
@@ -110,8 +133,10 @@ bool parse_decimal(std::string_view text, std::int32_t& value) {
 
 bool parse_profile_int(const std::string& text, std::int32_t& value) {
     const std::string_view s = trim(text);
-    if (!s.empty() && s.front() == '$') return parse_hex(s.substr(1), value);
-    if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) return parse_hex(s.substr(2), value);
+    if (!s.empty() && s.front() == '$')
+        return parse_hex(s.substr(1), value);
+    if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        return parse_hex(s.substr(2), value);
     return parse_decimal(s, value);
 }
 
@@ -161,7 +186,8 @@ std::string ini_file::read_string(const std::string& section, const std::string&
     return {};
 }
 
-std::int32_t ini_file::read_integer(const std::string& section, const std::string& key, std::int32_t def) const {
+std::int32_t ini_file::read_integer(const std::string& section, const std::string& key,
+                                    std::int32_t def) const {
     std::int32_t value = 0;
     return parse_profile_int(read_string(section, key), value) ? value : def;
 }
@@ -171,7 +197,8 @@ bool ini_file::read_bool(const std::string& section, const std::string& key, boo
 }
 
 void ini_file::write_string(const std::string& section, const std::string& key, const std::string& value) {
-    if (!writable_names(section, key, value)) throw app_error("Unable to write to " + path_);
+    if (!writable_names(section, key, value))
+        throw app_error("Unable to write to " + path_);
     const std::string_view want_section = trim(section);
     const std::string_view want_key = trim(key);
 
@@ -182,7 +209,7 @@ void ini_file::write_string(const std::string& section, const std::string& key, 
     std::size_t section_line = none;
     std::size_t insert_at = none;
     bool inside = false;
-    bool in_first = false;  // inside the first section of that name
+    bool in_first = false; // inside the first section of that name
     for (std::size_t i = 0; i < lines_.size() && key_line == none; ++i) {
         const std::string& text = lines_[i].text;
         if (const auto name = section_of(text)) {
@@ -194,10 +221,13 @@ void ini_file::write_string(const std::string& section, const std::string& key, 
             }
             continue;
         }
-        if (!inside) continue;
+        if (!inside)
+            continue;
         std::string_view k, v;
-        if (key_value_of(text, k, v) && same_name(k, want_key)) key_line = i;
-        if (in_first && !trim(text).empty() && !is_comment(text)) insert_at = i + 1;
+        if (key_value_of(text, k, v) && same_name(k, want_key))
+            key_line = i;
+        if (in_first && !trim(text).empty() && !is_comment(text))
+            insert_at = i + 1;
     }
 
     std::vector<line> lines = lines_;
@@ -207,7 +237,8 @@ void ini_file::write_string(const std::string& section, const std::string& key, 
         // and the blanks around "=".
         std::string& text = lines[key_line].text;
         std::size_t value_start = text.find('=') + 1;
-        while (value_start < text.size() && is_blank(text[value_start])) ++value_start;
+        while (value_start < text.size() && is_blank(text[value_start]))
+            ++value_start;
         text.resize(value_start);
         text += value;
     } else {
@@ -220,7 +251,8 @@ void ini_file::write_string(const std::string& section, const std::string& key, 
         }
         added.push_back({key_text + "=" + value, eol_});
         const std::size_t at = section_line == none ? lines.size() : insert_at;
-        if (at == lines.size() && !lines.empty() && lines.back().end.empty()) lines.back().end = eol_;
+        if (at == lines.size() && !lines.empty() && lines.back().end.empty())
+            lines.back().end = eol_;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
     }
     store(std::move(lines));
@@ -235,9 +267,11 @@ void ini_file::write_bool(const std::string& section, const std::string& key, bo
 }
 
 void ini_file::store(std::vector<line> lines) {
-    if (!writable_) throw app_error("Unable to write to " + path_);
+    if (!writable_)
+        throw app_error("Unable to write to " + path_);
     std::string content;
-    for (const line& l : lines) content += l.text + l.end;
+    for (const line& l : lines)
+        content += l.text + l.end;
     try {
         replace_file(path_, content);
     } catch (const std::exception&) {

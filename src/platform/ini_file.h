@@ -47,7 +47,7 @@ private:
 
     std::string path_;
     std::vector<line> lines_;
-    std::string eol_ = "\r\n";  // the file's own line end, used for added lines
+    std::string eol_ = "\r\n"; // the file's own line end, used for added lines
     // False when the file exists but could not be read: writing it would then
     // replace content we never saw, so every write fails instead.
     bool writable_ = true;

@@ -10,7 +10,7 @@ namespace horavia {
 
 namespace {
 
-const char* const fallback_days[7] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+const char* const fallback_days[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
 const char* const fallback_months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -22,11 +22,14 @@ bool is_utf8_or_ascii(const std::string& codeset) {
 // Converts the locale's bytes to UTF-8. An empty result means the text could
 // not be converted; the caller then uses its English fallback.
 std::string to_utf8(const char* text, const std::string& codeset) {
-    if (text == nullptr) return {};
+    if (text == nullptr)
+        return {};
     std::string in(text);
-    if (in.empty() || is_utf8_or_ascii(codeset)) return in;
+    if (in.empty() || is_utf8_or_ascii(codeset))
+        return in;
     iconv_t cd = iconv_open("UTF-8", codeset.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
     std::string out(in.size() * 4 + 4, '\0');
     char* src = in.data();
     std::size_t src_left = in.size();
@@ -34,7 +37,8 @@ std::string to_utf8(const char* text, const std::string& codeset) {
     std::size_t dst_left = out.size();
     const std::size_t rc = iconv(cd, &src, &src_left, &dst, &dst_left);
     iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1) || src_left != 0) return {};
+    if (rc == static_cast<std::size_t>(-1) || src_left != 0)
+        return {};
     out.resize(out.size() - dst_left);
     return out;
 }
@@ -49,7 +53,8 @@ std::string name_or(const char* text, const std::string& codeset, const char* fa
 local_time system_clock_service::now() const {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
-    if (localtime_r(&t, &tm) == nullptr) return {};
+    if (localtime_r(&t, &tm) == nullptr)
+        return {};
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
@@ -64,10 +69,12 @@ posix_locale_service::posix_locale_service() {
     const char* cs = nl_langinfo(CODESET);
     const std::string codeset = cs != nullptr ? cs : "";
     static const nl_item day_items[7] = {DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6, DAY_7};
-    static const nl_item month_items[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4, ABMON_5, ABMON_6,
+    static const nl_item month_items[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                             ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
-    for (int i = 0; i < 7; ++i) days_[i] = name_or(nl_langinfo(day_items[i]), codeset, fallback_days[i]);
-    for (int i = 0; i < 12; ++i) months_[i] = name_or(nl_langinfo(month_items[i]), codeset, fallback_months[i]);
+    for (int i = 0; i < 7; ++i)
+        days_[i] = name_or(nl_langinfo(day_items[i]), codeset, fallback_days[i]);
+    for (int i = 0; i < 12; ++i)
+        months_[i] = name_or(nl_langinfo(month_items[i]), codeset, fallback_months[i]);
     const char* fmt = nl_langinfo(T_FMT);
     hrs24_ = is_24_hour_format(fmt != nullptr ? fmt : "");
 }

@@ -10,7 +10,8 @@ namespace {
 // before 1970 land on the right weekday too.
 std::int64_t floor_div(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
     return q;
 }
 
@@ -18,9 +19,9 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
 std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d) {
     y -= m <= 2 ? 1 : 0;
     const std::int64_t era = floor_div(y, 400);
-    const std::int64_t yoe = y - era * 400;                                // 0..399
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;  // 0..365 for real days
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;        // 0..146096
+    const std::int64_t yoe = y - era * 400;                                  // 0..399
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1; // 0..365 for real days
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;          // 0..146096
     return era * 146097 + doe - 719468;
 }
 
@@ -36,7 +37,8 @@ int weekday_of(int year, int month, int day) {
     const std::int64_t days = days_from_civil(y, m0 + 1, day);
     // 1 January 1970 was a Thursday (5 when Sunday is 1).
     std::int64_t w = (days + 4) % 7;
-    if (w < 0) w += 7;
+    if (w < 0)
+        w += 7;
     return static_cast<int>(w) + 1;
 }
 

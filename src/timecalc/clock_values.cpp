@@ -13,9 +13,19 @@ enum class hour_kind { none, h24, h12 };
 
 hour_kind kind_of_conversion(char c) {
     switch (c) {
-    case 'H': case 'k': case 'R': case 'T': return hour_kind::h24;
-    case 'I': case 'l': case 'r': case 'p': case 'P': return hour_kind::h12;
-    default: return hour_kind::none;
+    case 'H':
+    case 'k':
+    case 'R':
+    case 'T':
+        return hour_kind::h24;
+    case 'I':
+    case 'l':
+    case 'r':
+    case 'p':
+    case 'P':
+        return hour_kind::h12;
+    default:
+        return hour_kind::none;
     }
 }
 
@@ -45,13 +55,21 @@ bool is_24_hour_format(const std::string& format) {
             continue;
         }
         // glibc flags and field width, then the E and O modifiers, come before the conversion.
-        while (i < format.size() && is_flag_or_width(format[i])) ++i;
-        while (i < format.size() && (format[i] == 'E' || format[i] == 'O')) ++i;
-        if (i >= format.size()) break;
+        while (i < format.size() && is_flag_or_width(format[i]))
+            ++i;
+        while (i < format.size() && (format[i] == 'E' || format[i] == 'O'))
+            ++i;
+        if (i >= format.size())
+            break;
         switch (kind_of_conversion(format[i])) {
-        case hour_kind::h24: has24 = true; break;
-        case hour_kind::h12: has12 = true; break;
-        case hour_kind::none: break;
+        case hour_kind::h24:
+            has24 = true;
+            break;
+        case hour_kind::h12:
+            has12 = true;
+            break;
+        case hour_kind::none:
+            break;
         }
         ++i;
     }
@@ -60,12 +78,26 @@ bool is_24_hour_format(const std::string& format) {
 }
 
 std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year) {
-    if (year > 9999) return 0;
+    if (year > 9999)
+        return 0;
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return year % 4 == 0 ? 29 : 28;  // no century rule
-    default: return 0;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return year % 4 == 0 ? 29 : 28; // no century rule
+    default:
+        return 0;
     }
 }
 
@@ -89,13 +121,15 @@ clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bo
     std::int32_t v = tag;
     if (tag == tag_now) {
         const local_time now = clock.now();
-        v = now.hour * 100 + now.minute;  // seconds dropped
+        v = now.hour * 100 + now.minute; // seconds dropped
     }
     clock_value result;
     result.am = v < 1200;
     if (!hrs24_mode) {
-        if (v > 1259) v -= 1200;
-        if (v < 100) v += 1200;
+        if (v > 1259)
+            v -= 1200;
+        if (v < 100)
+            v += 1200;
     }
     result.hours = static_cast<std::uint16_t>(v / 100);
     result.minutes = static_cast<std::uint16_t>(v % 100);
@@ -105,10 +139,13 @@ clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bo
 std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {
     // The hour gets a leading blank below 10, never a zero.
     std::string s;
-    if (hours < 10) s += ' ';
+    if (hours < 10)
+        s += ' ';
     s += std::to_string(hours);
-    if (!hrs24_mode) s += ':';
-    if (minutes < 10) s += '0';
+    if (!hrs24_mode)
+        s += ':';
+    if (minutes < 10)
+        s += '0';
     s += std::to_string(minutes);
     if (hrs24_mode) {
         s += " hrs";
@@ -120,7 +157,8 @@ std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hr
 
 std::string edit_text_for(std::int32_t position, std::int32_t max, bool hrs24_mode) {
     const std::string digits = std::to_string(position);
-    if (digits.size() >= 2) return digits;
+    if (digits.size() >= 2)
+        return digits;
     std::string s(1, (hrs24_mode || max > 24) ? '0' : ' ');
     s += digits;
     return s;

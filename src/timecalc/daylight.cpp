@@ -4,7 +4,8 @@ namespace horavia {
 
 std::uint16_t last_sunday(std::uint16_t month, int year) {
     std::uint16_t day = 31;
-    while (day > 1 && weekday_of(year, month, day) != 1) --day;
+    while (day > 1 && weekday_of(year, month, day) != 1)
+        --day;
     return day;
 }
 
@@ -21,9 +22,12 @@ bool dst_applies(std::uint8_t dst_rule, std::int32_t date, std::uint16_t dst_sta
     const std::int32_t start = dst_start;
     const std::int32_t end = dst_end;
     switch (dst_rule) {
-    case 0: return start <= date && date < end;  // northern: inside the window
-    case 1: return date < start || date >= end;  // southern: outside it
-    default: return false;                       // standard time all year
+    case 0:
+        return start <= date && date < end; // northern: inside the window
+    case 1:
+        return date < start || date >= end; // southern: outside it
+    default:
+        return false; // standard time all year
     }
 }
 
@@ -34,7 +38,8 @@ bias_result zone_bias(app_state& state, bool here, std::int32_t date) {
     // 64-bit on the way so that an absurd offset from the zone file wraps
     // instead of overflowing.
     std::int64_t bias = static_cast<std::int64_t>(zone.offset) * 6;
-    if (dst) bias -= 60;
+    if (dst)
+        bias -= 60;
     if (here) {
         state.clocks.labels.here_dst_visible = dst;
     } else {

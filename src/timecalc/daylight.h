@@ -22,8 +22,8 @@ void set_dst_window(app_state& state, const clock_service& clock);
 bool dst_applies(std::uint8_t dst_rule, std::int32_t date, std::uint16_t dst_start, std::uint16_t dst_end);
 
 struct bias_result {
-    std::int32_t bias;  // minutes: UTC = local time + bias
-    bool dst;           // daylight saving applies
+    std::int32_t bias; // minutes: UTC = local time + bias
+    bool dst;          // daylight saving applies
 };
 
 // The bias of the home city (here true) or of the current city on `date`;

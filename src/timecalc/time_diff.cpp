@@ -14,7 +14,7 @@ namespace horavia {
 namespace {
 
 constexpr std::int64_t minutes_per_day = 1440;
-constexpr std::uint16_t leap_year = 2000;  // lets 29 February through
+constexpr std::uint16_t leap_year = 2000; // lets 29 February through
 
 struct month_day {
     std::uint16_t month;
@@ -33,13 +33,15 @@ month_day date_in_2000(std::int32_t date) {
 }
 
 month_day previous_day(month_day d) {
-    if (d.day > 1) return {d.month, static_cast<std::uint16_t>(d.day - 1)};
+    if (d.day > 1)
+        return {d.month, static_cast<std::uint16_t>(d.day - 1)};
     const std::uint16_t month = d.month == 1 ? 12 : static_cast<std::uint16_t>(d.month - 1);
     return {month, days_in_month(month, leap_year)};
 }
 
 month_day next_day(month_day d) {
-    if (d.day < days_in_month(d.month, leap_year)) return {d.month, static_cast<std::uint16_t>(d.day + 1)};
+    if (d.day < days_in_month(d.month, leap_year))
+        return {d.month, static_cast<std::uint16_t>(d.day + 1)};
     return {d.month == 12 ? std::uint16_t{1} : static_cast<std::uint16_t>(d.month + 1), 1};
 }
 
@@ -50,9 +52,10 @@ std::string label_text(const std::string& word, const std::string& weekday_name)
 } // namespace
 
 std::int32_t other_city_date(const app_state& state, std::int32_t t) {
-    const std::int64_t raw = static_cast<std::int64_t>(t) +
-                             static_cast<std::int64_t>(zone_of_city(state.data, state.sel.home_city_ind).offset) * 6 -
-                             static_cast<std::int64_t>(zone_of_city(state.data, state.sel.curr_city_ind).offset) * 6;
+    const std::int64_t raw =
+        static_cast<std::int64_t>(t) +
+        static_cast<std::int64_t>(zone_of_city(state.data, state.sel.home_city_ind).offset) * 6 -
+        static_cast<std::int64_t>(zone_of_city(state.data, state.sel.curr_city_ind).offset) * 6;
     month_day d = date_in_2000(state.clocks.display_date);
     if (raw < 0) {
         d = previous_day(d);
@@ -88,15 +91,18 @@ void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
 
 void set_day_labels(app_state& state, const services& sv, int day_offset) {
     // With the There clock active the labels stay as making it active left them (empty).
-    if (!state.clocks.here_active) return;
+    if (!state.clocks.here_active)
+        return;
     const int k = day_offset < 0 ? -1 : (day_offset > 0 ? 1 : 0);
     const char* const word = k < 0 ? "Yesterday" : (k > 0 ? "Tomorrow" : "Today");
     // The weekdays follow the system date, not the date controls.
     const local_time today = sv.clock.now();
     const int w = weekday_of(today.year, today.month, today.day);
     int v = w + k;
-    if (v < 1) v = 7;
-    if (v > 7) v = 1;
+    if (v < 1)
+        v = 7;
+    if (v > 7)
+        v = 1;
     std::string here = label_text("Today", sv.locale.long_day_name(w));
     std::string there = label_text(word, sv.locale.long_day_name(v));
     state.clocks.labels.here_dow = std::move(here);
@@ -106,7 +112,8 @@ void set_day_labels(app_state& state, const services& sv, int day_offset) {
 clock_value shift_time(std::int32_t t, std::int32_t diff, bool here_active, bool hrs24_mode) {
     const std::int64_t d = here_active ? static_cast<std::int64_t>(diff) : -static_cast<std::int64_t>(diff);
     std::int64_t m = (static_cast<std::int64_t>(t) + d) % minutes_per_day;
-    if (m < 0) m += minutes_per_day;
+    if (m < 0)
+        m += minutes_per_day;
     clock_value v;
     std::int64_t hours = m / 60;
     v.minutes = static_cast<std::uint16_t>(m % 60);

@@ -14,7 +14,9 @@ namespace {
 
 using testing::error_of;
 
-std::string bool_name(bool b) { return b ? "24h" : "12h"; }
+std::string bool_name(bool b) {
+    return b ? "24h" : "12h";
+}
 
 // ---- is_24_hour_format ---------------------------------------------------------
 
@@ -32,25 +34,18 @@ TEST_P(time_format_test, tells_the_hour_convention) {
 
 INSTANTIATE_TEST_SUITE_P(
     formats, time_format_test,
-    ::testing::Values(format_case{"c_locale", "%H:%M:%S", true},
-                      format_case{"k_hour", "%k:%M", true},
-                      format_case{"r_upper", "%R", true},
-                      format_case{"t_upper", "%T", true},
-                      format_case{"us_r_lower", "%r", false},
-                      format_case{"i_with_p", "%I:%M:%S %p", false},
-                      format_case{"l_hour", "%l:%M", false},
-                      format_case{"lower_p", "%H:%M %P", false},
-                      format_case{"both_kinds_12_wins", "%H:%M %p", false},
-                      format_case{"alt_digits_24", "%OH:%OM:%OS", true},
-                      format_case{"alt_digits_12", "%OI:%OM %p", false},
-                      format_case{"glibc_flags", "%-H.%M", true},
-                      format_case{"padding_flag_12", "%_I:%M %p", false},
-                      format_case{"literal_percent_then_H", "%%H:%M", false},
-                      format_case{"literal_percent_then_p", "%H %%p", true},
-                      format_case{"escaped_percent_before_H", "%%%H", true},
-                      format_case{"no_hour_at_all", "%M:%S", false},
-                      format_case{"empty", "", false},
-                      format_case{"dangling_percent", "%H%", true}),
+    ::testing::Values(
+        format_case{"c_locale", "%H:%M:%S", true}, format_case{"k_hour", "%k:%M", true},
+        format_case{"r_upper", "%R", true}, format_case{"t_upper", "%T", true},
+        format_case{"us_r_lower", "%r", false}, format_case{"i_with_p", "%I:%M:%S %p", false},
+        format_case{"l_hour", "%l:%M", false}, format_case{"lower_p", "%H:%M %P", false},
+        format_case{"both_kinds_12_wins", "%H:%M %p", false},
+        format_case{"alt_digits_24", "%OH:%OM:%OS", true}, format_case{"alt_digits_12", "%OI:%OM %p", false},
+        format_case{"glibc_flags", "%-H.%M", true}, format_case{"padding_flag_12", "%_I:%M %p", false},
+        format_case{"literal_percent_then_H", "%%H:%M", false},
+        format_case{"literal_percent_then_p", "%H %%p", true},
+        format_case{"escaped_percent_before_H", "%%%H", true}, format_case{"no_hour_at_all", "%M:%S", false},
+        format_case{"empty", "", false}, format_case{"dangling_percent", "%H%", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(read_time_format_test, follows_the_locale) {
@@ -139,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     texts, bad_clock_texts_test,
     ::testing::Values(bad_texts_case{"lone_blank_hours", " ", "00", "' ' is not a valid integer value"},
                       bad_texts_case{"letters_in_hours", "x", "00", "'x' is not a valid integer value"},
-                      bad_texts_case{"trailing_junk_in_minutes", "9", "5a", "'5a' is not a valid integer value"}),
+                      bad_texts_case{"trailing_junk_in_minutes", "9", "5a",
+                                     "'5a' is not a valid integer value"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- clock_value_for_tag ---------------------------------------------------------------
@@ -147,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct tag_case {
     const char* name;
     std::int32_t tag;
-    local_time now;  // what the clock says; only read for tag_now
+    local_time now; // what the clock says; only read for tag_now
     bool hrs24;
     clock_value value;
 };
@@ -168,19 +164,20 @@ constexpr local_time quarter_to_eight{2025, 6, 15, 7, 45, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     presets, process_tag_test,
-    ::testing::Values(tag_case{"six_am", 600, quarter_to_eight, false, {6, 0, true}},
-                      tag_case{"nine_am", 900, quarter_to_eight, false, {9, 0, true}},
-                      tag_case{"noon_is_pm", 1200, quarter_to_eight, false, {12, 0, false}},
-                      tag_case{"three_pm", 1500, quarter_to_eight, false, {3, 0, false}},
-                      tag_case{"six_pm", 1800, quarter_to_eight, false, {6, 0, false}},
-                      tag_case{"six_am_24h", 600, quarter_to_eight, true, {6, 0, true}},
-                      tag_case{"three_pm_24h", 1500, quarter_to_eight, true, {15, 0, false}},
-                      tag_case{"six_pm_24h", 1800, quarter_to_eight, true, {18, 0, false}},
-                      tag_case{"now_half_past_midnight", tag_now, {2025, 6, 15, 0, 30, 0}, false, {12, 30, true}},
-                      tag_case{"now_12_59", tag_now, {2025, 6, 15, 12, 59, 0}, false, {12, 59, false}},
-                      tag_case{"now_13_00", tag_now, {2025, 6, 15, 13, 0, 0}, false, {1, 0, false}},
-                      tag_case{"now_half_past_midnight_24h", tag_now, {2025, 6, 15, 0, 30, 0}, true, {0, 30, true}},
-                      tag_case{"now_drops_seconds", tag_now, {2025, 6, 15, 23, 59, 59}, true, {23, 59, false}}),
+    ::testing::Values(
+        tag_case{"six_am", 600, quarter_to_eight, false, {6, 0, true}},
+        tag_case{"nine_am", 900, quarter_to_eight, false, {9, 0, true}},
+        tag_case{"noon_is_pm", 1200, quarter_to_eight, false, {12, 0, false}},
+        tag_case{"three_pm", 1500, quarter_to_eight, false, {3, 0, false}},
+        tag_case{"six_pm", 1800, quarter_to_eight, false, {6, 0, false}},
+        tag_case{"six_am_24h", 600, quarter_to_eight, true, {6, 0, true}},
+        tag_case{"three_pm_24h", 1500, quarter_to_eight, true, {15, 0, false}},
+        tag_case{"six_pm_24h", 1800, quarter_to_eight, true, {18, 0, false}},
+        tag_case{"now_half_past_midnight", tag_now, {2025, 6, 15, 0, 30, 0}, false, {12, 30, true}},
+        tag_case{"now_12_59", tag_now, {2025, 6, 15, 12, 59, 0}, false, {12, 59, false}},
+        tag_case{"now_13_00", tag_now, {2025, 6, 15, 13, 0, 0}, false, {1, 0, false}},
+        tag_case{"now_half_past_midnight_24h", tag_now, {2025, 6, 15, 0, 30, 0}, true, {0, 30, true}},
+        tag_case{"now_drops_seconds", tag_now, {2025, 6, 15, 23, 59, 59}, true, {23, 59, false}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- title_for -----------------------------------------------------------------
@@ -199,17 +196,17 @@ TEST_P(title_test, pads_the_hour_with_a_blank_and_minutes_with_a_zero) {
     EXPECT_EQ(title_for(c.hours, c.minutes, c.am, c.hrs24), c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    titles, title_test,
-    ::testing::Values(title_case{"nine_oh_five_am", 9, 5, true, false, " 9:05 am"},
-                      title_case{"noon", 12, 0, false, false, "12:00 pm"},
-                      title_case{"half_past_midnight", 12, 30, true, false, "12:30 am"},
-                      title_case{"ten_ten_pm", 10, 10, false, false, "10:10 pm"},
-                      title_case{"nine_oh_five_24h", 9, 5, true, true, " 905 hrs"},
-                      title_case{"half_past_two_pm_24h", 14, 30, false, true, "1430 hrs"},
-                      title_case{"midnight_24h", 0, 0, true, true, " 000 hrs"},
-                      title_case{"am_flag_ignored_24h", 23, 59, true, true, "2359 hrs"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(titles, title_test,
+                         ::testing::Values(title_case{"nine_oh_five_am", 9, 5, true, false, " 9:05 am"},
+                                           title_case{"noon", 12, 0, false, false, "12:00 pm"},
+                                           title_case{"half_past_midnight", 12, 30, true, false, "12:30 am"},
+                                           title_case{"ten_ten_pm", 10, 10, false, false, "10:10 pm"},
+                                           title_case{"nine_oh_five_24h", 9, 5, true, true, " 905 hrs"},
+                                           title_case{"half_past_two_pm_24h", 14, 30, false, true,
+                                                      "1430 hrs"},
+                                           title_case{"midnight_24h", 0, 0, true, true, " 000 hrs"},
+                                           title_case{"am_flag_ignored_24h", 23, 59, true, true, "2359 hrs"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- edit_text_for -------------------------------------------------------------
 
@@ -226,21 +223,19 @@ TEST_P(edit_text_test, pads_to_two_characters) {
     EXPECT_EQ(edit_text_for(c.position, c.max, c.hrs24), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    positions, edit_text_test,
-    ::testing::Values(edit_case{7, 12, false, " 7"},   // hours, 12-hour
-                      edit_case{7, 23, true, "07"},    // hours, 24-hour
-                      edit_case{0, 23, true, "00"},
-                      edit_case{7, 59, false, "07"},   // minutes, either mode
-                      edit_case{0, 59, false, "00"},
-                      edit_case{1, 24, false, " 1"},   // 24 is not above 24
-                      edit_case{1, 25, false, "01"},
-                      edit_case{12, 12, false, "12"},
-                      edit_case{59, 59, true, "59"}),
-    [](const auto& row) {
-        return "p" + std::to_string(row.param.position) + "_max" + std::to_string(row.param.max) + "_" +
-               bool_name(row.param.hrs24);
-    });
+INSTANTIATE_TEST_SUITE_P(positions, edit_text_test,
+                         ::testing::Values(edit_case{7, 12, false, " 7"}, // hours, 12-hour
+                                           edit_case{7, 23, true, "07"},  // hours, 24-hour
+                                           edit_case{0, 23, true, "00"},
+                                           edit_case{7, 59, false, "07"}, // minutes, either mode
+                                           edit_case{0, 59, false, "00"},
+                                           edit_case{1, 24, false, " 1"}, // 24 is not above 24
+                                           edit_case{1, 25, false, "01"}, edit_case{12, 12, false, "12"},
+                                           edit_case{59, 59, true, "59"}),
+                         [](const auto& row) {
+                             return "p" + std::to_string(row.param.position) + "_max" +
+                                    std::to_string(row.param.max) + "_" + bool_name(row.param.hrs24);
+                         });
 
 } // namespace
 } // namespace horavia

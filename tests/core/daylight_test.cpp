@@ -14,7 +14,7 @@ namespace {
 struct weekday_case {
     const char* name;
     int year, month, day;
-    int weekday;  // 1 Sunday .. 7 Saturday
+    int weekday; // 1 Sunday .. 7 Saturday
 };
 
 class weekday_of_test : public ::testing::TestWithParam<weekday_case> {};
@@ -27,14 +27,11 @@ TEST_P(weekday_of_test, numbers_the_week_from_sunday) {
 INSTANTIATE_TEST_SUITE_P(
     dates, weekday_of_test,
     ::testing::Values(weekday_case{"sunday_is_1", 2025, 6, 15, 1},
-                      weekday_case{"saturday_is_7", 2025, 6, 14, 7},
-                      weekday_case{"leap_day", 2024, 2, 29, 5},
-                      weekday_case{"epoch", 1970, 1, 1, 5},
-                      weekday_case{"day_before_epoch", 1969, 12, 31, 4},
+                      weekday_case{"saturday_is_7", 2025, 6, 14, 7}, weekday_case{"leap_day", 2024, 2, 29, 5},
+                      weekday_case{"epoch", 1970, 1, 1, 5}, weekday_case{"day_before_epoch", 1969, 12, 31, 4},
                       weekday_case{"century_1900_not_leap", 1900, 3, 1, 5},
                       weekday_case{"century_2100_not_leap", 2100, 3, 1, 2},
-                      weekday_case{"year_2000_is_leap", 2000, 1, 1, 7},
-                      weekday_case{"year_one", 1, 1, 1, 2},
+                      weekday_case{"year_2000_is_leap", 2000, 1, 1, 7}, weekday_case{"year_one", 1, 1, 1, 2},
                       weekday_case{"year_9999", 9999, 12, 31, 6}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -82,21 +79,15 @@ TEST_P(dst_rule_test, decides_on_the_whole_day) {
 
 INSTANTIATE_TEST_SUITE_P(
     window_2025, dst_rule_test,
-    ::testing::Values(rule_case{"north_first_day_inside", 0, 330, true},
-                      rule_case{"north_midsummer", 0, 701, true},
-                      rule_case{"north_last_day_inside", 0, 1025, true},
-                      rule_case{"north_day_before", 0, 329, false},
-                      rule_case{"north_end_day_outside", 0, 1026, false},
-                      rule_case{"north_new_years_eve", 0, 1231, false},
-                      rule_case{"south_new_year", 1, 101, true},
-                      rule_case{"south_day_before_window", 1, 329, true},
-                      rule_case{"south_end_day", 1, 1026, true},
-                      rule_case{"south_new_years_eve", 1, 1231, true},
-                      rule_case{"south_first_day_of_window", 1, 330, false},
-                      rule_case{"south_last_day_of_window", 1, 1025, false},
-                      rule_case{"rule_2_inside", 2, 701, false},
-                      rule_case{"rule_2_outside", 2, 101, false},
-                      rule_case{"rule_255_outside", 255, 101, false}),
+    ::testing::Values(
+        rule_case{"north_first_day_inside", 0, 330, true}, rule_case{"north_midsummer", 0, 701, true},
+        rule_case{"north_last_day_inside", 0, 1025, true}, rule_case{"north_day_before", 0, 329, false},
+        rule_case{"north_end_day_outside", 0, 1026, false}, rule_case{"north_new_years_eve", 0, 1231, false},
+        rule_case{"south_new_year", 1, 101, true}, rule_case{"south_day_before_window", 1, 329, true},
+        rule_case{"south_end_day", 1, 1026, true}, rule_case{"south_new_years_eve", 1, 1231, true},
+        rule_case{"south_first_day_of_window", 1, 330, false},
+        rule_case{"south_last_day_of_window", 1, 1025, false}, rule_case{"rule_2_inside", 2, 701, false},
+        rule_case{"rule_2_outside", 2, 101, false}, rule_case{"rule_255_outside", 255, 101, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- zone_bias -------------------------------------------------------------
@@ -142,17 +133,17 @@ TEST_P(zone_bias_value_test, is_six_times_the_offset_less_an_hour_of_daylight_sa
     EXPECT_EQ(state.clocks.labels.here_dst_visible, c.dst);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    offsets, zone_bias_value_test,
-    ::testing::Values(bias_case{"east_ten_hours_in_summer", -100, 0, 701, -660, true},
-                      bias_case{"west_five_and_a_half_hours_in_winter", 55, 0, 1231, 330, false},
-                      bias_case{"greenwich_southern_summer", 0, 1, 101, -60, true},
-                      bias_case{"no_rule_never_shifts", 50, 2, 701, 300, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(offsets, zone_bias_value_test,
+                         ::testing::Values(bias_case{"east_ten_hours_in_summer", -100, 0, 701, -660, true},
+                                           bias_case{"west_five_and_a_half_hours_in_winter", 55, 0, 1231, 330,
+                                                     false},
+                                           bias_case{"greenwich_southern_summer", 0, 1, 101, -60, true},
+                                           bias_case{"no_rule_never_shifts", 50, 2, 701, 300, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(zone_bias_test, each_side_reads_its_own_city_and_touches_only_its_own_label) {
     set_zones({"North", -10, 0, 0}, {"Plain", 50, 2, 0});
-    state.clocks.labels.there_dst_visible = true;  // stale, must survive the Here call
+    state.clocks.labels.there_dst_visible = true; // stale, must survive the Here call
 
     const bias_result here = zone_bias(state, true, 701);
     EXPECT_EQ(here.bias, -120);

@@ -32,7 +32,7 @@ protected:
 
 struct int_case {
     const char* name;
-    const char* text;  // the value as it stands in the file, after "Key="
+    const char* text; // the value as it stands in the file, after "Key="
     std::int32_t expected;
 };
 
@@ -47,18 +47,17 @@ TEST_P(read_integer_test, reads_the_value_or_the_default) {
 
 INSTANTIATE_TEST_SUITE_P(
     texts, read_integer_test,
-    ::testing::Values(int_case{"decimal", "5", 5}, int_case{"negative", "-3", -3}, int_case{"plus_sign", "+12", 12},
-                      int_case{"dollar_hex", "$1F", 31}, int_case{"zero_x_hex", "0x05", 5},
-                      int_case{"upper_zero_x_hex", "0X1f", 31}, int_case{"word", "yes", def},
-                      int_case{"empty", "", def}, int_case{"blanks_around", " 7 ", 7},
-                      int_case{"too_large", "99999999999", def}, int_case{"int32_max", "2147483647", 2147483647},
-                      int_case{"one_past_int32_max", "2147483648", def},
-                      int_case{"int32_min", "-2147483648", -2147483647 - 1},
-                      int_case{"hex_wraps_to_negative", "$FFFFFFFF", -1},
-                      int_case{"hex_past_32_bits", "$100000000", def}, int_case{"dollar_alone", "$", def},
-                      int_case{"zero_x_alone", "0x", def}, int_case{"sign_before_hex", "-$1F", def},
-                      int_case{"trailing_letter", "5x", def}, int_case{"inner_blank", "1 2", def},
-                      int_case{"sign_alone", "-", def}),
+    ::testing::Values(
+        int_case{"decimal", "5", 5}, int_case{"negative", "-3", -3}, int_case{"plus_sign", "+12", 12},
+        int_case{"dollar_hex", "$1F", 31}, int_case{"zero_x_hex", "0x05", 5},
+        int_case{"upper_zero_x_hex", "0X1f", 31}, int_case{"word", "yes", def}, int_case{"empty", "", def},
+        int_case{"blanks_around", " 7 ", 7}, int_case{"too_large", "99999999999", def},
+        int_case{"int32_max", "2147483647", 2147483647}, int_case{"one_past_int32_max", "2147483648", def},
+        int_case{"int32_min", "-2147483648", -2147483647 - 1},
+        int_case{"hex_wraps_to_negative", "$FFFFFFFF", -1}, int_case{"hex_past_32_bits", "$100000000", def},
+        int_case{"dollar_alone", "$", def}, int_case{"zero_x_alone", "0x", def},
+        int_case{"sign_before_hex", "-$1F", def}, int_case{"trailing_letter", "5x", def},
+        int_case{"inner_blank", "1 2", def}, int_case{"sign_alone", "-", def}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ini_file_test, booleans_are_non_zero_integers_and_fall_back_to_the_default) {
@@ -126,17 +125,16 @@ TEST_F(ini_file_test, settings_written_into_a_new_file) {
 }
 
 TEST_F(ini_file_test, replacing_a_value_leaves_every_other_line_as_it_was) {
-    const std::string before =
-        "; Horavia settings\r\n"
-        "[Window]\r\n"
-        "Left = 10\r\n"
-        "\r\n"
-        "[params]\r\n"
-        "  HINTS = yes  \r\n"
-        "Current City Index=0x05\r\n"
-        "; keep me\r\n"
-        "Extra=\t tabbed \r\n"
-        "\r\n";
+    const std::string before = "; Horavia settings\r\n"
+                               "[Window]\r\n"
+                               "Left = 10\r\n"
+                               "\r\n"
+                               "[params]\r\n"
+                               "  HINTS = yes  \r\n"
+                               "Current City Index=0x05\r\n"
+                               "; keep me\r\n"
+                               "Extra=\t tabbed \r\n"
+                               "\r\n";
     write_bytes(file(), before);
     ini_file ini(file());
     ini.write_bool("Params", "Hints", false);
@@ -196,7 +194,7 @@ TEST_F(ini_file_test, written_values_read_back_in_a_new_object) {
     ini.write_integer("Params", "Home City Index", -12);
     ini.write_integer("Params", "Current City Index", -2147483647 - 1);
     ini.write_bool("Params", "Locked", false);
-    ini.write_string("Params", "City", "Lima");  // a second write replaces the first
+    ini.write_string("Params", "City", "Lima"); // a second write replaces the first
 
     const ini_file again(file());
     EXPECT_EQ(again.read_string("Params", "City"), "Lima");
@@ -237,7 +235,8 @@ TEST_F(ini_file_test, a_failed_write_reports_the_path_and_loses_nothing) {
 TEST_F(ini_file_test, a_path_in_a_missing_folder_cannot_be_written) {
     const std::string path = file("no such folder/Horavia.ini");
     ini_file ini(path);
-    EXPECT_EQ(error_of([&] { ini.write_integer("Params", "Home City Index", 1); }), "Unable to write to " + path);
+    EXPECT_EQ(error_of([&] { ini.write_integer("Params", "Home City Index", 1); }),
+              "Unable to write to " + path);
     EXPECT_FALSE(fs::exists(dir / "no such folder"));
 }
 

@@ -78,19 +78,18 @@ TEST_P(arrow_test, steps_to_the_nearest_city_by_manhattan_distance_in_the_quarte
     add_city("Diagonal down-right", 110, 110);
     add_city("Far left", 20, 100);
     state.sel.curr_city_ind = 0;
-    state.sel.curr_pos = {300, 250};  // the pointer has wandered off; the step starts at the city
+    state.sel.curr_pos = {300, 250}; // the pointer has wandered off; the step starts at the city
     map.set_curr_pos_via_arrow(GetParam().direction);
     EXPECT_EQ(state.sel.curr_pos, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    directions, arrow_test,
-    ::testing::Values(arrow_case{"up_prefers_manhattan_10_over_12", 0, {100, 90}},
-                      arrow_case{"right_takes_the_diagonal_city_nearest", 1, {106, 94}},
-                      arrow_case{"down_takes_a_city_on_the_diagonal", 2, {110, 110}},
-                      arrow_case{"left_reaches_far", 3, {20, 100}},
-                      arrow_case{"unknown_code_stays_put", 7, {100, 100}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(directions, arrow_test,
+                         ::testing::Values(arrow_case{"up_prefers_manhattan_10_over_12", 0, {100, 90}},
+                                           arrow_case{"right_takes_the_diagonal_city_nearest", 1, {106, 94}},
+                                           arrow_case{"down_takes_a_city_on_the_diagonal", 2, {110, 110}},
+                                           arrow_case{"left_reaches_far", 3, {20, 100}},
+                                           arrow_case{"unknown_code_stays_put", 7, {100, 100}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(map_obj_test, a_city_on_the_diagonal_is_a_candidate_both_ways) {
     add_city("Start", 100, 100);
@@ -178,10 +177,10 @@ TEST_F(map_obj_test, lock_word_is_centred_on_x_240_near_the_bottom) {
 }
 
 TEST_F(map_obj_test, lock_word_height_rounds_halves_to_even) {
-    surface.extent = {69, 25};  // 25 * 1.5 = 37.5 -> 38; 69 div 2 = 34
+    surface.extent = {69, 25}; // 25 * 1.5 = 37.5 -> 38; 69 div 2 = 34
     map.draw_lock_indicator(true);
     EXPECT_EQ(surface.calls.at(0), "text 206,253 Locked in navy on aqua");
-    surface.extent = {68, 23};  // 34.5 -> 34
+    surface.extent = {68, 23}; // 34.5 -> 34
     map.draw_lock_indicator(true);
     EXPECT_EQ(surface.calls.at(1), "text 206,257 Locked in navy on aqua");
 }

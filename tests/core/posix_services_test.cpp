@@ -40,7 +40,7 @@ TEST(posix_locale_service_test, c_locale_gives_english_long_days_short_months_an
     EXPECT_EQ(locale.long_day_name(7), "Saturday");
     EXPECT_EQ(locale.short_month_name(1), "Jan");
     EXPECT_EQ(locale.short_month_name(12), "Dec");
-    EXPECT_TRUE(locale.uses_24_hour());  // T_FMT is "%H:%M:%S"
+    EXPECT_TRUE(locale.uses_24_hour()); // T_FMT is "%H:%M:%S"
 }
 
 TEST(posix_locale_service_test, numbers_outside_the_week_and_year_give_no_name) {
@@ -56,14 +56,16 @@ TEST(posix_locale_service_test, names_are_read_once_at_construction) {
     ASSERT_TRUE(c.ok());
     const posix_locale_service locale;
     scoped_locale german("de_DE.UTF-8");
-    if (!german.ok()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    if (!german.ok())
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     EXPECT_EQ(locale.long_day_name(1), "Sunday");
 }
 
 // Needs locales that a bare system may lack; skipped there.
 TEST(posix_locale_service_test, single_byte_locale_names_arrive_as_utf8) {
     scoped_locale latin1("de_DE.ISO-8859-1");
-    if (!latin1.ok()) GTEST_SKIP() << "de_DE.ISO-8859-1 is not installed";
+    if (!latin1.ok())
+        GTEST_SKIP() << "de_DE.ISO-8859-1 is not installed";
     const posix_locale_service locale;
     EXPECT_EQ(locale.short_month_name(3), "M\xC3\xA4r");
     EXPECT_EQ(locale.long_day_name(1), "Sonntag");
@@ -72,9 +74,10 @@ TEST(posix_locale_service_test, single_byte_locale_names_arrive_as_utf8) {
 
 TEST(posix_locale_service_test, us_english_uses_12_hours) {
     scoped_locale us("en_US.UTF-8");
-    if (!us.ok()) GTEST_SKIP() << "en_US.UTF-8 is not installed";
+    if (!us.ok())
+        GTEST_SKIP() << "en_US.UTF-8 is not installed";
     const posix_locale_service locale;
-    EXPECT_FALSE(locale.uses_24_hour());  // T_FMT is "%r"
+    EXPECT_FALSE(locale.uses_24_hour()); // T_FMT is "%r"
     EXPECT_EQ(locale.long_day_name(4), "Wednesday");
 }
 
@@ -85,7 +88,8 @@ TEST(system_clock_service_test, reports_the_local_time_of_this_second) {
         const std::time_t before = std::time(nullptr);
         const local_time now = clock.now();
         const std::time_t after = std::time(nullptr);
-        if (before != after) continue;
+        if (before != after)
+            continue;
         std::tm tm{};
         ASSERT_NE(localtime_r(&before, &tm), nullptr);
         EXPECT_EQ(now.year, tm.tm_year + 1900);

@@ -26,7 +26,7 @@ class shipped_data_test : public ::testing::Test {
 protected:
     app_state state;
     fake_messages messages;
-    map_size size;  // the standard 437 x 291 map area
+    map_size size; // the standard 437 x 291 map area
 
     void SetUp() override {
         state.app_dir = shipped_dir;
@@ -77,9 +77,9 @@ TEST_F(shipped_data_test, every_zone_has_a_real_offset_and_one_of_the_three_rule
     for (int i = 0; i < t.zone_count; ++i) {
         const zone_rec& zone = t.zone_table[i];
         SCOPED_TRACE(zone.name);
-        EXPECT_GE(zone.offset, -140);  // UTC+14:00
-        EXPECT_LE(zone.offset, 120);   // UTC-12:00
-        EXPECT_LE(zone.dst_rule, 2);   // 0 northern, 1 southern, 2 none
+        EXPECT_GE(zone.offset, -140); // UTC+14:00
+        EXPECT_LE(zone.offset, 120);  // UTC-12:00
+        EXPECT_LE(zone.dst_rule, 2);  // 0 northern, 1 southern, 2 none
     }
 }
 
@@ -102,17 +102,16 @@ struct bmp_view {
                                           static_cast<unsigned char>(bytes.at(pos + 1)) << 8);
     }
     int width() const { return static_cast<int>(u32(18)); }
-    int height() const { return static_cast<int>(u32(22)); }  // positive: rows stored bottom-up
+    int height() const { return static_cast<int>(u32(22)); } // positive: rows stored bottom-up
     struct rgb {
         int r, g, b;
     };
     // Pixel (x, y) with y counted from the top, as on the screen.
     rgb at(int x, int y) const {
         const std::size_t row_size = (static_cast<std::size_t>(width()) * 3 + 3) / 4 * 4;
-        const std::size_t pos = u32(10) + static_cast<std::size_t>(height() - 1 - y) * row_size +
-                               static_cast<std::size_t>(x) * 3;
-        return {static_cast<unsigned char>(bytes.at(pos + 2)),
-                static_cast<unsigned char>(bytes.at(pos + 1)),
+        const std::size_t pos =
+            u32(10) + static_cast<std::size_t>(height() - 1 - y) * row_size + static_cast<std::size_t>(x) * 3;
+        return {static_cast<unsigned char>(bytes.at(pos + 2)), static_cast<unsigned char>(bytes.at(pos + 1)),
                 static_cast<unsigned char>(bytes.at(pos))};
     }
 };
@@ -129,8 +128,8 @@ protected:
 TEST_F(shipped_map_test, is_an_uncompressed_24_bit_bmp_the_size_of_the_map_area) {
     ASSERT_GE(map.bytes.size(), 54u);
     EXPECT_EQ(map.bytes.substr(0, 2), "BM");
-    EXPECT_EQ(map.u16(28), 24);    // bits per pixel
-    EXPECT_EQ(map.u32(30), 0u);    // no compression
+    EXPECT_EQ(map.u16(28), 24); // bits per pixel
+    EXPECT_EQ(map.u32(30), 0u); // no compression
     EXPECT_EQ(map.width(), map_size{}.width);
     EXPECT_EQ(map.height(), map_size{}.height);
     const std::size_t row_size = (static_cast<std::size_t>(map.width()) * 3 + 3) / 4 * 4;
@@ -149,7 +148,7 @@ TEST_F(shipped_map_test, is_sea_or_land_coloured_with_no_blend_between_them) {
             } else if (p.r == land_r && p.g == land_g && p.b == land_b) {
                 ++land;
             } else if (p.r > land_r || p.g > land_g || p.b > land_b) {
-                ++odd;  // lines darker than the land are fine; anything lighter is a blend
+                ++odd; // lines darker than the land are fine; anything lighter is a blend
             }
         }
     }

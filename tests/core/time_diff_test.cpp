@@ -61,9 +61,9 @@ struct pass_case {
     bool here_active;
     std::int32_t t;
     std::int32_t time_diff;
-    clock_value other_clock;  // 12-hour mode
+    clock_value other_clock; // 12-hour mode
     bool here_dst, there_dst;
-    const char* here_dow;     // "" when the labels must stay empty
+    const char* here_dow; // "" when the labels must stay empty
     const char* there_dow;
 };
 
@@ -88,18 +88,64 @@ TEST_P(pass_test, gives_difference_labels_and_other_clock) {
     EXPECT_EQ(state.clocks.labels.there_dow, c.there_dow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    scenarios, pass_test,
-    ::testing::Values(
-        pass_case{"here_8pm_east_ten_hours_is_tomorrow_6am", 0, 2, -100, 2, 1225, true, 1200, 600,
-                  {6, 0, true}, false, false, "Today  (Sunday)", "Tomorrow  (Monday)"},
-        pass_case{"there_6am_gives_home_8pm_and_leaves_labels_empty", 0, 2, -100, 2, 1225, false, 360, 600,
-                  {8, 0, false}, false, false, "", ""},
-        pass_case{"next_day_there_crosses_out_of_the_window", 50, 0, -100, 1, 1025, true, 1200, 900,
-                  {11, 0, true}, true, true, "Today  (Sunday)", "Tomorrow  (Monday)"},
-        pass_case{"daylight_saving_alone_pushes_into_tomorrow", 0, 2, 0, 1, 329, true, 1410, 60,
-                  {12, 30, true}, false, true, "Today  (Sunday)", "Tomorrow  (Monday)"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(scenarios, pass_test,
+                         ::testing::Values(pass_case{"here_8pm_east_ten_hours_is_tomorrow_6am",
+                                                     0,
+                                                     2,
+                                                     -100,
+                                                     2,
+                                                     1225,
+                                                     true,
+                                                     1200,
+                                                     600,
+                                                     {6, 0, true},
+                                                     false,
+                                                     false,
+                                                     "Today  (Sunday)",
+                                                     "Tomorrow  (Monday)"},
+                                           pass_case{"there_6am_gives_home_8pm_and_leaves_labels_empty",
+                                                     0,
+                                                     2,
+                                                     -100,
+                                                     2,
+                                                     1225,
+                                                     false,
+                                                     360,
+                                                     600,
+                                                     {8, 0, false},
+                                                     false,
+                                                     false,
+                                                     "",
+                                                     ""},
+                                           pass_case{"next_day_there_crosses_out_of_the_window",
+                                                     50,
+                                                     0,
+                                                     -100,
+                                                     1,
+                                                     1025,
+                                                     true,
+                                                     1200,
+                                                     900,
+                                                     {11, 0, true},
+                                                     true,
+                                                     true,
+                                                     "Today  (Sunday)",
+                                                     "Tomorrow  (Monday)"},
+                                           pass_case{"daylight_saving_alone_pushes_into_tomorrow",
+                                                     0,
+                                                     2,
+                                                     0,
+                                                     1,
+                                                     329,
+                                                     true,
+                                                     1410,
+                                                     60,
+                                                     {12, 30, true},
+                                                     false,
+                                                     true,
+                                                     "Today  (Sunday)",
+                                                     "Tomorrow  (Monday)"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- day offset from u = t + time_diff ---------------------------------------
 
@@ -146,7 +192,7 @@ TEST_F(time_diff_test, an_impossible_date_fails_and_changes_nothing) {
     set_zones(0, 2, -100, 0);
     state.clocks.display_date = 230;
     state.clocks.time_diff = 123;
-    state.clocks.labels.here_dst_visible = true;  // a finished pass would clear it (rule 2)
+    state.clocks.labels.here_dst_visible = true; // a finished pass would clear it (rule 2)
     state.clocks.labels.there_dst_visible = true;
     state.clocks.labels.here_dow = "old here";
     state.clocks.labels.there_dow = "old there";
@@ -179,21 +225,20 @@ TEST_P(other_city_date_test, moves_at_most_one_day_across_month_and_year_ends) {
     EXPECT_EQ(other_city_date(state, c.t), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    roll_overs, other_city_date_test,
-    ::testing::Values(date_case{"new_years_eve_forward", 0, 0, 1231, 1440, 101},
-                      date_case{"new_year_back", 0, 0, 101, -1, 1231},
-                      date_case{"march_first_back_to_leap_day", 0, 0, 301, -1, 229},
-                      date_case{"feb_28_forward_to_leap_day", 0, 0, 228, 1440, 229},
-                      date_case{"leap_day_forward", 0, 0, 229, 1440, 301},
-                      date_case{"thirty_day_month_back", 0, 0, 501, -1, 430},
-                      date_case{"thirty_one_day_month_forward", 0, 0, 1031, 1440, 1101},
-                      date_case{"midnight_keeps_the_day", 0, 0, 615, 0, 615},
-                      date_case{"last_minute_keeps_the_day", 0, 0, 615, 1439, 615},
-                      date_case{"home_west_pushes_forward", 50, -100, 1025, 1200, 1026},
-                      date_case{"there_west_pulls_back", 0, 100, 615, 300, 614},
-                      date_case{"daylight_saving_not_counted", 0, 0, 329, 1410, 329}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(roll_overs, other_city_date_test,
+                         ::testing::Values(date_case{"new_years_eve_forward", 0, 0, 1231, 1440, 101},
+                                           date_case{"new_year_back", 0, 0, 101, -1, 1231},
+                                           date_case{"march_first_back_to_leap_day", 0, 0, 301, -1, 229},
+                                           date_case{"feb_28_forward_to_leap_day", 0, 0, 228, 1440, 229},
+                                           date_case{"leap_day_forward", 0, 0, 229, 1440, 301},
+                                           date_case{"thirty_day_month_back", 0, 0, 501, -1, 430},
+                                           date_case{"thirty_one_day_month_forward", 0, 0, 1031, 1440, 1101},
+                                           date_case{"midnight_keeps_the_day", 0, 0, 615, 0, 615},
+                                           date_case{"last_minute_keeps_the_day", 0, 0, 615, 1439, 615},
+                                           date_case{"home_west_pushes_forward", 50, -100, 1025, 1200, 1026},
+                                           date_case{"there_west_pulls_back", 0, 100, 615, 300, 614},
+                                           date_case{"daylight_saving_not_counted", 0, 0, 329, 1410, 329}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct bad_date_case {
     const char* name;
@@ -233,19 +278,19 @@ TEST_P(shift_time_test, reduces_into_one_day_in_both_modes) {
 
 INSTANTIATE_TEST_SUITE_P(
     values, shift_time_test,
-    ::testing::Values(
-        shift_case{"midnight", 0, 0, true, {12, 0, true}, {0, 0, true}},
-        shift_case{"noon", 720, 0, true, {12, 0, false}, {12, 0, false}},
-        shift_case{"one_pm", 780, 0, true, {1, 0, false}, {13, 0, false}},
-        shift_case{"last_minute", 1439, 0, true, {11, 59, false}, {23, 59, false}},
-        shift_case{"sum_1440_is_midnight", 1000, 440, true, {12, 0, true}, {0, 0, true}},
-        shift_case{"sum_minus_1_is_2359", 0, -1, true, {11, 59, false}, {23, 59, false}},
-        shift_case{"sum_minus_1500_is_2300", 0, -1500, true, {11, 0, false}, {23, 0, false}},
-        shift_case{"several_days_ahead", 30, 3 * 1440, true, {12, 30, true}, {0, 30, true}},
-        shift_case{"there_active_subtracts", 360, 600, false, {8, 0, false}, {20, 0, false}},
-        shift_case{"there_active_negative_diff", 0, -90, false, {1, 30, true}, {1, 30, true}},
-        shift_case{"huge_sum", INT_MAX, INT_MAX, true, {4, 14, true}, {4, 14, true}},
-        shift_case{"negating_the_smallest_diff", 0, INT_MIN, false, {2, 8, true}, {2, 8, true}}),
+    ::testing::Values(shift_case{"midnight", 0, 0, true, {12, 0, true}, {0, 0, true}},
+                      shift_case{"noon", 720, 0, true, {12, 0, false}, {12, 0, false}},
+                      shift_case{"one_pm", 780, 0, true, {1, 0, false}, {13, 0, false}},
+                      shift_case{"last_minute", 1439, 0, true, {11, 59, false}, {23, 59, false}},
+                      shift_case{"sum_1440_is_midnight", 1000, 440, true, {12, 0, true}, {0, 0, true}},
+                      shift_case{"sum_minus_1_is_2359", 0, -1, true, {11, 59, false}, {23, 59, false}},
+                      shift_case{"sum_minus_1500_is_2300", 0, -1500, true, {11, 0, false}, {23, 0, false}},
+                      shift_case{"several_days_ahead", 30, 3 * 1440, true, {12, 30, true}, {0, 30, true}},
+                      shift_case{"there_active_subtracts", 360, 600, false, {8, 0, false}, {20, 0, false}},
+                      shift_case{"there_active_negative_diff", 0, -90, false, {1, 30, true}, {1, 30, true}},
+                      shift_case{"huge_sum", INT_MAX, INT_MAX, true, {4, 14, true}, {4, 14, true}},
+                      shift_case{
+                          "negating_the_smallest_diff", 0, INT_MIN, false, {2, 8, true}, {2, 8, true}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -26,7 +26,7 @@ class fake_locale final : public locale_service {
 public:
     bool hrs24 = false;
     std::string long_day_name(int weekday) const override {
-        static const char* const names[] = {"Sunday", "Monday", "Tuesday", "Wednesday",
+        static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
         return (weekday >= 1 && weekday <= 7) ? names[weekday - 1] : "";
     }
@@ -41,11 +41,11 @@ public:
 class fake_messages final : public message_service {
 public:
     struct entry {
-        std::string what;  // "message", "error", "warning", "information"
+        std::string what; // "message", "error", "warning", "information"
         std::string text;
     };
     std::vector<entry> shown;
-    std::deque<dialog_answer> answers;  // answers to ask(); OK / Yes when empty
+    std::deque<dialog_answer> answers; // answers to ask(); OK / Yes when empty
 
     void show_message(const std::string& text) override { shown.push_back({"message", text}); }
     void show_error(const std::string& text) override { shown.push_back({"error", text}); }

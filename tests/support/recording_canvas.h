@@ -15,7 +15,7 @@ public:
     rgb pen, brush, font_colour;
     std::string font_family;
     int font_points = 0;
-    text_size extent{68, 24};  // what measure_text answers
+    text_size extent{68, 24}; // what measure_text answers
 
     void set_pen_colour(rgb c) override { pen = c; }
     void set_brush_colour(rgb c) override { brush = c; }
@@ -35,12 +35,18 @@ public:
     }
 
     static std::string name(rgb c) {
-        if (c == colour_white) return "white";
-        if (c == colour_green) return "green";
-        if (c == colour_black) return "black";
-        if (c == colour_wipe) return "wipe";
-        if (c == colour_aqua) return "aqua";
-        if (c == colour_navy) return "navy";
+        if (c == colour_white)
+            return "white";
+        if (c == colour_green)
+            return "green";
+        if (c == colour_black)
+            return "black";
+        if (c == colour_wipe)
+            return "wipe";
+        if (c == colour_aqua)
+            return "aqua";
+        if (c == colour_navy)
+            return "navy";
         return std::to_string(c.r) + "/" + std::to_string(c.g) + "/" + std::to_string(c.b);
     }
 };
