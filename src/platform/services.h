@@ -72,7 +72,4 @@ struct services {
     message_service& messages;
 };
 
-// Weekday of a date in the proleptic Gregorian calendar: 1 (Sunday) .. 7 (Saturday).
-int weekday_of(int year, int month, int day);
-
 } // namespace horavia

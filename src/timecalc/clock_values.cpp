@@ -77,30 +77,6 @@ bool is_24_hour_format(const std::string& format) {
     return has24 && !has12;
 }
 
-std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year) {
-    if (year > 9999)
-        return 0;
-    switch (month) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-        return 31;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    case 2:
-        return year % 4 == 0 ? 29 : 28; // no century rule
-    default:
-        return 0;
-    }
-}
-
 std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text,
                                    const std::string& ampm_caption, bool hrs24_mode) {
     std::int64_t h = hrs_text.empty() ? (hrs24_mode ? 0 : 1) : str_to_int(hrs_text);

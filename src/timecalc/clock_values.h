@@ -1,6 +1,6 @@
 #pragma once
 // Converting between a clock's controls and minutes after midnight, in the
-// 12- or 24-hour presentation; preset tags; the title text; month lengths.
+// 12- or 24-hour presentation; preset tags; the title text.
 
 #include <cstdint>
 #include <string>
@@ -21,9 +21,6 @@ bool read_time_format(const locale_service& locale);
 // Whether a strftime-style time format writes a 24-hour clock: %H, %k, %R and %T
 // are 24-hour, %I, %l, %r and %p 12-hour; without either, 12-hour.
 bool is_24_hour_format(const std::string& format);
-
-// 0 for a month outside 1..12 or a year above 9999; every fourth year is a leap year.
-std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year);
 
 // The time a clock shows, from its hours and minutes texts and its am/pm
 // caption. Throws convert_error for a text that is no whole number.

@@ -1,13 +1,8 @@
 #include "timecalc/daylight.h"
 
-namespace horavia {
+#include "timecalc/calendar.h"
 
-std::uint16_t last_sunday(std::uint16_t month, int year) {
-    std::uint16_t day = 31;
-    while (day > 1 && weekday_of(year, month, day) != 1)
-        --day;
-    return day;
-}
+namespace horavia {
 
 void set_dst_window(app_state& state, const clock_service& clock) {
     // The window belongs to the year the program started in and is not moved

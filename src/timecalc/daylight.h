@@ -12,9 +12,6 @@
 
 namespace horavia {
 
-// Day of the month of the last Sunday of a 31-day month (3 or 10) in `year`.
-std::uint16_t last_sunday(std::uint16_t month, int year);
-
 // Sets state.clocks.dst_start and state.clocks.dst_end for the year of the clock's date.
 void set_dst_window(app_state& state, const clock_service& clock);
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "timecalc/clock_values.h"
+#include "timecalc/calendar.h"
 #include "timecalc/daylight.h"
 #include "timecalc/exact_dst.h"
 
@@ -16,11 +16,6 @@ namespace {
 constexpr std::int64_t minutes_per_day = 1440;
 constexpr std::uint16_t leap_year = 2000; // lets 29 February through
 
-struct month_day {
-    std::uint16_t month;
-    std::uint16_t day;
-};
-
 // display_date as a day of the year 2000; throws date_error for a day that year lacks.
 month_day date_in_2000(std::int32_t date) {
     const std::int32_t month = date / 100;
@@ -30,19 +25,6 @@ month_day date_in_2000(std::int32_t date) {
         throw date_error("Invalid date");
     }
     return {static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
-}
-
-month_day previous_day(month_day d) {
-    if (d.day > 1)
-        return {d.month, static_cast<std::uint16_t>(d.day - 1)};
-    const std::uint16_t month = d.month == 1 ? 12 : static_cast<std::uint16_t>(d.month - 1);
-    return {month, days_in_month(month, leap_year)};
-}
-
-month_day next_day(month_day d) {
-    if (d.day < days_in_month(d.month, leap_year))
-        return {d.month, static_cast<std::uint16_t>(d.day + 1)};
-    return {d.month == 12 ? std::uint16_t{1} : static_cast<std::uint16_t>(d.month + 1), 1};
 }
 
 std::string label_text(const std::string& word, const std::string& weekday_name) {
@@ -58,9 +40,9 @@ std::int32_t other_city_date(const app_state& state, std::int32_t t) {
         static_cast<std::int64_t>(zone_of_city(state.data, state.sel.curr_city_ind).offset) * 6;
     month_day d = date_in_2000(state.clocks.display_date);
     if (raw < 0) {
-        d = previous_day(d);
+        d = previous_day(d, leap_year);
     } else if (raw >= minutes_per_day) {
-        d = next_day(d);
+        d = next_day(d, leap_year);
     }
     return d.month * 100 + d.day;
 }

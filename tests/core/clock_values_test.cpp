@@ -56,29 +56,6 @@ TEST(read_time_format_test, follows_the_locale) {
     EXPECT_FALSE(read_time_format(locale));
 }
 
-// ---- days_in_month -------------------------------------------------------------
-
-struct month_case {
-    std::uint16_t month, year, days;
-};
-
-class days_in_month_test : public ::testing::TestWithParam<month_case> {};
-
-TEST_P(days_in_month_test, counts_every_fourth_year_as_leap) {
-    EXPECT_EQ(days_in_month(GetParam().month, GetParam().year), GetParam().days);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    months, days_in_month_test,
-    ::testing::Values(month_case{2, 2000, 29}, month_case{2, 1900, 29}, month_case{2, 2100, 29},
-                      month_case{2, 2023, 28}, month_case{2, 9999, 28}, month_case{4, 2023, 30},
-                      month_case{11, 2023, 30}, month_case{1, 2023, 31}, month_case{8, 2023, 31},
-                      month_case{12, 9999, 31}, month_case{1, 10000, 0}, month_case{0, 2023, 0},
-                      month_case{13, 2023, 0}),
-    [](const auto& row) {
-        return "m" + std::to_string(row.param.month) + "_y" + std::to_string(row.param.year);
-    });
-
 // ---- time_from_clock_texts -----------------------------------------------------
 
 struct texts_case {

@@ -9,32 +9,6 @@
 namespace horavia {
 namespace {
 
-// ---- weekday_of ------------------------------------------------------------
-
-struct weekday_case {
-    const char* name;
-    int year, month, day;
-    int weekday; // 1 Sunday .. 7 Saturday
-};
-
-class weekday_of_test : public ::testing::TestWithParam<weekday_case> {};
-
-TEST_P(weekday_of_test, numbers_the_week_from_sunday) {
-    const weekday_case& c = GetParam();
-    EXPECT_EQ(weekday_of(c.year, c.month, c.day), c.weekday);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    dates, weekday_of_test,
-    ::testing::Values(weekday_case{"sunday_is_1", 2025, 6, 15, 1},
-                      weekday_case{"saturday_is_7", 2025, 6, 14, 7}, weekday_case{"leap_day", 2024, 2, 29, 5},
-                      weekday_case{"epoch", 1970, 1, 1, 5}, weekday_case{"day_before_epoch", 1969, 12, 31, 4},
-                      weekday_case{"century_1900_not_leap", 1900, 3, 1, 5},
-                      weekday_case{"century_2100_not_leap", 2100, 3, 1, 2},
-                      weekday_case{"year_2000_is_leap", 2000, 1, 1, 7}, weekday_case{"year_one", 1, 1, 1, 2},
-                      weekday_case{"year_9999", 9999, 12, 31, 6}),
-    [](const auto& row) { return std::string(row.param.name); });
-
 // ---- set_dst_window --------------------------------------------------------
 
 struct window_case {

@@ -1,4 +1,4 @@
-#include "platform/services.h"
+#include "timecalc/calendar.h"
 
 #include <cstdint>
 
@@ -28,8 +28,6 @@ std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d) {
 } // namespace
 
 int weekday_of(int year, int month, int day) {
-    // A month outside 1..12 carries into the year, a day outside the month
-    // into the next or previous months, so every input has an answer.
     std::int64_t y = year;
     std::int64_t m0 = static_cast<std::int64_t>(month) - 1;
     y += floor_div(m0, 12);
@@ -40,6 +38,50 @@ int weekday_of(int year, int month, int day) {
     if (w < 0)
         w += 7;
     return static_cast<int>(w) + 1;
+}
+
+std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year) {
+    if (year > 9999)
+        return 0;
+    switch (month) {
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return year % 4 == 0 ? 29 : 28; // no century rule
+    default:
+        return 0;
+    }
+}
+
+std::uint16_t last_sunday(std::uint16_t month, int year) {
+    std::uint16_t day = 31;
+    while (day > 1 && weekday_of(year, month, day) != 1)
+        --day;
+    return day;
+}
+
+month_day previous_day(month_day d, std::uint16_t year) {
+    if (d.day > 1)
+        return {d.month, static_cast<std::uint16_t>(d.day - 1)};
+    const std::uint16_t month = d.month == 1 ? 12 : static_cast<std::uint16_t>(d.month - 1);
+    return {month, days_in_month(month, year)};
+}
+
+month_day next_day(month_day d, std::uint16_t year) {
+    if (d.day < days_in_month(d.month, year))
+        return {d.month, static_cast<std::uint16_t>(d.day + 1)};
+    return {d.month == 12 ? std::uint16_t{1} : static_cast<std::uint16_t>(d.month + 1), 1};
 }
 
 } // namespace horavia

@@ -1,0 +1,96 @@
+#include "timecalc/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace horavia {
+
+void PrintTo(const month_day& d, std::ostream* os) {
+    *os << d.month << "/" << d.day;
+}
+
+namespace {
+
+// ---- weekday_of ------------------------------------------------------------
+
+struct weekday_case {
+    const char* name;
+    int year, month, day;
+    int weekday; // 1 Sunday .. 7 Saturday
+};
+
+class weekday_of_test : public ::testing::TestWithParam<weekday_case> {};
+
+TEST_P(weekday_of_test, numbers_the_week_from_sunday) {
+    const weekday_case& c = GetParam();
+    EXPECT_EQ(weekday_of(c.year, c.month, c.day), c.weekday);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    dates, weekday_of_test,
+    ::testing::Values(weekday_case{"sunday_is_1", 2025, 6, 15, 1},
+                      weekday_case{"saturday_is_7", 2025, 6, 14, 7}, weekday_case{"leap_day", 2024, 2, 29, 5},
+                      weekday_case{"epoch", 1970, 1, 1, 5}, weekday_case{"day_before_epoch", 1969, 12, 31, 4},
+                      weekday_case{"century_1900_not_leap", 1900, 3, 1, 5},
+                      weekday_case{"century_2100_not_leap", 2100, 3, 1, 2},
+                      weekday_case{"year_2000_is_leap", 2000, 1, 1, 7}, weekday_case{"year_one", 1, 1, 1, 2},
+                      weekday_case{"year_9999", 9999, 12, 31, 6}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- days_in_month -------------------------------------------------------------
+
+struct month_case {
+    std::uint16_t month, year, days;
+};
+
+class days_in_month_test : public ::testing::TestWithParam<month_case> {};
+
+TEST_P(days_in_month_test, counts_every_fourth_year_as_leap) {
+    EXPECT_EQ(days_in_month(GetParam().month, GetParam().year), GetParam().days);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    months, days_in_month_test,
+    ::testing::Values(month_case{2, 2000, 29}, month_case{2, 1900, 29}, month_case{2, 2100, 29},
+                      month_case{2, 2023, 28}, month_case{2, 9999, 28}, month_case{4, 2023, 30},
+                      month_case{11, 2023, 30}, month_case{1, 2023, 31}, month_case{8, 2023, 31},
+                      month_case{12, 9999, 31}, month_case{1, 10000, 0}, month_case{0, 2023, 0},
+                      month_case{13, 2023, 0}),
+    [](const auto& row) {
+        return "m" + std::to_string(row.param.month) + "_y" + std::to_string(row.param.year);
+    });
+
+// ---- previous_day and next_day ------------------------------------------------
+
+struct step_case {
+    const char* name;
+    month_day day;
+    std::uint16_t year;
+    month_day before, after;
+};
+
+class day_step_test : public ::testing::TestWithParam<step_case> {};
+
+TEST_P(day_step_test, crosses_month_and_year_ends_within_the_year) {
+    const step_case& c = GetParam();
+    EXPECT_EQ(previous_day(c.day, c.year), c.before);
+    EXPECT_EQ(next_day(c.day, c.year), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    steps, day_step_test,
+    ::testing::Values(step_case{"mid_month", {6, 15}, 2000, {6, 14}, {6, 16}},
+                      step_case{"year_ends_wrap_without_a_year", {1, 1}, 2000, {12, 31}, {1, 2}},
+                      step_case{"new_years_eve", {12, 31}, 2000, {12, 30}, {1, 1}},
+                      step_case{"leap_day", {2, 29}, 2000, {2, 28}, {3, 1}},
+                      step_case{"march_first_in_a_leap_year", {3, 1}, 2000, {2, 29}, {3, 2}},
+                      step_case{"march_first_in_a_common_year", {3, 1}, 2023, {2, 28}, {3, 2}},
+                      step_case{"feb_28_in_a_common_year", {2, 28}, 2023, {2, 27}, {3, 1}},
+                      step_case{"thirty_day_month_end", {4, 30}, 2000, {4, 29}, {5, 1}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace horavia
