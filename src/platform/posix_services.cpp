@@ -4,7 +4,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
-#include "timecalc/clock_values.h"
+#include "platform/time_format.h"
 
 namespace horavia {
 

@@ -15,13 +15,6 @@ inline constexpr const char* caption_pm = "p&m";
 inline constexpr const char* caption_hrs = "hrs";
 inline constexpr std::int32_t tag_now = -1;
 
-// true for a 24-hour system time format; read once at start.
-bool read_time_format(const locale_service& locale);
-
-// Whether a strftime-style time format writes a 24-hour clock: %H, %k, %R and %T
-// are 24-hour, %I, %l, %r and %p 12-hour; without either, 12-hour.
-bool is_24_hour_format(const std::string& format);
-
 // The time a clock shows, from its hours and minutes texts and its am/pm
 // caption. Throws convert_error for a text that is no whole number.
 std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text,

@@ -11,6 +11,7 @@
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
 #include "platform/ini_file.h"
+#include "platform/time_format.h"
 #include "timecalc/clock_values.h"
 
 namespace horavia {
