@@ -4,15 +4,14 @@
 
 namespace horavia {
 
-std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text,
-                                   const std::string& ampm_caption, bool hrs24_mode) {
+std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text, bool pm,
+                                   bool hrs24_mode) {
     std::int64_t h = hrs_text.empty() ? (hrs24_mode ? 0 : 1) : str_to_int(hrs_text);
     const std::int64_t m = mins_text.empty() ? 0 : str_to_int(mins_text);
     if (!hrs24_mode) {
-        const bool is_am = ampm_caption == caption_am;
-        if (h == 12 && is_am) {
+        if (h == 12 && !pm) {
             h = 0;
-        } else if (h < 12 && !is_am) {
+        } else if (h < 12 && pm) {
             h += 12;
         }
     }

@@ -10,15 +10,13 @@
 
 namespace horavia {
 
-inline constexpr const char* caption_am = "a&m";
-inline constexpr const char* caption_pm = "p&m";
-inline constexpr const char* caption_hrs = "hrs";
 inline constexpr std::int32_t tag_now = -1;
 
-// The time a clock shows, from its hours and minutes texts and its am/pm
-// caption. Throws convert_error for a text that is no whole number.
-std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text,
-                                   const std::string& ampm_caption, bool hrs24_mode);
+// The time a clock shows, from its hours and minutes texts and, in 12-hour
+// mode, whether it shows the afternoon (pm); 24-hour mode ignores pm. Throws
+// convert_error for a text that is no whole number.
+std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text, bool pm,
+                                   bool hrs24_mode);
 
 // A preset's hours, minutes and half of the day; tag_now takes the clock's time.
 clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode);

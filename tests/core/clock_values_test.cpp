@@ -24,34 +24,38 @@ struct texts_case {
     const char* name;
     const char* hrs;
     const char* mins;
-    const char* caption;
+    bool pm;
     bool hrs24;
     std::int32_t minutes;
 };
+
+// The half of the day the am/pm button shows.
+constexpr bool am_half = false;
+constexpr bool pm_half = true;
 
 class clock_texts_test : public ::testing::TestWithParam<texts_case> {};
 
 TEST_P(clock_texts_test, give_minutes_after_midnight) {
     const texts_case& c = GetParam();
-    EXPECT_EQ(time_from_clock_texts(c.hrs, c.mins, c.caption, c.hrs24), c.minutes);
+    EXPECT_EQ(time_from_clock_texts(c.hrs, c.mins, c.pm, c.hrs24), c.minutes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     clocks, clock_texts_test,
-    ::testing::Values(texts_case{"twelve_am_is_midnight", "12", "05", "a&m", false, 5},
-                      texts_case{"twelve_pm_is_noon", "12", "05", "p&m", false, 725},
-                      texts_case{"one_pm", "1", "00", "p&m", false, 780},
-                      texts_case{"padded_hour_am", " 7", "07", "a&m", false, 427},
-                      texts_case{"eleven_fifty_nine_pm", "11", "59", "p&m", false, 1439},
-                      texts_case{"empty_hours_am_is_one", "", "00", "a&m", false, 60},
-                      texts_case{"empty_hours_pm_is_one_pm", "", "00", "p&m", false, 780},
-                      texts_case{"empty_minutes_are_zero", "3", "", "a&m", false, 180},
-                      texts_case{"only_the_exact_caption_is_am", "1", "00", "am", false, 780},
-                      texts_case{"thirteen_stays_in_12h", "13", "00", "p&m", false, 780},
-                      texts_case{"24h_empty_hours_is_zero", "", "", "hrs", true, 0},
-                      texts_case{"24h_last_minute", "23", "59", "hrs", true, 1439},
-                      texts_case{"24h_ignores_am_caption", "12", "00", "a&m", true, 720},
-                      texts_case{"24h_ignores_pm_caption", "07", "30", "p&m", true, 450}),
+    ::testing::Values(texts_case{"twelve_am_is_midnight", "12", "05", am_half, false, 5},
+                      texts_case{"twelve_pm_is_noon", "12", "05", pm_half, false, 725},
+                      texts_case{"one_pm", "1", "00", pm_half, false, 780},
+                      texts_case{"padded_hour_am", " 7", "07", am_half, false, 427},
+                      texts_case{"eleven_fifty_nine_pm", "11", "59", pm_half, false, 1439},
+                      texts_case{"empty_hours_am_is_one", "", "00", am_half, false, 60},
+                      texts_case{"empty_hours_pm_is_one_pm", "", "00", pm_half, false, 780},
+                      texts_case{"empty_minutes_are_zero", "3", "", am_half, false, 180},
+                      texts_case{"thirteen_stays_in_12h", "13", "00", pm_half, false, 780},
+                      texts_case{"thirteen_am_stays_thirteen", "13", "00", am_half, false, 780},
+                      texts_case{"24h_empty_hours_is_zero", "", "", am_half, true, 0},
+                      texts_case{"24h_last_minute", "23", "59", pm_half, true, 1439},
+                      texts_case{"24h_ignores_am", "12", "00", am_half, true, 720},
+                      texts_case{"24h_ignores_pm", "07", "30", pm_half, true, 450}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct bad_texts_case {
@@ -65,7 +69,7 @@ class bad_clock_texts_test : public ::testing::TestWithParam<bad_texts_case> {};
 
 TEST_P(bad_clock_texts_test, fail_with_the_conversion_error) {
     const bad_texts_case& c = GetParam();
-    EXPECT_EQ(error_of<convert_error>([&] { time_from_clock_texts(c.hrs, c.mins, caption_am, false); }),
+    EXPECT_EQ(error_of<convert_error>([&] { time_from_clock_texts(c.hrs, c.mins, am_half, false); }),
               c.message);
 }
 

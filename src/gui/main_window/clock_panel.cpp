@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "gui/main_window/clock_captions.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/up_down.h"
@@ -100,7 +101,7 @@ bool clock_panel::owns(const QObject* object) const {
 
 std::int32_t clock_panel::read_minutes(bool hrs24_mode) const {
     return time_from_clock_texts(to_utf8(hrs_.edit->text()), to_utf8(mins_.edit->text()),
-                                 to_utf8(ampm_button_->text()), hrs24_mode);
+                                 caption_is_pm(ampm_button_->text()), hrs24_mode);
 }
 
 void clock_panel::show_time(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {

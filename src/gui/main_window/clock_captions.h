@@ -1,0 +1,20 @@
+#pragma once
+// The captions of a clock's am/pm button, with their accelerators. They are
+// the form's own: the core takes the half of the day as a flag.
+
+#include <QLatin1String>
+#include <QString>
+
+namespace horavia {
+
+inline constexpr const char* caption_am = "a&m";
+inline constexpr const char* caption_pm = "p&m";
+inline constexpr const char* caption_hrs = "hrs";
+
+// Only the exact morning caption reads as am; in 24-hour mode the button
+// shows caption_hrs and its half is not read.
+inline bool caption_is_pm(const QString& caption) {
+    return caption != QLatin1String(caption_am);
+}
+
+} // namespace horavia
