@@ -26,7 +26,7 @@ bool dst_applies(std::uint8_t dst_rule, std::int32_t date, std::uint16_t dst_sta
     }
 }
 
-bias_result zone_bias(app_state& state, bool here, std::int32_t date) {
+bias_result zone_bias(const app_state& state, bool here, std::int32_t date) {
     const std::int32_t city_ind = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
     const zone_rec& zone = zone_of_city(state.data, city_ind);
     const bool dst = dst_applies(zone.dst_rule, date, state.clocks.dst_start, state.clocks.dst_end);
@@ -35,11 +35,6 @@ bias_result zone_bias(app_state& state, bool here, std::int32_t date) {
     std::int64_t bias = static_cast<std::int64_t>(zone.offset) * 6;
     if (dst)
         bias -= 60;
-    if (here) {
-        state.clocks.labels.here_dst_visible = dst;
-    } else {
-        state.clocks.labels.there_dst_visible = dst;
-    }
     return {static_cast<std::int32_t>(bias), dst};
 }
 

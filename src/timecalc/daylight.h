@@ -23,8 +23,7 @@ struct bias_result {
     bool dst;          // daylight saving applies
 };
 
-// The bias of the home city (here true) or of the current city on `date`;
-// also records in state.clocks.labels whether that clock's daylight-saving label shows.
-bias_result zone_bias(app_state& state, bool here, std::int32_t date);
+// The bias of the home city (here true) or of the current city on `date`.
+bias_result zone_bias(const app_state& state, bool here, std::int32_t date);
 
 } // namespace horavia

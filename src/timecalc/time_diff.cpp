@@ -54,18 +54,12 @@ void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
     // The exact rule is asked only when it is on: off, a pass is exactly the fixed rule's.
     const std::optional<city_biases> exact =
         state.settings.exact_dst ? exact_city_biases(state, sv.clock.now().year, t) : std::nullopt;
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    if (exact) {
-        a = exact->home.bias;
-        b = exact->curr.bias;
-        state.clocks.labels.here_dst_visible = exact->home.dst;
-        state.clocks.labels.there_dst_visible = exact->curr.dst;
-    } else {
-        a = zone_bias(state, true, state.clocks.display_date).bias;
-        b = zone_bias(state, false, other).bias;
-    }
-    const std::int32_t diff = static_cast<std::int32_t>(a - b);
+    const city_biases biases = exact ? *exact
+                                     : city_biases{zone_bias(state, true, state.clocks.display_date),
+                                                   zone_bias(state, false, other)};
+    state.clocks.labels.here_dst_visible = biases.home.dst;
+    state.clocks.labels.there_dst_visible = biases.curr.dst;
+    const std::int32_t diff = static_cast<std::int32_t>(std::int64_t{biases.home.bias} - biases.curr.bias);
     const std::int64_t u = static_cast<std::int64_t>(t) + diff;
     state.clocks.time_diff = diff;
     set_day_labels(state, sv, u < 0 ? -1 : (u >= minutes_per_day ? 1 : 0));

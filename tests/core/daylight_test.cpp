@@ -104,7 +104,6 @@ TEST_P(zone_bias_value_test, is_six_times_the_offset_less_an_hour_of_daylight_sa
     const bias_result r = zone_bias(state, true, c.date);
     EXPECT_EQ(r.bias, c.bias);
     EXPECT_EQ(r.dst, c.dst);
-    EXPECT_EQ(state.clocks.labels.here_dst_visible, c.dst);
 }
 
 INSTANTIATE_TEST_SUITE_P(offsets, zone_bias_value_test,
@@ -115,27 +114,22 @@ INSTANTIATE_TEST_SUITE_P(offsets, zone_bias_value_test,
                                            bias_case{"no_rule_never_shifts", 50, 2, 701, 300, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(zone_bias_test, each_side_reads_its_own_city_and_touches_only_its_own_label) {
+TEST_F(zone_bias_test, each_side_reads_its_own_city) {
     set_zones({"North", -10, 0, 0}, {"Plain", 50, 2, 0});
-    state.clocks.labels.there_dst_visible = true; // stale, must survive the Here call
 
     const bias_result here = zone_bias(state, true, 701);
     EXPECT_EQ(here.bias, -120);
-    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
-    EXPECT_TRUE(state.clocks.labels.there_dst_visible);
+    EXPECT_TRUE(here.dst);
 
     const bias_result there = zone_bias(state, false, 701);
     EXPECT_EQ(there.bias, 300);
-    EXPECT_FALSE(state.clocks.labels.there_dst_visible);
-    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
+    EXPECT_FALSE(there.dst);
 }
 
-TEST_F(zone_bias_test, label_hides_again_when_daylight_saving_ends) {
+TEST_F(zone_bias_test, daylight_saving_ends_on_the_last_sunday_of_october) {
     set_zones({"North", 0, 0, 0}, {"Plain", 0, 2, 0});
-    zone_bias(state, true, 1025);
-    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
-    zone_bias(state, true, 1026);
-    EXPECT_FALSE(state.clocks.labels.here_dst_visible);
+    EXPECT_TRUE(zone_bias(state, true, 1025).dst);
+    EXPECT_FALSE(zone_bias(state, true, 1026).dst);
 }
 
 TEST_F(zone_bias_test, damaged_indices_read_a_blank_entry_instead_of_crashing) {
@@ -150,16 +144,12 @@ TEST_F(zone_bias_test, damaged_indices_read_a_blank_entry_instead_of_crashing) {
     // stands in zone 0 (offset 40, no daylight saving), not past the table.
     state.sel.curr_city_ind = 5000;
     state.sel.home_city_ind = -1;
-    state.clocks.labels.here_dst_visible = true;
-    state.clocks.labels.there_dst_visible = true;
     const bias_result there = zone_bias(state, false, 701);
     EXPECT_EQ(there.bias, 240);
     EXPECT_FALSE(there.dst);
     const bias_result here = zone_bias(state, true, 701);
     EXPECT_EQ(here.bias, 240);
     EXPECT_FALSE(here.dst);
-    EXPECT_FALSE(state.clocks.labels.here_dst_visible);
-    EXPECT_FALSE(state.clocks.labels.there_dst_visible);
 }
 
 } // namespace

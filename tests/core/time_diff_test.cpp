@@ -172,6 +172,19 @@ INSTANTIATE_TEST_SUITE_P(boundaries, day_offset_test,
                                            day_case{"1440_is_tomorrow", 1440, "Tomorrow  (Monday)"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(time_diff_test, daylight_saving_labels_hide_again_when_it_ends) {
+    set_zones(0, 0, 0, 1);
+    state.clocks.display_date = 1025;
+    calc_time_diff(state, world.sv, 600);
+    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
+    EXPECT_FALSE(state.clocks.labels.there_dst_visible);
+
+    state.clocks.display_date = 1026;
+    calc_time_diff(state, world.sv, 600);
+    EXPECT_FALSE(state.clocks.labels.here_dst_visible);
+    EXPECT_TRUE(state.clocks.labels.there_dst_visible);
+}
+
 TEST_F(time_diff_test, saturday_plus_one_wraps_to_sunday) {
     world.clock.time = {2025, 6, 14, 23, 0, 0};
     set_day_labels(state, world.sv, 1);
