@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 
@@ -27,15 +28,11 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-char ascii_lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool same_name(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ascii_lower(a[i]) != ascii_lower(b[i]))
+        if (ascii_upper(a[i]) != ascii_upper(b[i]))
             return false;
     }
     return true;

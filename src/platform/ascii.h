@@ -1,0 +1,21 @@
+#pragma once
+// Case folding of ASCII letters only. Texts here are stored bytes (Windows-1252
+// in the data files, UTF-8 elsewhere): folding 'a'..'z' alone never changes
+// the meaning of any other byte, so no byte beyond ASCII is touched.
+
+#include <string>
+
+namespace horavia {
+
+constexpr char ascii_upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// 'a'..'z' become 'A'..'Z'; every other byte stays as it is.
+inline std::string ascii_upper(std::string text) {
+    for (char& c : text)
+        c = ascii_upper(c);
+    return text;
+}
+
+} // namespace horavia
