@@ -1,0 +1,77 @@
+#include "data/city_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace horavia {
+namespace {
+
+// Four cities; a fifth entry lies beyond the count and must never be found.
+tables search_tables() {
+    tables t;
+    t.zone_table[0] = {"GMT", 0, 0, 0};
+    t.zone_table[1] = {"CET", -10, 0, 0};
+    t.zone_count = 2;
+    t.country_names[0] = "United Kingdom";
+    t.country_names[1] = "France";
+    t.country_names[2] = "Switzerland";
+    t.country_count = 3;
+    t.city_table[0] = {"London", 0, 0, 10, 10};
+    t.city_table[1] = {"Paris", 1, 1, 20, 20};
+    t.city_table[2] = {"Z\xfcrich", 1, 2, 30, 30}; // Windows-1252 u umlaut
+    t.city_table[3] = {"Lyon", 1, 1, 40, 40};
+    t.city_table[4] = {"Ghost", 0, 0, 50, 50};
+    t.city_count = 4;
+    return t;
+}
+
+struct search_case {
+    const char* name;
+    std::string text;
+    std::int32_t start;
+    std::int32_t found;
+};
+
+class find_city_test : public ::testing::TestWithParam<search_case> {};
+
+TEST_P(find_city_test, finds_the_first_match_from_the_start) {
+    const search_case& c = GetParam();
+    EXPECT_EQ(find_city(search_tables(), c.start, c.text), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    texts, find_city_test,
+    ::testing::Values(search_case{"small_letters_find_the_name", "lon", 0, 0},
+                      search_case{"capitals_find_the_same", "LONDON", 0, 0},
+                      search_case{"first_of_two_matches", "france", 0, 1},
+                      search_case{"next_match_after_the_last", "france", 2, 3},
+                      search_case{"start_on_a_match_finds_it", "france", 3, 3},
+                      search_case{"no_more_matches", "france", 4, -1},
+                      search_case{"across_name_and_zone", "isce", 0, 1},
+                      search_case{"across_zone_and_country", "cetfr", 0, 1},
+                      search_case{"across_all_three", "nGMTu", 0, 0},
+                      search_case{"separator_is_not_part_of_it", "london gmt", 0, -1},
+                      search_case{"non_ascii_same_case", "\xfc", 0, 2},
+                      search_case{"non_ascii_other_case_misses", "\xdc", 0, -1},
+                      search_case{"ascii_folds_around_non_ascii", "Z\xfcRICH", 0, 2},
+                      search_case{"utf8_text_misses_stored_bytes", "z\xc3\xbc", 0, -1},
+                      search_case{"empty_text_matches_nothing", "", 0, -1},
+                      search_case{"longer_than_any_city", "londongmtunited kingdomx", 0, -1},
+                      search_case{"entries_beyond_the_count_are_not_searched", "ghost", 0, -1},
+                      search_case{"start_at_the_count", "lon", 4, -1},
+                      search_case{"start_far_past_the_table", "lon", 5000, -1},
+                      search_case{"negative_start_is_the_first_city", "lon", -3, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(find_city, a_city_naming_no_zone_or_country_is_searched_by_its_name) {
+    tables t = search_tables();
+    t.city_table[1].zone_ind = 70; // past zone_count
+    t.city_table[1].country_ind = -1;
+    EXPECT_EQ(find_city(t, 0, "paris"), 1);
+    EXPECT_EQ(find_city(t, 0, "parisfrance"), -1);
+}
+
+} // namespace
+} // namespace horavia
