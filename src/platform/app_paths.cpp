@@ -43,7 +43,7 @@ void make_folder(const std::string& dir) {
             continue;
         path = dir.substr(0, i);
         if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-            throw io_error(msg_access_denied);
+            throw io_error(io_error_kind::access_denied);
     }
 }
 

@@ -15,11 +15,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A data file could not be opened, read or written. The texts are fixed:
-// "File not found", "Invalid numeric input", "File access denied", "Disk full".
+// Why a data file could not be opened, read or written.
+enum class io_error_kind { file_not_found, invalid_numeric, access_denied, disk_full };
+
+// The fixed text the user sees for each kind.
+constexpr const char* io_error_text(io_error_kind kind) {
+    switch (kind) {
+    case io_error_kind::file_not_found:
+        return "File not found";
+    case io_error_kind::invalid_numeric:
+        return "Invalid numeric input";
+    case io_error_kind::access_denied:
+        return "File access denied";
+    case io_error_kind::disk_full:
+        return "Disk full";
+    }
+    return "";
+}
+
+// A data file could not be opened, read or written. Code tells the kinds apart
+// by kind(); what() is the kind's text.
 class io_error : public app_error {
 public:
-    using app_error::app_error;
+    explicit io_error(io_error_kind kind) : app_error(io_error_text(kind)), kind_(kind) {}
+    io_error_kind kind() const { return kind_; }
+
+private:
+    io_error_kind kind_;
 };
 
 // A text that should hold a whole number does not: "'%s' is not a valid integer value".
@@ -33,10 +55,5 @@ class date_error : public app_error {
 public:
     using app_error::app_error;
 };
-
-inline constexpr const char* msg_file_not_found = "File not found";
-inline constexpr const char* msg_invalid_numeric = "Invalid numeric input";
-inline constexpr const char* msg_access_denied = "File access denied";
-inline constexpr const char* msg_disk_full = "Disk full";
 
 } // namespace horavia

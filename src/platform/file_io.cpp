@@ -24,15 +24,15 @@ bool is_disk_full(int err) {
 // the file may not be read (a directory, missing permission, anything else).
 [[noreturn]] void throw_read_error(int err) {
     if (err == ENOENT || err == ENOTDIR)
-        throw io_error(msg_file_not_found);
+        throw io_error(io_error_kind::file_not_found);
     if (is_disk_full(err))
-        throw io_error(msg_disk_full);
-    throw io_error(msg_access_denied);
+        throw io_error(io_error_kind::disk_full);
+    throw io_error(io_error_kind::access_denied);
 }
 
 // Writing knows two: the disk is full, or the file may not be replaced.
 [[noreturn]] void throw_write_error(int err) {
-    throw io_error(is_disk_full(err) ? msg_disk_full : msg_access_denied);
+    throw io_error(is_disk_full(err) ? io_error_kind::disk_full : io_error_kind::access_denied);
 }
 
 // Owns a file descriptor so that every early exit closes it.

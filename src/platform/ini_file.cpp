@@ -143,7 +143,7 @@ ini_file::ini_file(std::string path) : path_(std::move(path)) {
         content = read_whole_file(path_);
     } catch (const std::exception& e) {
         const io_error* io = dynamic_cast<const io_error*>(&e);
-        writable_ = io != nullptr && std::string_view(io->what()) == msg_file_not_found;
+        writable_ = io != nullptr && io->kind() == io_error_kind::file_not_found;
         return;
     }
     // A line ends at LF, with a CR right before it belonging to the line end.

@@ -49,7 +49,7 @@ std::int32_t text_reader::read_int() {
     const std::optional<std::int32_t> value =
         parse_int32(std::string_view(text_).substr(start, pos_ - start));
     if (!value)
-        throw io_error(msg_invalid_numeric);
+        throw io_error(io_error_kind::invalid_numeric);
     return *value;
 }
 

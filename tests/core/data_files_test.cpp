@@ -64,7 +64,7 @@ std::vector<std::string> texts_of(const fake_messages& m) {
     return texts;
 }
 
-using testing::io_error_of;
+using testing::io_error_kind_of;
 
 // --- reading the three files -------------------------------------------------
 
@@ -256,7 +256,7 @@ struct error_case {
     const char* label;
     std::string dir;
     table_kind kind;
-    const char* message;
+    io_error_kind error;
     friend void PrintTo(const error_case& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -289,7 +289,7 @@ TEST_P(load_error_test, raises_the_error_and_leaves_the_count_0) {
         count = &state.data.city_count;
         break;
     }
-    EXPECT_EQ(io_error_of(load), c.message);
+    EXPECT_EQ(io_error_kind_of(load), c.error);
     EXPECT_EQ(*count, 0);
     if (c.kind == table_kind::cities) {
         EXPECT_FALSE(state.cities_loaded);
@@ -301,17 +301,18 @@ const std::string nowhere = case_dir("errors/no_such_folder");
 
 INSTANTIATE_TEST_SUITE_P(
     data_files, load_error_test,
-    ::testing::Values(error_case{"digits_and_a_letter_in_a_zone", case_dir("errors/bad_zone_number"),
-                                 table_kind::zones, "Invalid numeric input"},
-                      error_case{"zone_number_beyond_32_bits", case_dir("errors/too_big"), table_kind::zones,
-                                 "Invalid numeric input"},
-                      error_case{"letter_o_for_zero_in_a_city", case_dir("errors/bad_city_number"),
-                                 table_kind::cities, "Invalid numeric input"},
-                      error_case{"thirty_three_digit_word", case_dir("errors/long_word"), table_kind::cities,
-                                 "Invalid numeric input"},
-                      error_case{"missing_country_file", nowhere, table_kind::countries, "File not found"},
-                      error_case{"missing_zone_file", nowhere, table_kind::zones, "File not found"},
-                      error_case{"missing_city_file", nowhere, table_kind::cities, "File not found"}),
+    ::testing::Values(
+        error_case{"digits_and_a_letter_in_a_zone", case_dir("errors/bad_zone_number"), table_kind::zones,
+                   io_error_kind::invalid_numeric},
+        error_case{"zone_number_beyond_32_bits", case_dir("errors/too_big"), table_kind::zones,
+                   io_error_kind::invalid_numeric},
+        error_case{"letter_o_for_zero_in_a_city", case_dir("errors/bad_city_number"), table_kind::cities,
+                   io_error_kind::invalid_numeric},
+        error_case{"thirty_three_digit_word", case_dir("errors/long_word"), table_kind::cities,
+                   io_error_kind::invalid_numeric},
+        error_case{"missing_country_file", nowhere, table_kind::countries, io_error_kind::file_not_found},
+        error_case{"missing_zone_file", nowhere, table_kind::zones, io_error_kind::file_not_found},
+        error_case{"missing_city_file", nowhere, table_kind::cities, io_error_kind::file_not_found}),
     [](const auto& row) { return std::string(row.param.label); });
 
 TEST(data_files, a_folder_in_place_of_the_city_file_is_access_denied) {
@@ -320,7 +321,8 @@ TEST(data_files, a_folder_in_place_of_the_city_file_is_access_denied) {
     app_state state;
     fake_messages messages;
     state.app_dir = dir.dir();
-    EXPECT_EQ(io_error_of([&] { load_cities(state, messages, standard_map); }), "File access denied");
+    EXPECT_EQ(io_error_kind_of([&] { load_cities(state, messages, standard_map); }),
+              io_error_kind::access_denied);
     EXPECT_FALSE(state.cities_loaded);
 }
 
@@ -331,7 +333,8 @@ TEST(data_files, after_a_failed_load_the_city_file_is_never_replaced) {
     app_state state;
     fake_messages messages;
     state.app_dir = dir.dir();
-    EXPECT_EQ(io_error_of([&] { load_cities(state, messages, standard_map); }), "Invalid numeric input");
+    EXPECT_EQ(io_error_kind_of([&] { load_cities(state, messages, standard_map); }),
+              io_error_kind::invalid_numeric);
     save_cities(state, standard_map);
     EXPECT_EQ(read_bytes(dir.file("city.dat")), stored);
 }

@@ -21,7 +21,7 @@ using testing::read_bytes;
 using testing::temp_dir;
 using testing::write_bytes;
 
-using testing::io_error_of;
+using testing::io_error_kind_of;
 
 // Nothing but the named files: no temporary file may be left behind.
 std::vector<std::string> names_in(const fs::path& dir) {
@@ -46,10 +46,13 @@ TEST(read_whole_file, reports_why_it_cannot_read) {
     temp_dir dir;
     write_bytes(dir.file("plain"), "x");
     fs::create_directory(dir.path() / "folder");
-    EXPECT_EQ(io_error_of([&] { read_whole_file(dir.file("missing.dat")); }), "File not found");
-    EXPECT_EQ(io_error_of([&] { read_whole_file(dir.file("no_dir/city.dat")); }), "File not found");
-    EXPECT_EQ(io_error_of([&] { read_whole_file(dir.file("plain/city.dat")); }), "File not found");
-    EXPECT_EQ(io_error_of([&] { read_whole_file(dir.file("folder")); }), "File access denied");
+    EXPECT_EQ(io_error_kind_of([&] { read_whole_file(dir.file("missing.dat")); }),
+              io_error_kind::file_not_found);
+    EXPECT_EQ(io_error_kind_of([&] { read_whole_file(dir.file("no_dir/city.dat")); }),
+              io_error_kind::file_not_found);
+    EXPECT_EQ(io_error_kind_of([&] { read_whole_file(dir.file("plain/city.dat")); }),
+              io_error_kind::file_not_found);
+    EXPECT_EQ(io_error_kind_of([&] { read_whole_file(dir.file("folder")); }), io_error_kind::access_denied);
 }
 
 TEST(replace_file, creates_a_new_file_with_exactly_the_content) {
@@ -80,7 +83,8 @@ TEST(replace_file, empty_content_gives_an_empty_file) {
 
 TEST(replace_file, a_missing_folder_is_access_denied) {
     temp_dir dir;
-    EXPECT_EQ(io_error_of([&] { replace_file(dir.file("gone/city.dat"), "x"); }), "File access denied");
+    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("gone/city.dat"), "x"); }),
+              io_error_kind::access_denied);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{});
 }
 
@@ -88,7 +92,8 @@ TEST(replace_file, a_folder_in_place_of_the_file_is_left_alone) {
     temp_dir dir;
     fs::create_directory(dir.path() / "city.dat");
     write_bytes(dir.file("city.dat/inside"), "kept");
-    EXPECT_EQ(io_error_of([&] { replace_file(dir.file("city.dat"), "x"); }), "File access denied");
+    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("city.dat"), "x"); }),
+              io_error_kind::access_denied);
     EXPECT_EQ(read_bytes(dir.file("city.dat/inside")), "kept");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
 }
@@ -101,7 +106,8 @@ TEST(replace_file, a_file_that_may_not_be_replaced_stays_whole) {
     immutable_guard locked(dir.file("city.dat"));
     if (!locked.active())
         GTEST_SKIP() << "cannot set the immutable flag here";
-    EXPECT_EQ(io_error_of([&] { replace_file(dir.file("city.dat"), "new"); }), "File access denied");
+    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("city.dat"), "new"); }),
+              io_error_kind::access_denied);
     EXPECT_EQ(read_bytes(dir.file("city.dat")), "old content\r\n");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
 }
@@ -114,7 +120,8 @@ TEST(replace_file, a_folder_that_may_not_change_keeps_the_old_file) {
     immutable_guard locked(dir.file("app"));
     if (!locked.active())
         GTEST_SKIP() << "cannot set the immutable flag here";
-    EXPECT_EQ(io_error_of([&] { replace_file(dir.file("app/city.dat"), "new"); }), "File access denied");
+    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("app/city.dat"), "new"); }),
+              io_error_kind::access_denied);
     EXPECT_EQ(read_bytes(dir.file("app/city.dat")), "old content\r\n");
     EXPECT_EQ(names_in(dir.path() / "app"), std::vector<std::string>{"city.dat"});
 }

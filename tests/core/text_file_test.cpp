@@ -12,7 +12,7 @@
 namespace horavia {
 namespace {
 
-using testing::io_error_of;
+using testing::io_error_kind_of;
 
 // --- names: what read_line returns line after line until the end -------------
 
@@ -113,7 +113,7 @@ class bad_int_test : public ::testing::TestWithParam<std::pair<const char*, std:
 
 TEST_P(bad_int_test, is_invalid_numeric_input) {
     text_reader in(GetParam().second);
-    EXPECT_EQ(io_error_of([&] { in.read_int(); }), "Invalid numeric input");
+    EXPECT_EQ(io_error_kind_of([&] { in.read_int(); }), io_error_kind::invalid_numeric);
 }
 
 INSTANTIATE_TEST_SUITE_P(
