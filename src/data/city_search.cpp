@@ -1,6 +1,7 @@
 #include "data/city_search.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ascii.h"
 

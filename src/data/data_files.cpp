@@ -1,6 +1,7 @@
 #include "data/data_files.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 

@@ -6,6 +6,7 @@
 // file has been read; on an io_error the count stays 0. Reaching a table's
 // capacity shows its limit message and stops reading, which is no error.
 
+#include <cstdint>
 #include <string>
 
 #include "data/app_state.h"

@@ -1,5 +1,7 @@
 #include "data/tables.h"
 
+#include <cstddef>
+
 namespace horavia {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <utility>

@@ -1,5 +1,6 @@
 #include "platform/number.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/errors.h"

@@ -1,5 +1,6 @@
 #include "platform/posix_services.h"
 
+#include <cstddef>
 #include <ctime>
 #include <iconv.h>
 #include <langinfo.h>

@@ -2,6 +2,9 @@
 // The real services on a POSIX system: local time, a monotonic tick count and
 // the C library's locale (LC_TIME). No Qt.
 
+#include <cstdint>
+#include <string>
+
 #include "platform/services.h"
 
 namespace horavia {

@@ -1,6 +1,7 @@
 #include "platform/text_codec.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 

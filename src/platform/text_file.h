@@ -8,6 +8,7 @@
 //    line ends and other control characters; a decimal integer with an optional
 //    sign that fits in 32 bits; at the end of the file it reads as 0.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
 

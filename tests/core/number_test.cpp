@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/errors.h"
 #include "support/error_of.h"

@@ -2,6 +2,7 @@
 // Fake services for tests: a settable clock and tick count, a fixed locale and
 // a message service that records what it was asked and answers from a queue.
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
