@@ -15,8 +15,8 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
     return q;
 }
 
-// Days from 1 January 1970 to the given proleptic Gregorian date; month must be 1..12.
-std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d) {
+// days_from_civil for a month of 1..12.
+std::int64_t days_from_civil_month(std::int64_t y, std::int64_t m, std::int64_t d) {
     y -= m <= 2 ? 1 : 0;
     const std::int64_t era = floor_div(y, 400);
     const std::int64_t yoe = y - era * 400;                                  // 0..399
@@ -27,12 +27,25 @@ std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d) {
 
 } // namespace
 
+std::int64_t days_from_civil(std::int64_t year, std::int64_t month, std::int64_t day) {
+    const std::int64_t m0 = month - 1;
+    return days_from_civil_month(year + floor_div(m0, 12), m0 - floor_div(m0, 12) * 12 + 1, day);
+}
+
+month_day month_day_of_days(std::int64_t days) {
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = floor_div(z, 146097);
+    const std::int64_t doe = z - era * 146097;                                      // 0..146096
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // 0..399
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // 0..365, from 1 March
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    return {static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d)};
+}
+
 int weekday_of(int year, int month, int day) {
-    std::int64_t y = year;
-    std::int64_t m0 = static_cast<std::int64_t>(month) - 1;
-    y += floor_div(m0, 12);
-    m0 -= floor_div(m0, 12) * 12;
-    const std::int64_t days = days_from_civil(y, m0 + 1, day);
+    const std::int64_t days = days_from_civil(year, month, day);
     // 1 January 1970 was a Thursday (5 when Sunday is 1).
     std::int64_t w = (days + 4) % 7;
     if (w < 0)

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "timecalc/calendar.h"
 
 namespace horavia {
 
@@ -16,28 +17,9 @@ constexpr std::int64_t seconds_per_minute = 60;
 constexpr std::int64_t seconds_per_day = 86400;
 constexpr std::size_t longest_shown_name = 60;
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar. A day
-// past the end of its month counts on into the next one.
-std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-// month * 100 + day of the day `days` after 1970-01-01.
-std::int32_t month_day_of(std::int64_t days) {
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    return static_cast<std::int32_t>(m * 100 + d);
+// month * 100 + day, as the date controls and the daylight-saving window count days.
+std::int32_t date_number(month_day d) {
+    return d.month * 100 + d.day;
 }
 
 std::int64_t floor_div(std::int64_t a, std::int64_t b) {
@@ -51,7 +33,7 @@ std::int64_t local_seconds_of(int year, std::int32_t date, std::int32_t t) {
     const std::int32_t month = date / 100;
     const std::int32_t day = date % 100;
     const std::int64_t length =
-        month >= 1 && month <= 12 ? days_from_civil(2000, month + 1, 1) - days_from_civil(2000, month, 1) : 0;
+        month >= 1 && month <= 12 ? days_in_month(static_cast<std::uint16_t>(month), 2000) : 0;
     if (day < 1 || day > length)
         throw date_error("Invalid date");
     // 29 February of a common year counts on into 1 March by itself.
@@ -272,7 +254,8 @@ std::optional<city_biases> exact_city_biases(const app_state& state, int year, s
         const zone_rec& zone = zone_at(state.data, other_zone);
         const std::int64_t other_local =
             utc - static_cast<std::int64_t>(zone.offset) * 6 * seconds_per_minute;
-        other = fixed_bias(state, zone, month_day_of(floor_div(other_local, seconds_per_day)));
+        other =
+            fixed_bias(state, zone, date_number(month_day_of_days(floor_div(other_local, seconds_per_day))));
     }
     return here ? city_biases{active, other} : city_biases{other, active};
 }

@@ -14,6 +14,36 @@ void PrintTo(const month_day& d, std::ostream* os) {
 
 namespace {
 
+// ---- days_from_civil and month_day_of_days ------------------------------------
+
+struct day_number_case {
+    const char* name;
+    std::int64_t year, month, day;
+    std::int64_t days; // after 1 January 1970
+    month_day back;    // month_day_of_days(days)
+};
+
+class day_number_test : public ::testing::TestWithParam<day_number_case> {};
+
+TEST_P(day_number_test, counts_days_from_1970_and_back) {
+    const day_number_case& c = GetParam();
+    EXPECT_EQ(days_from_civil(c.year, c.month, c.day), c.days);
+    EXPECT_EQ(month_day_of_days(c.days), c.back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    dates, day_number_test,
+    ::testing::Values(day_number_case{"epoch", 1970, 1, 1, 0, {1, 1}},
+                      day_number_case{"day_before_epoch", 1969, 12, 31, -1, {12, 31}},
+                      day_number_case{"leap_day_2000", 2000, 2, 29, 11016, {2, 29}},
+                      day_number_case{"century_2100_has_no_leap_day", 2100, 3, 1, 47541, {3, 1}},
+                      day_number_case{"feb_29_of_a_common_year_is_march_1", 2023, 2, 29, 19417, {3, 1}},
+                      day_number_case{"month_13_is_january_next_year", 2000, 13, 1, 11323, {1, 1}},
+                      day_number_case{"month_0_is_december_before", 2001, 0, 31, 11322, {12, 31}},
+                      day_number_case{"day_0_is_the_last_of_the_month_before", 2024, 3, 0, 19782, {2, 29}},
+                      day_number_case{"year_one", 1, 1, 1, -719162, {1, 1}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // ---- weekday_of ------------------------------------------------------------
 
 struct weekday_case {
