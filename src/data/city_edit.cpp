@@ -1,5 +1,9 @@
 #include "data/city_edit.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 #include "platform/number.h"
 #include "platform/text_codec.h"
 

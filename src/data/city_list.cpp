@@ -1,6 +1,7 @@
 #include "data/city_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text_codec.h"
 

@@ -1,7 +1,9 @@
 #include "timecalc/exact_dst.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "platform/errors.h"

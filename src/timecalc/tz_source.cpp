@@ -1,6 +1,7 @@
 #include "timecalc/tz_source.h"
 
 #include <chrono>
+#include <cstddef>
 #include <exception>
 #include <string>
 
