@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/convert.h"
 #include "data/app_state.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/app_icon.h"
@@ -65,6 +66,8 @@ int main(int argc, char* argv[]) {
     case horavia::command_line::action::show_version:
         std::fputs(horavia::version_text().c_str(), stdout);
         return 0;
+    case horavia::command_line::action::convert:
+        return horavia::run_convert_command(cl.convert); // no toolkit, no display, no file written
     case horavia::command_line::action::fail:
         std::fputs(horavia::usage_error_text(cl.error).c_str(), stderr);
         return 2;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
+
+#include "platform/ascii.h"
 
 namespace horavia {
 namespace {
@@ -13,6 +16,11 @@ constexpr std::array<std::string_view, 9> toolkit_valued{
     "platform", "platformpluginpath", "platformtheme", "display", "style", "stylesheet",
     "session",  "qwindowgeometry",    "qwindowtitle"};
 constexpr std::array<std::string_view, 3> toolkit_flags{"reverse", "widgetcount", "nograb"};
+
+// The conversion's own options, spelt with two dashes only.
+constexpr std::array<std::string_view, 5> convert_valued{"convert", "from", "to", "date", "data"};
+constexpr std::array<std::string_view, 5> convert_flags{"--all", "--12", "--24", "--exact-dst",
+                                                        "--fixed-dst"};
 
 std::string_view option_name(std::string_view arg) {
     arg.remove_prefix(1);
@@ -25,10 +33,23 @@ bool contains(const auto& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
+bool is_half_of_day(const std::string& word) {
+    const std::string w = ascii_upper(word);
+    return w == "AM" || w == "PM";
+}
+
 } // namespace
 
 command_line parse_command_line(const std::vector<std::string>& args) {
     command_line cl;
+    convert_options& co = cl.convert;
+    bool converting = false;
+    std::string first_convert_option; // seen before or without --convert
+    auto fail = [&cl](std::string error) {
+        cl.what = command_line::action::fail;
+        cl.error = std::move(error);
+        return cl;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -39,11 +60,8 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             cl.what = command_line::action::show_version;
             return cl;
         }
-        if (arg.size() < 2 || arg.front() != '-') {
-            cl.what = command_line::action::fail;
-            cl.error = "unexpected argument '" + arg + "'";
-            return cl;
-        }
+        if (arg.size() < 2 || arg.front() != '-')
+            return fail("unexpected argument '" + arg + "'");
         const std::string_view name = option_name(arg);
         if (contains(toolkit_flags, name)) {
             cl.qt_args.push_back(arg);
@@ -52,24 +70,77 @@ command_line parse_command_line(const std::vector<std::string>& args) {
         if (contains(toolkit_valued, name)) {
             cl.qt_args.push_back(arg);
             if (arg.find('=') == std::string::npos) {
-                if (i + 1 >= args.size()) {
-                    cl.what = command_line::action::fail;
-                    cl.error = "option '" + arg + "' needs a value";
-                    return cl;
-                }
+                if (i + 1 >= args.size())
+                    return fail("option '" + arg + "' needs a value");
                 cl.qt_args.push_back(args[++i]);
             }
             continue;
         }
-        cl.what = command_line::action::fail;
-        cl.error = "unknown option '" + arg + "'";
+        if (arg.rfind("--", 0) == 0 && contains(convert_valued, name)) {
+            const std::size_t eq = arg.find('=');
+            std::string value;
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+            } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                value = args[++i];
+            } else {
+                return fail("option '" + arg + "' needs a value");
+            }
+            if (name == "convert") {
+                converting = true;
+                // "--convert 9:05 pm": the half of the day as a word of its own.
+                if (i + 1 < args.size() && is_half_of_day(args[i + 1]))
+                    value += " " + args[++i];
+                co.time = value;
+                continue;
+            }
+            if (first_convert_option.empty())
+                first_convert_option = "--" + std::string(name);
+            if (name == "from") {
+                co.from = value;
+            } else if (name == "to") {
+                co.to = value;
+            } else if (name == "date") {
+                co.date = value;
+            } else {
+                co.data_dir = value;
+            }
+            continue;
+        }
+        if (contains(convert_flags, arg)) {
+            if (first_convert_option.empty())
+                first_convert_option = arg;
+            if (arg == "--all") {
+                co.all = true;
+            } else if (arg == "--12" || arg == "--24") {
+                co.hrs24 = arg == "--24";
+            } else {
+                co.exact_dst = arg == "--exact-dst";
+            }
+            continue;
+        }
+        return fail("unknown option '" + arg + "'");
+    }
+    if (!converting) {
+        if (!first_convert_option.empty())
+            return fail("option '" + first_convert_option + "' needs --convert TIME");
         return cl;
     }
+    if (!cl.qt_args.empty())
+        return fail("option '" + cl.qt_args.front() + "' is the window's; --convert opens none");
+    if (co.from.empty())
+        return fail("--convert needs --from CITY");
+    if (co.all && !co.to.empty())
+        return fail("--convert takes either --to CITY or --all, not both");
+    if (!co.all && co.to.empty())
+        return fail("--convert needs --to CITY or --all");
+    cl.what = command_line::action::convert;
     return cl;
 }
 
 std::string help_text() {
     return "Usage: horavia [OPTION]...\n"
+           "  or:  horavia --convert TIME --from CITY (--to CITY | --all) [OPTION]...\n"
            "A desktop world clock: a world map with city markers and two clocks, Here\n"
            "(your home city) and There (the city under the mouse pointer).\n"
            "\n"
@@ -78,6 +149,33 @@ std::string help_text() {
            "\n"
            "The toolkit's own options (-platform NAME, -display NAME, -style NAME, ...)\n"
            "are passed on to it.\n"
+           "\n"
+           "Converting a time, with the window's cities and rules, opens no window and\n"
+           "writes no file:\n"
+           "  --convert TIME     the time at the --from city: H:MM or HH:MM on a 24-hour\n"
+           "                     clock, or with am or pm (9:05am, \"9:05 pm\")\n"
+           "  --from CITY        the city whose time TIME is\n"
+           "  --to CITY          the city to convert it to\n"
+           "  --all              convert it to every city, one line each, in list order\n"
+           "  --date DAY-MONTH   the date at the --from city (25-10); default today\n"
+           "  --12, --24         12-hour (9:00 am) or 24-hour (09:00) times; default the\n"
+           "                     locale's, as in the window\n"
+           "  --exact-dst        daylight saving from the system's time-zone database\n"
+           "  --fixed-dst        daylight saving from the last Sunday of March to the last\n"
+           "                     Sunday of October; default as Options, Exact Daylight\n"
+           "                     Saving was left in the window\n"
+           "  --data DIR         read country.dat, zones.dat, city.dat, zones.tz and\n"
+           "                     Horavia.ini from DIR\n"
+           "A CITY is found as the window's search finds it: a few characters of its name,\n"
+           "zone or country, in either case; a city's whole name picks it alone. It prints\n"
+           "  09:00 London = 18:00 Tokyo, Today (Tuesday); daylight saving: London no, Tokyo no\n"
+           "with the day and weekday at the --to city. Examples:\n"
+           "  horavia --convert 9:00 --from London --to Tokyo --date 25-10\n"
+           "  horavia --convert \"6:30 pm\" --from \"new york\" --to sydney --24\n"
+           "  horavia --convert 23:30 --from Honolulu --all\n"
+           "\n"
+           "Exit status: 0 on success, 1 when a data file cannot be read, 2 for a wrong\n"
+           "command line, time, date or city.\n"
            "\n"
            "Files: the city list \"city.dat\" and the settings \"Horavia.ini\" live beside\n"
            "the program when its folder is writable, otherwise in\n"

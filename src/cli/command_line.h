@@ -2,6 +2,7 @@
 // The program's command line, read before any window exists so that --help,
 // --version and a wrong option work without a display.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,34 @@ namespace horavia {
 
 inline constexpr const char* program_version = "1.02";
 
+// What `horavia --convert ...` asks for, as typed (UTF-8). Checking the time,
+// the date and the cities needs the data, so it is left to run_convert.
+struct convert_options {
+    std::string time;              // "9:05", "21:30", "9:05am", "9:05 pm"
+    std::string from;              // a search text for the city whose time it is
+    std::string to;                // ... for the city to convert to; empty with all
+    bool all = false;              // convert to every city of the list
+    std::string date;              // "DAY-MONTH" at the from city; empty: today
+    std::optional<bool> hrs24;     // --24 (true) or --12 (false); none: the locale's
+    std::optional<bool> exact_dst; // --exact-dst or --fixed-dst; none: the settings file's
+    std::string data_dir;          // --data DIR; empty: the program's own folders
+};
+
 struct command_line {
-    enum class action { run_window, show_help, show_version, fail };
+    enum class action { run_window, show_help, show_version, convert, fail };
     action what = action::run_window;
     std::string error;                // for fail: one line, without the program name
     std::vector<std::string> qt_args; // the toolkit's own options, passed on to it
+    convert_options convert;          // for convert
 };
 
 // Reads argv[1..]. Options of the toolkit's own (-platform NAME, -display
 // NAME, -style NAME, ...) are collected for it; anything else unknown fails.
+// --convert TIME with its options (in any order; "--opt VALUE" or
+// "--opt=VALUE"; of a repeated option the last counts) makes a conversion;
+// those options without --convert, toolkit options with it, a missing --from,
+// or --to together with --all (or neither) fail. An "am" or "pm" right after
+// TIME belongs to it, so that `--convert 9:05 pm` needs no quotes.
 command_line parse_command_line(const std::vector<std::string>& args);
 
 // The texts of --help and --version, each ending in a newline.

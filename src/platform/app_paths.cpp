@@ -56,6 +56,15 @@ path_probe system_path_probe() {
             [](const std::string& dir) { return ::access(dir.c_str(), W_OK | X_OK) == 0; }};
 }
 
+std::string executable_dir() {
+    std::string buf(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= buf.size())
+        return "./";
+    buf.resize(static_cast<std::size_t>(n));
+    return parent_of(buf);
+}
+
 app_paths choose_app_paths(const std::string& program_dir, const path_probe& probe) {
     app_paths p;
     const std::string own = with_slash(program_dir);

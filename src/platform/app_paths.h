@@ -35,6 +35,10 @@ struct path_probe {
 // The probe of the running process.
 path_probe system_path_probe();
 
+// The folder of the running executable, with its trailing '/'; "./" when the
+// system cannot tell.
+std::string executable_dir();
+
 // `program_dir` is the folder of the executable, with or without its trailing '/'.
 app_paths choose_app_paths(const std::string& program_dir, const path_probe& probe);
 
