@@ -21,6 +21,7 @@ struct convert_options {
     std::optional<bool> hrs24;     // --24 (true) or --12 (false); none: the locale's
     std::optional<bool> exact_dst; // --exact-dst or --fixed-dst; none: the settings file's
     std::string data_dir;          // --data DIR; empty: the program's own folders
+    friend bool operator==(const convert_options&, const convert_options&) = default;
 };
 
 struct command_line {

@@ -49,7 +49,83 @@ INSTANTIATE_TEST_SUITE_P(
                  {"-display"},
                  "option '-display' needs a value"},
         cli_case{"unknown_option", {"--frobnicate"}, action::fail, {}, "unknown option '--frobnicate'"},
-        cli_case{"stray_argument", {"london"}, action::fail, {}, "unexpected argument 'london'"}),
+        cli_case{"stray_argument", {"london"}, action::fail, {}, "unexpected argument 'london'"},
+        cli_case{"help_wins_over_a_conversion", {"--convert", "9:00", "--help"}, action::show_help, {}, ""},
+        cli_case{"conversion_option_without_convert",
+                 {"--to", "Tokyo", "--from", "London"},
+                 action::fail,
+                 {},
+                 "option '--to' needs --convert TIME"},
+        cli_case{
+            "convert_without_its_time", {"--convert"}, action::fail, {}, "option '--convert' needs a value"},
+        cli_case{"convert_followed_by_an_option",
+                 {"--convert", "--from", "London"},
+                 action::fail,
+                 {},
+                 "option '--convert' needs a value"},
+        cli_case{"convert_without_from",
+                 {"--convert", "9:00", "--to", "Tokyo"},
+                 action::fail,
+                 {},
+                 "--convert needs --from CITY"},
+        cli_case{"convert_without_to_or_all",
+                 {"--convert", "9:00", "--from", "London"},
+                 action::fail,
+                 {},
+                 "--convert needs --to CITY or --all"},
+        cli_case{"convert_with_to_and_all",
+                 {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--all"},
+                 action::fail,
+                 {},
+                 "--convert takes either --to CITY or --all, not both"},
+        cli_case{"convert_with_a_toolkit_option",
+                 {"--convert", "9:00", "--from", "London", "--all", "-platform", "offscreen"},
+                 action::fail,
+                 {"-platform", "offscreen"},
+                 "option '-platform' is the window's; --convert opens none"},
+        cli_case{"conversion_options_take_two_dashes",
+                 {"-from", "London"},
+                 action::fail,
+                 {},
+                 "unknown option '-from'"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct convert_parse_case {
+    const char* name;
+    std::vector<std::string> args;
+    convert_options expected;
+};
+
+class convert_parse_test : public ::testing::TestWithParam<convert_parse_case> {};
+
+TEST_P(convert_parse_test, collects_the_conversion) {
+    const command_line cl = parse_command_line(GetParam().args);
+    EXPECT_EQ(cl.what, action::convert) << cl.error;
+    EXPECT_TRUE(cl.convert == GetParam().expected);
+}
+
+convert_options options(const char* time, const char* from, const char* to, bool all, const char* date,
+                        std::optional<bool> hrs24, std::optional<bool> exact_dst, const char* data_dir) {
+    return {time, from, to, all, date, hrs24, exact_dst, data_dir};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, convert_parse_test,
+    ::testing::Values(
+        convert_parse_case{"every_option",
+                           {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--date", "25-10",
+                            "--12", "--exact-dst", "--data", "/d"},
+                           options("9:00", "London", "Tokyo", false, "25-10", false, true, "/d")},
+        convert_parse_case{"values_after_equals_in_any_order",
+                           {"--to=Tokyo", "--from=New York", "--convert=21:30", "--24", "--fixed-dst"},
+                           options("21:30", "New York", "Tokyo", false, "", true, false, "")},
+        convert_parse_case{"half_of_the_day_as_a_word_of_its_own",
+                           {"--convert", "9:05", "PM", "--from", "London", "--all"},
+                           options("9:05 PM", "London", "", true, "", std::nullopt, std::nullopt, "")},
+        convert_parse_case{
+            "the_last_of_a_repeated_option_counts",
+            {"--convert", "9:00", "--from", "Paris", "--from", "London", "--to", "Tokyo", "--12", "--24"},
+            options("9:00", "London", "Tokyo", false, "", true, std::nullopt, "")}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(command_line_texts, help_names_both_options_and_the_version_names_the_program) {

@@ -1,0 +1,430 @@
+// `horavia --convert` from the command line to its printed line, on a small
+// fixture whose zones make each case plain (tests/data/convert): the clock is
+// injected, at 15 June 2025, a Sunday, so the fixed rule's window is 30 March
+// to 26 October.
+
+#include "cli/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
+namespace horavia {
+namespace {
+
+using testing::fake_world;
+using testing::read_bytes;
+using testing::temp_dir;
+using testing::write_bytes;
+
+const std::string fixture_dir = HORAVIA_TEST_DATA_DIR "/convert/";
+
+struct run_result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The command line as typed, with "--data DIR" added when `data_dir` is given.
+run_result run(std::vector<std::string> args, const std::string& data_dir, fake_world& w) {
+    if (!data_dir.empty()) {
+        args.push_back("--data");
+        args.push_back(data_dir);
+    }
+    const command_line cl = parse_command_line(args);
+    EXPECT_EQ(cl.what, command_line::action::convert) << cl.error;
+    std::ostringstream out;
+    std::ostringstream err;
+    run_result r;
+    r.status = run_convert(cl.convert, convert_paths(cl.convert.data_dir, "/nowhere", system_path_probe()),
+                           w.clock, w.locale, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+// A copy of the fixture that a test may change.
+std::string copy_of_fixture(const temp_dir& dir) {
+    for (const char* name : {"country.dat", "zones.dat", "city.dat", "zones.tz"})
+        write_bytes(dir.file(name), read_bytes(fixture_dir + name));
+    return dir.dir();
+}
+
+struct convert_case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* out;
+    const char* settings = nullptr; // "Horavia.ini" beside the data
+    bool locale_24 = false;
+};
+
+class convert_test : public ::testing::TestWithParam<convert_case> {};
+
+TEST_P(convert_test, prints_the_line_the_window_would_show) {
+    const convert_case& c = GetParam();
+    temp_dir dir;
+    const std::string data = copy_of_fixture(dir);
+    if (c.settings)
+        write_bytes(dir.file("Horavia.ini"), c.settings);
+    fake_world w;
+    w.clock.time = {2025, 6, 15, 9, 0, 0};
+    w.locale.hrs24 = c.locale_24;
+    std::vector<std::string> args = {"--convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const run_result r = run(args, data, w);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string(c.out) + "\n");
+    EXPECT_EQ(r.status, exit_converted);
+}
+
+constexpr const char* exact_on = "[Params]\r\nExact DST=1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, convert_test,
+    ::testing::Values(
+        convert_case{"east_in_summer",
+                     {"9:00", "--from", "London", "--to", "Tokyo", "--24"},
+                     "09:00 London = 17:00 Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+        convert_case{"east_past_midnight",
+                     {"20:00", "--from", "London", "--to", "Tokyo", "--24"},
+                     "20:00 London = 04:00 Tokyo, Tomorrow (Monday); daylight saving: London yes, Tokyo no"},
+        // London's daylight saving is decided on its own date, the day before.
+        convert_case{
+            "west_before_midnight",
+            {"03:00", "--from", "Tokyo", "--to", "London", "--24"},
+            "03:00 Tokyo = 19:00 London, Yesterday (Saturday); daylight saving: Tokyo no, London yes"},
+        convert_case{"date_line_eastwards",
+                     {"9:00", "--from", "Honolulu", "--to", "Kiritimati", "--24"},
+                     "09:00 Honolulu = 09:00 Kiritimati, Tomorrow (Monday); daylight saving: Honolulu no, "
+                     "Kiritimati no"},
+        convert_case{
+            "date_line_westwards",
+            {"9:00", "--from", "Kiritimati", "--to", "Honolulu", "--24"},
+            "09:00 Kiritimati = 09:00 Honolulu, Yesterday (Saturday); daylight saving: Kiritimati no, "
+            "Honolulu no"},
+        // The weekday is that of the given date's next day, not today's.
+        convert_case{"date_line_into_the_new_year",
+                     {"23:00", "--from", "Honolulu", "--to", "Kiritimati", "--24", "--date", "31-12"},
+                     "23:00 Honolulu = 23:00 Kiritimati, Tomorrow (Thursday); daylight saving: Honolulu no, "
+                     "Kiritimati no"},
+        convert_case{"day_before_the_window",
+                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "29-03"},
+                     "12:00 London = 21:00 Tokyo, Today (Saturday); daylight saving: London no, Tokyo no"},
+        convert_case{"first_day_of_the_window",
+                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "30-03"},
+                     "12:00 London = 20:00 Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+        convert_case{"last_day_of_the_window",
+                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "25-10"},
+                     "12:00 London = 20:00 Tokyo, Today (Saturday); daylight saving: London yes, Tokyo no"},
+        convert_case{"first_day_after_the_window",
+                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "26-10"},
+                     "12:00 London = 21:00 Tokyo, Today (Sunday); daylight saving: London no, Tokyo no"},
+        convert_case{"south_before_the_window",
+                     {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03"},
+                     "12:00 London = 23:00 Sydney, Today (Saturday); daylight saving: London no, Sydney yes"},
+        convert_case{"south_inside_the_window",
+                     {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "30-03"},
+                     "12:00 London = 21:00 Sydney, Today (Sunday); daylight saving: London yes, Sydney no"},
+        // 23:00 on 29 March in London is already 30 March in Sydney, inside the window.
+        convert_case{"south_on_its_own_date",
+                     {"23:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03"},
+                     "23:00 London = 09:00 Sydney, Tomorrow (Sunday); daylight saving: London no, Sydney no"},
+        // 02:30 on 9 March 2025 does not exist in New York: the exact rule reads it as summer time.
+        convert_case{
+            "exact_rule_on_the_gap_day",
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--exact-dst"},
+            "02:30 New York = 06:30 London, Today (Sunday); daylight saving: New York yes, London no"},
+        convert_case{
+            "fixed_rule_on_the_gap_day",
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--fixed-dst"},
+            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no"},
+        convert_case{
+            "settings_choose_the_exact_rule",
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03"},
+            "02:30 New York = 06:30 London, Today (Sunday); daylight saving: New York yes, London no",
+            exact_on},
+        convert_case{
+            "fixed_dst_overrides_the_settings",
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--fixed-dst"},
+            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no",
+            exact_on},
+        convert_case{"twelve_hour_form",
+                     {"9:00", "--from", "London", "--to", "Tokyo", "--12"},
+                     "9:00 am London = 5:00 pm Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+        convert_case{
+            "twelve_hour_midnight",
+            {"12:30am", "--from", "London", "--to", "Tokyo", "--12"},
+            "12:30 am London = 8:30 am Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+        convert_case{
+            "twelve_hour_noon",
+            {"12:00 PM", "--from", "London", "--to", "Tokyo"},
+            "12:00 pm London = 8:00 pm Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+        convert_case{"pm_as_a_word_of_its_own_in_24_hour_form",
+                     {"9:05", "pm", "--from", "London", "--to", "Tokyo", "--24"},
+                     "21:05 London = 05:05 Tokyo, Tomorrow (Monday); daylight saving: London yes, Tokyo no"},
+        convert_case{"locale_chooses_24_hours",
+                     {"9:00", "--from", "London", "--to", "Tokyo"},
+                     "09:00 London = 17:00 Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no",
+                     nullptr,
+                     true},
+        convert_case{"twelve_overrides_the_locale",
+                     {"9:00", "--from", "London", "--to", "Tokyo", "--12"},
+                     "9:00 am London = 5:00 pm Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no",
+                     nullptr,
+                     true},
+        // "london" is in Dublin's and York's zone name too; "york" in New York's name.
+        convert_case{"whole_name_wins_in_any_case",
+                     {"9:00", "--from", "LONDON", "--to", "york", "--24"},
+                     "09:00 London = 09:00 York, Today (Sunday); daylight saving: London yes, York yes"},
+        convert_case{"part_of_a_country_name",
+                     {"9:00", "--from", "irel", "--to", "kirib", "--24"},
+                     "09:00 Dublin = 22:00 Kiritimati, Today (Sunday); daylight saving: Dublin yes, "
+                     "Kiritimati no"},
+        convert_case{"name_beyond_ascii_printed_as_utf8",
+                     {"9:00", "--from", "bogot\xc3\xa1", "--to", "London", "--24"},
+                     "09:00 Bogot\xc3\xa1 = 15:00 London, Today (Sunday); daylight saving: Bogot\xc3\xa1 no, "
+                     "London yes"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct refusal_case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* err;
+};
+
+class convert_refusal_test : public ::testing::TestWithParam<refusal_case> {};
+
+TEST_P(convert_refusal_test, says_why_and_exits_2) {
+    const refusal_case& c = GetParam();
+    fake_world w;
+    w.clock.time = {2025, 6, 15, 9, 0, 0};
+    const run_result r = run(c.args, fixture_dir, w);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, exit_bad_input);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, convert_refusal_test,
+    ::testing::Values(
+        refusal_case{"hour_25",
+                     {"--convert", "25:00", "--from", "London", "--to", "Tokyo"},
+                     "horavia: '25:00' is no time: use H:MM or HH:MM from 0:00 to 23:59, or 1:00 to 12:59 "
+                     "with am or pm\n"},
+        refusal_case{"31_february",
+                     {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--date", "31-02"},
+                     "horavia: '31-02' is no day of 2025: use DAY-MONTH, as 25-10\n"},
+        refusal_case{"29_february_of_a_common_year",
+                     {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--date", "29-02"},
+                     "horavia: '29-02' is no day of 2025: use DAY-MONTH, as 25-10\n"},
+        refusal_case{"unknown_city",
+                     {"--convert", "9:00", "--from", "London", "--to", "Atlantis"},
+                     "horavia: no city matches 'Atlantis' (--to)\n"},
+        refusal_case{
+            "ambiguous_city",
+            {"--convert", "9:00", "--from", "new", "--to", "Tokyo"},
+            "horavia: 'new' (--from) matches 2 cities; name one of them exactly or type more of it:\n"
+            "  New York, (UTC-05:00) Eastern Time, United States\n"
+            "  Newark, (UTC-05:00) Eastern Time, United States\n"},
+        refusal_case{"two_cities_of_one_name",
+                     {"--convert", "9:00", "--from", "London", "--to", "springfield"},
+                     "horavia: 'springfield' (--to) matches 2 cities; name one of them exactly or type more "
+                     "of it:\n"
+                     "  Springfield, (UTC-06:00) Central Time, United States\n"
+                     "  Springfield, (UTC-05:00) Eastern Time, United States\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(convert_all, prints_one_line_per_city_in_table_order) {
+    fake_world w;
+    w.clock.time = {2025, 6, 15, 9, 0, 0};
+    const run_result r = run({"--convert", "9:00", "--from", "Tokyo", "--all", "--24"}, fixture_dir, w);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, exit_converted);
+    const std::string dst = "; daylight saving: Tokyo no, ";
+    EXPECT_EQ(r.out, "09:00 Tokyo = 01:00 London, Today (Sunday)" + dst + "London yes\n" +
+                         "09:00 Tokyo = 09:00 Tokyo, Today (Sunday)" + dst + "Tokyo no\n" +
+                         "09:00 Tokyo = 14:00 Honolulu, Yesterday (Saturday)" + dst + "Honolulu no\n" +
+                         "09:00 Tokyo = 14:00 Kiritimati, Today (Sunday)" + dst + "Kiritimati no\n" +
+                         "09:00 Tokyo = 10:00 Sydney, Today (Sunday)" + dst + "Sydney no\n" +
+                         "09:00 Tokyo = 20:00 New York, Yesterday (Saturday)" + dst + "New York yes\n" +
+                         "09:00 Tokyo = 01:00 York, Today (Sunday)" + dst + "York yes\n" +
+                         "09:00 Tokyo = 20:00 Newark, Yesterday (Saturday)" + dst + "Newark yes\n" +
+                         "09:00 Tokyo = 19:00 Bogot\xc3\xa1, Yesterday (Saturday)" + dst +
+                         "Bogot\xc3\xa1 no\n" + "09:00 Tokyo = 01:00 Dublin, Today (Sunday)" + dst +
+                         "Dublin yes\n" + "09:00 Tokyo = 19:00 Springfield, Yesterday (Saturday)" + dst +
+                         "Springfield yes\n" + "09:00 Tokyo = 20:00 Springfield, Yesterday (Saturday)" + dst +
+                         "Springfield yes\n");
+}
+
+struct damage_case {
+    const char* name;
+    const char* file;    // replaced or, with content null, removed
+    const char* content; // null: the file is missing
+    const char* err;     // after "horavia: " and the file's path
+};
+
+class convert_data_error_test : public ::testing::TestWithParam<damage_case> {};
+
+TEST_P(convert_data_error_test, names_the_file_and_its_error_and_exits_1) {
+    const damage_case& c = GetParam();
+    temp_dir dir;
+    const std::string data = copy_of_fixture(dir);
+    if (c.content) {
+        write_bytes(dir.file(c.file), c.content);
+    } else {
+        std::filesystem::remove(dir.file(c.file));
+    }
+    fake_world w;
+    const run_result r = run({"--convert", "9:00", "--from", "London", "--to", "Tokyo"}, data, w);
+    EXPECT_EQ(r.err, "horavia: " + dir.file(c.file) + ": " + c.err + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, exit_data_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, convert_data_error_test,
+    ::testing::Values(damage_case{"countries_missing", "country.dat", nullptr, "File not found"},
+                      damage_case{"zone_offset_no_number", "zones.dat", "Zone\r\nminus 2 0\r\n",
+                                  "Invalid numeric input"},
+                      damage_case{"cities_missing", "city.dat", nullptr, "File not found"},
+                      damage_case{"city_position_no_number", "city.dat", "London\r\n0 0 x 5000\r\n",
+                                  "Invalid numeric input"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(convert_data_error, a_folder_that_does_not_exist_is_named_by_its_first_file) {
+    fake_world w;
+    const run_result r =
+        run({"--convert", "9:00", "--from", "London", "--to", "Tokyo"}, "/nonexistent/horavia", w);
+    EXPECT_EQ(r.err, "horavia: /nonexistent/horavia/country.dat: File not found\n");
+    EXPECT_EQ(r.status, exit_data_error);
+}
+
+TEST(convert_messages, a_full_city_table_is_reported_on_standard_error_and_still_converts) {
+    temp_dir dir;
+    const std::string data = copy_of_fixture(dir);
+    std::string cities;
+    for (int i = 0; i < 101; ++i)
+        cities += (i == 0 ? std::string("London") : "City " + std::to_string(i)) +
+                  "\r\n    0     0     0     0\r\n";
+    write_bytes(dir.file("city.dat"), cities);
+    fake_world w;
+    const run_result r = run({"--convert", "9:00", "--from", "London", "--to", "city 99", "--24"}, data, w);
+    EXPECT_EQ(r.err, "horavia: Cities limit reached!\n");
+    EXPECT_EQ(r.out,
+              "09:00 London = 09:00 City 99, Today (Sunday); daylight saving: London yes, City 99 yes\n");
+    EXPECT_EQ(r.status, exit_converted);
+}
+
+// What a folder holds, byte for byte.
+std::map<std::string, std::string> contents_of(const temp_dir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files[entry.path().filename().string()] = read_bytes(entry.path().string());
+    return files;
+}
+
+TEST(convert_files, writes_nothing_in_the_data_folder) {
+    temp_dir dir;
+    const std::string data = copy_of_fixture(dir);
+    write_bytes(dir.file("Horavia.ini"), exact_on);
+    const auto before = contents_of(dir);
+    fake_world w;
+    EXPECT_EQ(run({"--convert", "9:00", "--from", "London", "--all"}, data, w).status, exit_converted);
+    EXPECT_EQ(run({"--convert", "9:00", "--from", "new", "--to", "Tokyo"}, data, w).status, exit_bad_input);
+    EXPECT_EQ(contents_of(dir), before);
+}
+
+struct paths_case {
+    const char* name;
+    const char* data_option;
+    bool data_beside;       // country.dat in the program's folder
+    bool user_cities;       // the per-user city.dat exists
+    const char* data_dir;   // expected
+    const char* cities_dir; // expected
+    const char* config_dir; // expected
+};
+
+class convert_paths_test : public ::testing::TestWithParam<paths_case> {};
+
+TEST_P(convert_paths_test, reads_the_files_the_window_would) {
+    const paths_case& c = GetParam();
+    const path_probe probe{
+        [](const char* name) -> const char* { return std::string(name) == "HOME" ? "/home/u" : nullptr; },
+        [&c](const std::string& path) {
+            return (c.data_beside && path == "/opt/hv/country.dat") ||
+                   (c.user_cities && path == "/home/u/.local/share/horavia/city.dat");
+        },
+        [](const std::string&) { return false; }};
+    const app_paths p = convert_paths(c.data_option, "/opt/hv", probe);
+    EXPECT_EQ(p.data_dir, c.data_dir);
+    EXPECT_EQ(p.cities_dir, c.cities_dir);
+    EXPECT_EQ(p.config_dir, c.config_dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, convert_paths_test,
+    ::testing::Values(paths_case{"data_option_holds_everything", "/tmp/d", true, true, "/tmp/d/", "/tmp/d/",
+                                 "/tmp/d/"},
+                      paths_case{"user_list_once_the_window_made_it", "", false, true, "/opt/share/horavia/",
+                                 "/home/u/.local/share/horavia/", "/home/u/.config/horavia/"},
+                      paths_case{"shipped_list_before_the_first_start", "", false, false,
+                                 "/opt/share/horavia/", "/opt/share/horavia/", "/home/u/.config/horavia/"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct time_case {
+    const char* text;
+    std::optional<std::int32_t> minutes;
+};
+
+class parse_clock_time_test : public ::testing::TestWithParam<time_case> {};
+
+TEST_P(parse_clock_time_test, reads_24_hour_and_am_pm_forms) {
+    EXPECT_EQ(parse_clock_time(GetParam().text), GetParam().minutes) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, parse_clock_time_test,
+                         ::testing::Values(time_case{"0:00", 0}, time_case{"9:05", 545},
+                                           time_case{"09:05", 545}, time_case{"23:59", 1439},
+                                           time_case{"12:00am", 0}, time_case{"12:59 AM", 59},
+                                           time_case{"12:00pm", 720}, time_case{"1:00pm", 780},
+                                           time_case{"9:05  pm", 1265}, time_case{"11:59Pm", 1439},
+                                           time_case{"24:00", std::nullopt}, time_case{"25:00", std::nullopt},
+                                           time_case{"9:60", std::nullopt}, time_case{"9:5", std::nullopt},
+                                           time_case{"905", std::nullopt}, time_case{"13:00pm", std::nullopt},
+                                           time_case{"0:30am", std::nullopt}, time_case{":30", std::nullopt},
+                                           time_case{"9:05 xm", std::nullopt},
+                                           time_case{"9:05pmx", std::nullopt}, time_case{"am", std::nullopt},
+                                           time_case{"+9:05", std::nullopt}, time_case{"", std::nullopt}));
+
+struct date_case {
+    const char* text;
+    int year;
+    std::optional<std::int32_t> date;
+};
+
+class parse_day_month_test : public ::testing::TestWithParam<date_case> {};
+
+TEST_P(parse_day_month_test, accepts_only_days_of_the_year) {
+    EXPECT_EQ(parse_day_month(GetParam().text, GetParam().year), GetParam().date) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, parse_day_month_test,
+    ::testing::Values(date_case{"25-10", 2025, 1025}, date_case{"5-3", 2025, 305},
+                      date_case{"05-03", 2025, 305}, date_case{"31-12", 2025, 1231},
+                      date_case{"29-02", 2024, 229}, date_case{"29-02", 2025, std::nullopt},
+                      date_case{"31-02", 2024, std::nullopt}, date_case{"31-04", 2025, std::nullopt},
+                      date_case{"0-1", 2025, std::nullopt}, date_case{"1-13", 2025, std::nullopt},
+                      date_case{"25/10", 2025, std::nullopt}, date_case{"25-10-2025", 2025, std::nullopt},
+                      date_case{"-10", 2025, std::nullopt}, date_case{"", 2025, std::nullopt}));
+
+} // namespace
+} // namespace horavia
