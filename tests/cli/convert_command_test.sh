@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Runs the real program's --convert as a user would, with no display and an
+# empty home: on the shipped data beside a copy of the program, in the
+# installed layout, on damaged data folders and with wrong input; and checks
+# that none of it writes a file.
+#
+# The program reads the real clock. The expected lines therefore use dates
+# whose daylight saving does not change from year to year, and take their
+# weekdays and the American spring-forward day of the running year from date(1).
+#
+# Usage: convert_command_test.sh PROGRAM SOURCE_DIR
+set -uo pipefail
+program=$1
+src=$2
+
+work=$(mktemp -d)
+scratch=$(mktemp -d)
+trap 'rm -rf "$work" "$scratch"' EXIT
+
+# Beside the program, as in the build tree and a portable copy.
+prog=$work/beside
+mkdir -p "$prog" "$work/home"
+cp "$program" "$prog/horavia"
+cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
+# Installed: the data in ../share/horavia, nothing of the user's yet.
+mkdir -p "$work/inst/bin" "$work/inst/share/horavia"
+cp "$program" "$work/inst/bin/horavia"
+cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$work/inst/share/horavia/"
+# The window left exact daylight saving on.
+mkdir -p "$work/exact"
+cp "$prog"/* "$work/exact/"
+printf '[Params]\r\nExact DST=1\r\n' >"$work/exact/Horavia.ini"
+# Data a user broke.
+mkdir -p "$work/damaged"
+cp "$src"/shipped/{country.dat,city.dat} "$work/damaged/"
+printf 'Zone\r\nminus 2 0\r\n' >"$work/damaged/zones.dat"
+
+snapshot() { (cd "$work" && find . -print0 | sort -z | xargs -0 md5sum 2>/dev/null; find . | sort); }
+before=$(snapshot)
+
+passed=0
+failed=0
+exe=$prog/horavia
+locale_name=C # the C locale writes a 24-hour clock
+
+# No DISPLAY, no toolkit variables, nothing of the caller's environment.
+hv() { env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL="$locale_name" "$exe" "$@"; }
+
+# check NAME STATUS OUT ERR ARGS...: OUT and ERR are exact texts.
+check() {
+    local name=$1 want_status=$2 want_out=$3 want_err=$4
+    shift 4
+    local out err status
+    out=$(hv "$@" 2>"$scratch/err")
+    status=$?
+    err=$(<"$scratch/err")
+    if [[ $status == "$want_status" && $out == "$want_out" && $err == "$want_err" ]]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        printf 'FAIL %s: horavia' "$name"
+        printf ' %q' "$@"
+        printf '\n  status %s, wanted %s\n  out: %s\n  wanted: %s\n  err: %s\n  wanted: %s\n' \
+            "$status" "$want_status" "$out" "$want_out" "$err" "$want_err"
+    fi
+}
+
+year=$(date +%Y)
+weekday() { LC_ALL=C date -d "$year-$1" +%A; } # weekday MM-DD of the running year
+
+check east_in_winter 0 \
+    "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+    --convert 9:00 --from London --to Tokyo --date 15-01
+check east_in_summer 0 \
+    "09:00 London = 17:00 Tokyo, Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no" "" \
+    --convert 9:00 --from london --to tokyo --date 15-07
+check date_line_eastwards 0 \
+    "23:30 Honolulu = 23:30 Kiritimati, Tomorrow ($(weekday 07-16)); daylight saving: Honolulu no, Kiritimati no" "" \
+    --convert 23:30 --from Honolulu --to Kiritimati --date 15-07
+check date_line_westwards 0 \
+    "00:30 Kiritimati = 00:30 Honolulu, Yesterday ($(weekday 07-14)); daylight saving: Kiritimati no, Honolulu no" "" \
+    --convert 0:30 --from Kiritimati --to Honolulu --date 15-07
+check twelve_hour_south 0 \
+    "9:05 pm Sydney = 10:05 am London, Today ($(weekday 01-15)); daylight saving: Sydney yes, London no" "" \
+    --convert 9:05 pm --from Sydney --to London --date 15-01 --12
+check name_beyond_ascii 0 \
+    "12:00 Bogotá = 17:00 London, Today ($(weekday 01-15)); daylight saving: Bogotá no, London no" "" \
+    --convert 12:00 --from bogotá --to London --date 15-01
+
+# The second Sunday of March: New York's clocks skip from 2:00 to 3:00.
+for d in 08 09 10 11 12 13 14; do
+    [[ $(date -d "$year-03-$d" +%u) == 7 ]] && gap=$d
+done
+check exact_rule_on_the_gap_day 0 \
+    "02:30 New York = 06:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    --convert 2:30 --from "New York" --to London --date "$gap-03" --exact-dst
+check fixed_rule_on_the_gap_day 0 \
+    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
+    --convert 2:30 --from "New York" --to London --date "$gap-03"
+exe=$work/exact/horavia
+check settings_choose_the_exact_rule 0 \
+    "02:30 New York = 06:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    --convert 2:30 --from "New York" --to London --date "$gap-03"
+check fixed_dst_overrides_the_settings 0 \
+    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
+    --convert 2:30 --from "New York" --to London --date "$gap-03" --fixed-dst
+exe=$prog/horavia
+
+check hour_25 2 "" \
+    "horavia: '25:00' is no time: use H:MM or HH:MM from 0:00 to 23:59, or 1:00 to 12:59 with am or pm" \
+    --convert 25:00 --from London --to Tokyo
+check day_31_february 2 "" "horavia: '31-02' is no day of $year: use DAY-MONTH, as 25-10" \
+    --convert 9:00 --from London --to Tokyo --date 31-02
+check unknown_city 2 "" "horavia: no city matches 'Atlantis' (--to)" \
+    --convert 9:00 --from London --to Atlantis
+check ambiguous_city 2 "" "horavia: 'Bogo' (--from) matches 2 cities; name one of them exactly or type more of it:
+  Bogotá, (UTC-05:00) Bogotá, Lima, Panama, Quito, Colombia
+  Lima, (UTC-05:00) Bogotá, Lima, Panama, Quito, Peru" \
+    --convert 9:00 --from Bogo --to London
+check wrong_command_line 2 "" "horavia: --convert needs --to CITY or --all
+Try 'horavia --help' for more information." \
+    --convert 9:00 --from London
+check damaged_zones 1 "" "horavia: $work/damaged/zones.dat: Invalid numeric input" \
+    --convert 9:00 --from London --to Tokyo --data "$work/damaged"
+check missing_folder 1 "" "horavia: $work/none/country.dat: File not found" \
+    --convert 9:00 --from London --to Tokyo --data "$work/none"
+
+# The help's examples, and the same ones in the README and the manual page.
+mapfile -t examples < <(hv --help | sed -n 's/^  horavia \(--convert .*\)/\1/p')
+if [[ ${#examples[@]} != 3 ]]; then
+    failed=$((failed + 1))
+    echo "FAIL help_examples: wanted three examples in --help, found ${#examples[@]}"
+fi
+line_form='^[0-9]{1,2}:[0-9]{2}( [ap]m)? .+ = [0-9]{1,2}:[0-9]{2}( [ap]m)? .+, (Yesterday|Today|Tomorrow) \([A-Za-z]+\); daylight saving: .+ (yes|no), .+ (yes|no)$'
+for example in "${examples[@]}"; do
+    eval "args=($example)"
+    out=$(hv "${args[@]}" 2>"$scratch/err")
+    status=$?
+    bad=$(grep -cvE "$line_form" <<<"$out")
+    if [[ $status == 0 && -n $out && $bad == 0 && ! -s $scratch/err ]] &&
+        grep -qF -- "horavia $example" "$src/README.md" &&
+        sed 's/\\-/-/g' "$src/desktop/horavia.1" | grep -qF -- "horavia $example"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL help_example: horavia $example (status $status; in README and manual page?)"
+        printf '%s\n' "$out" | head -3
+        cat "$scratch/err"
+    fi
+done
+
+# Installed, before the window ever ran: the shipped list, and no folder made for the user.
+exe=$work/inst/bin/horavia
+locale_name=en_US.UTF-8 # a 12-hour locale: the default form follows it
+if LC_ALL=C locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
+    check installed_in_a_12_hour_locale 0 \
+        "9:00 am London = 6:00 pm Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+        --convert 9:00 --from London --to Tokyo --date 15-01
+else
+    echo "skipped installed_in_a_12_hour_locale: no en_US.UTF-8 locale"
+fi
+locale_name=C
+check installed 0 "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+    --convert 9:00 --from London --to Tokyo --date 15-01
+
+if [[ $(snapshot) == "$before" ]]; then
+    passed=$((passed + 1))
+else
+    failed=$((failed + 1))
+    echo "FAIL writes_no_file: the files changed:"
+    diff <(echo "$before") <(snapshot) | head -20
+fi
+
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]
