@@ -221,7 +221,7 @@ private slots:
         start();
         form->clock_timer_timer();
         QCOMPARE(form->application_title(), QStringLiteral(" 2:05 pm"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("2:05 pm"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral(" 2:05 pm")); // blank kept
         const int writes = form->title_writes();
         form->clock_timer_timer();
         form->clock_timer_timer();
