@@ -253,7 +253,16 @@ void main_form::date_up_down_click(up_down* updown) {
     if (updown == day_.updown)
         write_text(day_.edit, to_qstring(day_edit_text(updown->position())));
     else
-        write_text(month_.edit, to_qstring(sv_.locale.short_month_name(updown->position())));
+        write_month_edit(updown->position());
+}
+
+// A locale's short name may be wider than the edit: it shows from its start.
+void main_form::write_month_edit(std::int32_t month) {
+    const QString name = to_qstring(sv_.locale.short_month_name(month));
+    if (month_.edit->text() == name)
+        return;
+    month_.edit->setText(name);
+    month_.edit->setCursorPosition(0);
 }
 
 // The date lives in the up-downs: a typed day is held to the month's length,
@@ -284,7 +293,7 @@ void main_form::date_edit_change(QLineEdit* edit) {
 // out-of-range day gives way.
 void main_form::refresh_date_edits() {
     write_text(day_.edit, to_qstring(day_edit_text(day_.updown->position())));
-    write_text(month_.edit, to_qstring(sv_.locale.short_month_name(month_.updown->position())));
+    write_month_edit(month_.updown->position());
 }
 
 // While the date controls still show the system date they were last set to,

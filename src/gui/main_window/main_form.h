@@ -151,6 +151,7 @@ private:
     void date_up_down_click(up_down* updown);
     void date_edit_change(QLineEdit* edit);
     void refresh_date_edits();
+    void write_month_edit(std::int32_t month);
     bool follow_system_date();
     void move_via_arrow(arrow_dir direction);
     void ampm_button_click(push_button* button);

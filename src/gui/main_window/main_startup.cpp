@@ -110,7 +110,7 @@ void main_form::init_date() {
     const local_time today = sv_.clock.now();
     month_.updown->set_position(static_cast<std::int16_t>(today.month));
     month_.updown->setFixedWidth(18);
-    write_text(month_.edit, to_qstring(sv_.locale.short_month_name(today.month)));
+    write_month_edit(today.month);
     day_.updown->set_position(static_cast<std::int16_t>(today.day));
     day_.updown->setFixedWidth(18);
     write_text(day_.edit, to_qstring(day_edit_text(today.day)));
