@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -343,6 +344,15 @@ private slots:
             QCOMPARE(e->selectedText(), QString());
         }
         QCOMPARE(d->caption("LocationValLabel"), QStringLiteral("Alpha, (UTC) Zone A, Land"));
+
+        // Alt alone starts the menu bar's keyboard navigation, which keeps its arrows.
+        d->key(Qt::Key_Alt);
+        QCOMPARE(d->focused(), d->form().menuBar());
+        d->key(Qt::Key_Right);
+        QCOMPARE(d->form().menuBar()->activeAction()->text(), QStringLiteral("&Help"));
+        QCOMPARE(d->state.sel.curr_city_ind, 0);
+        d->key(Qt::Key_Escape);
+        QCOMPARE(d->focused(), e);
 
         d->form().map_paint_box_click(); // locked: the arrows are ignored
         d->key(Qt::Key_Right);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
@@ -106,7 +107,9 @@ QLineEdit* main_form::entry_edit_of(const QObject* control) const {
 // arrows, Delete, Home and End do nothing inside the edits.
 bool main_form::form_key_down(QObject* watched, QKeyEvent* event) {
     const auto* w = qobject_cast<const QWidget*>(watched);
-    if (w == nullptr || w->window() != this || left_to_toolkit(event->key()))
+    // The menu bar's keyboard navigation (after Alt) is the toolkit's own menu loop.
+    if (w == nullptr || w->window() != this || qobject_cast<const QMenuBar*>(w) != nullptr ||
+        left_to_toolkit(event->key()))
         return false;
     const int key = event->key();
     guarded([this, event, key] {
