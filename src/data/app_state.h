@@ -67,6 +67,9 @@ struct entry_state {
     bool button_down = false;
     std::int32_t edit_hover_count = 0;
     std::uint64_t last_edit_tick = 0; // milliseconds; see tick_service
+    // The system date (month * 100 + day) the date controls were last set to;
+    // while they still show it, they follow the system date to the next day.
+    std::int32_t system_date_shown = 0;
 };
 
 struct search_state {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +29,23 @@ using horavia::testing::where_shown;
 using horavia::testing::write_bytes;
 
 namespace {
+
+// Every area a widget was asked to paint while it is watched.
+struct paint_log : QObject {
+    explicit paint_log(QWidget* w) { w->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    int area() const {
+        int a = 0;
+        for (const QRect& r : painted)
+            a += r.width() * r.height();
+        return a;
+    }
+};
 
 // City pixels of the fixture: Alpha (100, 100) in zone A, Beta (300, 200) in
 // zone B (ten hours ahead), Gamma (300, 100) in zone A.
@@ -166,6 +184,28 @@ private slots:
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
     }
 
+    void pointer_moves_repaint_only_the_markers_and_an_exposed_window_paints_the_map_anew() {
+        start();
+        QTest::qWait(20); // the paints of showing
+        paint_log log(form->map_paint_box());
+        // Across the map from Alpha past Gamma down to Beta: two changes of city.
+        for (int x = 100; x <= 300; x += 4)
+            QTest::mouseMove(form->map_paint_box(), QPoint(x, 100));
+        for (int y = 100; y <= 200; y += 4)
+            QTest::mouseMove(form->map_paint_box(), QPoint(300, y));
+        QCOMPARE(state->sel.curr_city_ind, 1);
+        QTest::qWait(20);
+        // Each change wipes one marker and draws one: 6 x 6 pixels each.
+        QVERIFY2(log.area() <= 4 * 36, qPrintable(QString::number(log.area())));
+        QCOMPARE(pixel(gamma_), QColor(128, 128, 64)); // wiped, and no full paint since
+
+        QExposeEvent expose(QRegion(form->rect()));
+        QCoreApplication::sendEvent(form->windowHandle(), &expose);
+        QVERIFY(pixel(gamma_) != QColor(128, 128, 64));
+        QCOMPARE(pixel(beta), QColor(0, 0, 0));
+        QCOMPARE(pixel(alpha), QColor(0, 255, 0));
+    }
+
     void the_here_clock_follows_time_only_ten_whole_seconds_after_an_edit() {
         start();
         QCOMPARE(state->entry.last_edit_tick, std::uint64_t{0});
@@ -221,7 +261,7 @@ private slots:
         start();
         form->clock_timer_timer();
         QCOMPARE(form->application_title(), QStringLiteral(" 2:05 pm"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("2:05 pm"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral(" 2:05 pm")); // blank kept
         const int writes = form->title_writes();
         form->clock_timer_timer();
         form->clock_timer_timer();

@@ -1,13 +1,15 @@
 // The map's paint box and its canvas: exact marker pixels, drawing that stays
 // until the next full paint, text cells, and the mouse signals.
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
-#include "platform/canvas.h"
 #include "gui/widgets/paint_box.h"
+#include "platform/canvas.h"
 
 using horavia::colour_aqua;
 using horavia::colour_black;
@@ -24,7 +26,9 @@ namespace {
 
 const QColor background(200, 0, 0);
 
-QRgb to_qrgb(rgb c) { return qRgb(c.r, c.g, c.b); }
+QRgb to_qrgb(rgb c) {
+    return qRgb(c.r, c.g, c.b);
+}
 
 // A 2 x 2 picture, one colour per quarter once stretched over the box.
 QImage quarters() {
@@ -42,6 +46,24 @@ void draw_marker(horavia::canvas& c, int x, int y, rgb pen, rgb brush) {
     c.set_brush_colour(brush);
     c.ellipse(x - 3, y - 3, x + 3, y + 3);
 }
+
+// What the screen shows of a widget: read back from the screen, so that no
+// paint request is made for it (a grab() would be one).
+QImage on_screen(QWidget* w) {
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+// Every area a widget was asked to paint, from the moment it is made.
+struct paint_log : QObject {
+    explicit paint_log(QWidget* w) { w->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -114,16 +136,39 @@ private slots:
         }
     }
 
-    void drawing_straight_onto_the_surface_shows_and_survives_repaints() {
+    void drawing_straight_onto_the_surface_shows_by_copying_only_its_area() {
+        QTest::qWait(20); // let the paints of showing settle
+        paint_log log(box_.get());
+        const int before = full_paints_;
+        draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
+        draw_marker(box_->surface_canvas(), 300, 200, colour_white, colour_black);
+        QTRY_VERIFY(!log.painted.isEmpty());
+        QTest::qWait(20);
+        QCOMPARE(full_paints_, before);
+        QCOMPARE(log.painted, QRegion(7, 7, 6, 6) + QRegion(297, 197, 6, 6));
+        const QImage shown = on_screen(box_.get());
+        QCOMPARE(shown.pixel(10, 10), to_qrgb(colour_black));
+        QCOMPARE(shown.pixel(300, 200), to_qrgb(colour_black));
+        QCOMPARE(shown.pixel(30, 30), qRgb(10, 20, 30));
+    }
+
+    void a_paint_the_system_asks_for_paints_the_whole_map_anew() {
+        draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
+        QTest::qWait(20);
+        const int before = full_paints_;
+        box_->repaint(QRect(100, 100, 20, 20)); // nothing drawn there: the system wants it
+        QCOMPARE(full_paints_, before + 1);
+        QCOMPARE(at(10, 10), qRgb(10, 20, 30)); // the straight drawing is gone everywhere
+        QTRY_COMPARE(on_screen(box_.get()).pixel(10, 10), qRgb(10, 20, 30));
+    }
+
+    void an_exposed_window_paints_the_whole_map_anew() {
         draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
         const int before = full_paints_;
-        box_->update();
-        box_->repaint();
-        QCOMPARE(full_paints_, before);  // a repaint copies the surface, it does not paint anew
-        const QImage shown = box_->grab().toImage();
-        QCOMPARE(shown.pixel(10, 10), to_qrgb(colour_black));
-        QCOMPARE(shown.pixel(7, 10), to_qrgb(colour_white));
-        QCOMPARE(shown.pixel(300, 200), qRgb(100, 110, 120));
+        QExposeEvent expose(QRegion(box_->rect()));
+        QCoreApplication::sendEvent(box_->windowHandle(), &expose);
+        QCOMPARE(full_paints_, before + 1);
+        QCOMPARE(at(10, 10), qRgb(10, 20, 30));
     }
 
     void the_wipe_colour_covers_a_marker_completely() {
@@ -145,7 +190,7 @@ private slots:
         box_->full_paint();
         QCOMPARE(full_paints_, before + 1);
         QCOMPARE(at(10, 10), qRgb(10, 20, 30));
-        QCOMPARE(box_->grab().toImage().pixel(10, 10), qRgb(10, 20, 30));
+        QTRY_COMPARE(on_screen(box_.get()).pixel(10, 10), qRgb(10, 20, 30));
     }
 
     void a_full_paint_without_a_picture_leaves_the_background() {
@@ -185,11 +230,12 @@ private slots:
         c.text_out(x, y, "Locked");
         QCOMPARE(at(x, y), to_qrgb(colour_aqua));
         QCOMPARE(at(x + size.width - 1, y + size.height - 1), to_qrgb(colour_aqua));
-        QCOMPARE(at(x - 1, y), qRgb(70, 80, 90));  // the picture's lower left quarter
+        QCOMPARE(at(x - 1, y), qRgb(70, 80, 90)); // the picture's lower left quarter
         QCOMPARE(at(x + size.width, y + size.height), qRgb(70, 80, 90));
         bool navy_seen = false;
         for (int j = y; j < y + size.height && !navy_seen; ++j) {
-            for (int i = x; i < x + size.width && !navy_seen; ++i) navy_seen = at(i, j) == to_qrgb(colour_navy);
+            for (int i = x; i < x + size.width && !navy_seen; ++i)
+                navy_seen = at(i, j) == to_qrgb(colour_navy);
         }
         QVERIFY(navy_seen);
 
@@ -197,9 +243,10 @@ private slots:
         c.set_font("Arial", 16, colour_aqua);
         c.text_out(x, y, "Locked");
         for (int j = y; j < y + size.height; ++j) {
-            for (int i = x; i < x + size.width; ++i) QCOMPARE(at(i, j), to_qrgb(colour_aqua));
+            for (int i = x; i < x + size.width; ++i)
+                QCOMPARE(at(i, j), to_qrgb(colour_aqua));
         }
-        QCOMPARE(box_->grab().toImage().pixel(x + 5, y + 5), to_qrgb(colour_aqua));
+        QTRY_COMPARE(on_screen(box_.get()).pixel(x + 5, y + 5), to_qrgb(colour_aqua));
     }
 
     void the_pointer_is_reported_in_box_pixels() {

@@ -10,9 +10,11 @@
 #include "gui/main_window/clock_captions.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 #include "platform/number.h"
 #include "timecalc/clock_values.h"
+#include "timecalc/entry_text.h"
 
 namespace horavia {
 namespace {
@@ -22,6 +24,11 @@ QByteArray control_name(bool here, const char* rest) {
 }
 
 } // namespace
+
+void write_text(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+}
 
 clock_panel::clock_panel(QWidget* client, bool here) : here_(here) {
     build(client);
@@ -99,6 +106,13 @@ bool clock_panel::owns(const QObject* object) const {
     return false;
 }
 
+bool clock_panel::is_move_target(const QObject* object) const {
+    if (object == panel_ || object == label_ || object == dow_label_ || object == daysav_label_ ||
+        object == ampm_button_ || object == hrs_.updown || object == mins_.updown)
+        return true;
+    return preset_index(object) >= 0;
+}
+
 std::int32_t clock_panel::read_minutes(bool hrs24_mode) const {
     return time_from_clock_texts(to_utf8(hrs_.edit->text()), to_utf8(mins_.edit->text()),
                                  caption_is_pm(ampm_button_->text()), hrs24_mode);
@@ -117,7 +131,7 @@ void clock_panel::write_edit(const up_down* updown, bool hrs24_mode) {
     const entry_pair* p = pair_of(updown);
     if (!p)
         return;
-    p->edit->setText(to_qstring(edit_text_for(p->updown->position(), p->updown->max(), hrs24_mode)));
+    write_text(p->edit, to_qstring(edit_text_for(p->updown->position(), p->updown->max(), hrs24_mode)));
 }
 
 void clock_panel::carry_into_updown(const QLineEdit* edit) {
@@ -126,6 +140,33 @@ void clock_panel::carry_into_updown(const QLineEdit* edit) {
         return;
     const int value = std::clamp(str_to_int(to_utf8(edit->text())), -32768, 32767);
     p->updown->set_position(static_cast<std::int16_t>(value));
+}
+
+void clock_panel::fill_empty_edits(bool hrs24_mode) {
+    if (hrs_.edit->text().isEmpty())
+        write_text(hrs_.edit, hrs24_mode ? QStringLiteral("0") : QStringLiteral("1"));
+    if (mins_.edit->text().isEmpty())
+        write_text(mins_.edit, QStringLiteral("0"));
+}
+
+void clock_panel::bring_into_range(QLineEdit* edit) {
+    const entry_pair* p = pair_of(edit);
+    if (!p)
+        return;
+    const int value = std::clamp(str_to_int(to_utf8(edit->text())), -32768, 32767);
+    p->updown->set_position(static_cast<std::int16_t>(value));
+    write_text(edit, QString::number(p->updown->position()));
+}
+
+void clock_panel::pad_edit(QLineEdit* edit, bool hrs24_mode) {
+    if (!pair_of(edit))
+        return;
+    write_text(edit, to_qstring(padded_clock_text(to_utf8(edit->text()), edit == mins_.edit, hrs24_mode)));
+}
+
+void clock_panel::toggle_half_of_day() {
+    const bool am = ampm_button_->text() == QLatin1String(caption_am);
+    ampm_button_->setText(QString::fromLatin1(am ? caption_pm : caption_am));
 }
 
 void clock_panel::apply_hour_format(bool hrs24_mode) {

@@ -11,16 +11,24 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/widgets/push_button.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QObject;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace horavia {
 
 class up_down;
+
+// Writes an edit's text as the program's writes work: only a different text
+// is a change (and runs the edit's change handler); writing the text it holds
+// leaves its caret and selection alone.
+void write_text(QLineEdit* edit, const QString& text);
 
 // An edit and the free-standing up-down whose position it shows.
 struct entry_pair {
@@ -47,9 +55,9 @@ public:
     up_down* hrs_updown() const { return hrs_.updown; }
     QLineEdit* mins_edit() const { return mins_.edit; }
     up_down* mins_updown() const { return mins_.updown; }
-    QPushButton* ampm_button() const { return ampm_button_; }
-    QPushButton* button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
-    const std::array<QPushButton*, 6>& buttons() const { return buttons_; }
+    push_button* ampm_button() const { return ampm_button_; }
+    push_button* button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
+    const std::array<push_button*, 6>& buttons() const { return buttons_; }
     QLabel* dow_label() const { return dow_label_; }
     QLabel* daysav_label() const { return daysav_label_; }
     QFrame* bevel() const { return bevel_; }
@@ -62,6 +70,9 @@ public:
     int preset_index(const QObject* button) const;
     // Whether the object is this panel or one of its controls.
     bool owns(const QObject* object) const;
+    // Whether a pointer move over the object belongs to the panel (the panel, its
+    // labels, push buttons and up-downs; not its edits nor the bevel).
+    bool is_move_target(const QObject* object) const;
 
     // The clock's time as minutes after midnight. Throws convert_error when an
     // edit holds no whole number.
@@ -75,6 +86,21 @@ public:
     // Throws convert_error for a text that is no whole number; an empty text changes nothing.
     void carry_into_updown(const QLineEdit* edit);
 
+    // Normalising typed values, in three passes that the window runs over
+    // both clocks in turn (Here hours, Here minutes, There hours, There minutes):
+    // an empty edit gets the lowest hour (0, or 1 in 12-hour mode) or "0";
+    void fill_empty_edits(bool hrs24_mode);
+    // the up-down takes the edit's number, held at its bounds, and the edit then
+    // shows that bound ("13" becomes "12"); throws convert_error for a text that
+    // is no whole number, leaving the edit as it was;
+    void bring_into_range(QLineEdit* edit);
+    // a one-character edit is padded to two: "0" in front of minutes and of
+    // 24-hour hours, a blank in front of 12-hour hours.
+    void pad_edit(QLineEdit* edit, bool hrs24_mode);
+
+    // "a&m" becomes "p&m", anything else "a&m".
+    void toggle_half_of_day();
+
     // The 12- or 24-hour form of the up-downs, presets and am/pm button at start.
     void apply_hour_format(bool hrs24_mode);
     void set_caption_colour(const QColor& colour);
@@ -87,8 +113,8 @@ private:
     QLabel* label_ = nullptr;
     entry_pair hrs_;
     entry_pair mins_;
-    QPushButton* ampm_button_ = nullptr;
-    std::array<QPushButton*, 6> buttons_{};
+    push_button* ampm_button_ = nullptr;
+    std::array<push_button*, 6> buttons_{};
     QLabel* dow_label_ = nullptr;
     QLabel* daysav_label_ = nullptr;
     QFrame* bevel_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/main_window/main_form.h"
+#include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 #include "timecalc/clock_values.h"
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 
@@ -28,6 +29,7 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_map_events();
     wire_commands();
     wire_entry_events();
+    wire_focus_events();
     wire_search_events();
     wire_city_commands();
     qApp->installEventFilter(this);
@@ -70,6 +72,19 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
         if (city_shortcut_filter(watched, event))
             return true;
+        break;
+    case QEvent::KeyPress:
+        if (form_key_down(watched, static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::KeyRelease:
+        form_key_up(watched, static_cast<QKeyEvent*>(event));
+        break;
+    case QEvent::MouseMove:
+        control_mouse_move(watched);
+        break;
+    case QEvent::FocusIn:
+        control_focus_in(watched);
         break;
     default:
         break;

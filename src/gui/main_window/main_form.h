@@ -11,6 +11,8 @@
 //   main_map_events.cpp     pointer, click and paint of the map
 //   main_commands.cpp       hints, help and close
 //   main_entry.cpp          typing and stepping in the clock and date edits, keys
+//   main_focus.cpp          the active clock, the focus that follows the pointer,
+//                           pressing and releasing the panels' buttons
 //   main_search.cpp         the city search
 //   main_city_commands.cpp  the map's right-button menu
 // The event filter only dispatches to the concern an event belongs to.
@@ -29,6 +31,7 @@
 
 class QAction;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -39,6 +42,7 @@ namespace horavia {
 class paint_box;
 struct city_markers;
 class help_viewer;
+class push_button;
 
 class main_form : public QMainWindow {
     Q_OBJECT
@@ -132,9 +136,47 @@ private:
     void delete_city_itm_click();
     void home_city_itm_click();
 
-    // Entry, keyboard and search (their own files).
+    // Typing and stepping, the keyboard (main_entry.cpp).
     void wire_entry_events();
+    bool form_key_down(QObject* watched, QKeyEvent* event); // true: the key-down is consumed
+    void form_key_up(QObject* watched, const QKeyEvent* event);
+    void ctrl_key(int key);
+    bool type_character(QLineEdit* edit, QChar c);
+    bool edit_key_press(QChar c);                        // day and clock edits
+    bool month_edit_key_press(QLineEdit* edit, QChar c); // month edit
+    void edit_key_up();
+    void edit_checks();
+    void pad_edit(QLineEdit* edit);
+    void up_down_click(up_down* updown);
+    void date_up_down_click(up_down* updown);
+    void date_edit_change(QLineEdit* edit);
+    void refresh_date_edits();
+    void write_month_edit(std::int32_t month);
+    bool follow_system_date();
+    void move_via_arrow(arrow_dir direction);
+    void ampm_button_click(push_button* button);
+    QLineEdit* digit_edit(const QObject* control) const;    // the day or a clock edit, else null
+    QLineEdit* entry_edit_of(const QObject* control) const; // those and the month edit
+
+    // The active clock, focus and the panels' buttons (main_focus.cpp).
+    void wire_focus_events();
+    void set_here_there(bool here);
+    void control_focus_in(QObject* watched);
+    void clock_panel_enter(const clock_panel& panel);
+    void control_mouse_move(QObject* watched);
+    void panel_mouse_move();
+    void form_mouse_move();
+    void edit_mouse_move(QLineEdit* edit);
+    void button_mouse_down();
+    void button_mouse_up();
+    void focus_control(QWidget* control);
+    bool is_panel_move_target(const QObject* control) const;
+
+    // The city search (main_search.cpp).
     void wire_search_events();
+    void search_edit_change();
+    void search_button_click();
+    void search(std::int32_t start);
 
     // Helpers.
     void guarded(const std::function<void()>& step);
@@ -164,13 +206,14 @@ private:
     QLabel* location_val_label_ = nullptr;
     QLabel* search_label_ = nullptr;
     QLineEdit* search_edit_ = nullptr;
-    QPushButton* search_button_ = nullptr;
+    push_button* search_button_ = nullptr;
     QLabel* day_label_ = nullptr;
     entry_pair day_; // DayEdit, DayUpDown
     QLabel* month_label_ = nullptr;
     entry_pair month_; // MonthEdit, MonthUpDown
     std::unique_ptr<clock_panel> here_;
     std::unique_ptr<clock_panel> there_;
+    const clock_panel* focus_panel_ = nullptr; // the clock panel that last had the focus
 
     // Menus.
     QAction* hints_itm_ = nullptr;

@@ -13,6 +13,7 @@
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/paint_box.h"
+#include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 
 namespace horavia {
@@ -80,8 +81,10 @@ void main_form::build_info_panel(QWidget* map_panel) {
         entry_edit(info_panel_, "DayEdit", {276, 20, 29, 26}, 2, date_font, QStringLiteral("1"), date_hint);
     day_.updown = fixed_updown(info_panel_, "DayUpDown", {305, 20, 13, 26}, 1, 31, 31);
     month_label_ = fixed_label(info_panel_, "MonthLabel", QStringLiteral("Month"), 328, 24);
-    month_.edit =
-        entry_edit(info_panel_, "MonthEdit", {376, 20, 37, 26}, 3, date_font, QStringLiteral("1"), date_hint);
+    // Typing stops at three letters (main_entry.cpp); no limit here, because a
+    // locale's short month name may be longer and the program writes it whole.
+    month_.edit = entry_edit(info_panel_, "MonthEdit", {376, 20, 37, 26}, 32767, date_font,
+                             QStringLiteral("1"), date_hint);
     month_.updown = fixed_updown(info_panel_, "MonthUpDown", {413, 20, 13, 26}, 1, 12, 12);
 }
 

@@ -16,11 +16,12 @@ void main_form::wire_map_events() {
 
 void main_form::map_paint_box_mouse_move(int x, int y) {
     guarded([this, x, y] {
-        search_edit_->setFocus();
+        focus_control(search_edit_);
         if (state_.settings.map_locked)
             return;
         update_time({x, y});
         state_.sel.last_mouse_pos = {x, y};
+        form_mouse_move();
     });
 }
 

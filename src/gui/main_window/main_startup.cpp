@@ -9,10 +9,12 @@
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/paint_box.h"
+#include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 #include "platform/ini_file.h"
 #include "platform/time_format.h"
 #include "timecalc/clock_values.h"
+#include "timecalc/entry_text.h"
 
 namespace horavia {
 namespace {
@@ -102,15 +104,18 @@ void main_form::init_clocks() {
     there_button_click(there_->button(0));
 }
 
+// The month goes first, so that the day is held to the new month's length
+// and not to the one shown before.
 void main_form::init_date() {
     const local_time today = sv_.clock.now();
-    day_.updown->set_position(static_cast<std::int16_t>(today.day));
-    day_.updown->setFixedWidth(18);
-    day_.edit->setText(QString::number(today.day).rightJustified(2, QLatin1Char(' ')));
     month_.updown->set_position(static_cast<std::int16_t>(today.month));
     month_.updown->setFixedWidth(18);
-    month_.edit->setText(to_qstring(sv_.locale.short_month_name(today.month)));
+    write_month_edit(today.month);
+    day_.updown->set_position(static_cast<std::int16_t>(today.day));
+    day_.updown->setFixedWidth(18);
+    write_text(day_.edit, to_qstring(day_edit_text(today.day)));
     state_.clocks.display_date = today.month * 100 + today.day;
+    state_.entry.system_date_shown = state_.clocks.display_date;
 }
 
 } // namespace horavia

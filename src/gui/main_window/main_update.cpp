@@ -9,6 +9,7 @@
 
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
+#include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 #include "timecalc/time_diff.h"
 
@@ -72,9 +73,12 @@ void main_form::clock_timer_timer() {
         // two seconds of each minute: enough to stay right, and nearly idle.
         if (!app_active_() && seconds * 1000 > clock_timer_.interval())
             return;
+        const bool date_moved = follow_system_date();
         if (state_.clocks.here_active &&
             sv_.ticks.tick_ms() / 1000 > state_.entry.last_edit_tick / 1000 + 10) {
             here_button_click(here_->button(0));
+            update_time(city_pos(state_.sel.curr_city_ind));
+        } else if (date_moved) {
             update_time(city_pos(state_.sel.curr_city_ind));
         }
         const QString title = QString::fromStdString(state_.clocks.title_text);
@@ -84,11 +88,11 @@ void main_form::clock_timer_timer() {
 }
 
 // Qt names an X11 window "caption — display name": the display name carries the
-// application title. The leading blank of an hour below 10 is only padding there.
+// application title, as it is (" 9:05 am" keeps its blank).
 void main_form::set_application_title(const QString& title) {
     app_title_ = title;
     ++title_writes_;
-    QGuiApplication::setApplicationDisplayName(title.trimmed());
+    QGuiApplication::setApplicationDisplayName(title);
     if (QWindow* w = windowHandle())
         w->setTitle(windowTitle()); // the display name alone does not rename an existing window
 }

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 
 namespace horavia {
@@ -45,8 +46,8 @@ QLineEdit* entry_edit(QWidget* parent, const char* name, QRect geometry, int max
     return e;
 }
 
-QPushButton* fixed_button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* b = place(new QPushButton(caption, parent), name, geometry.x(), geometry.y(), geometry.width(),
+push_button* fixed_button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = place(new push_button(caption, parent), name, geometry.x(), geometry.y(), geometry.width(),
                     geometry.height());
     b->setFocusPolicy(Qt::ClickFocus); // no push button is a tab stop
     return b;

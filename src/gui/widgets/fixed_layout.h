@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "gui/widgets/push_button.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,7 +42,7 @@ QLineEdit* entry_edit(QWidget* parent, const char* name, QRect geometry, int max
                       const QString& text, const QString& hint);
 
 // A push button that is no tab stop.
-QPushButton* fixed_button(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+push_button* fixed_button(QWidget* parent, const char* name, const QString& caption, QRect geometry);
 
 up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min, int max, int pos);
 

@@ -5,13 +5,14 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QWindow>
 
 #include <utility>
 
 namespace horavia {
 
 paint_box::paint_box(QWidget* parent)
-    : QWidget(parent), canvas_(surface_, [this](const QRect& area) { update(area); }) {
+    : QWidget(parent), canvas_(surface_, [this](const QRect& area) { surface_drawn(area); }) {
     // The surface covers every pixel, so Qt need not clear behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -19,19 +20,35 @@ paint_box::paint_box(QWidget* parent)
     fit_surface();
 }
 
-void paint_box::set_paint_handler(std::function<void()> handler) { paint_handler_ = std::move(handler); }
+void paint_box::set_paint_handler(std::function<void()> handler) {
+    paint_handler_ = std::move(handler);
+}
 
 void paint_box::full_paint() {
-    if (in_full_paint_) return;
+    if (in_full_paint_)
+        return;
     full_paint_due_ = false;
-    surface_.fill(background_);
-    update();
-    const QScopedValueRollback busy(in_full_paint_, true);
-    if (paint_handler_) paint_handler_();
+    {
+        const QScopedValueRollback busy(in_full_paint_, true);
+        surface_.fill(background_);
+        if (paint_handler_)
+            paint_handler_();
+    }
+    unshown_ = rect();
+    // Inside a paint event the caller copies what it was asked for and asks for the rest.
+    if (!in_paint_event_)
+        update();
+}
+
+void paint_box::surface_drawn(const QRect& area) {
+    unshown_ += area;
+    if (!in_full_paint_)
+        update(area);
 }
 
 void paint_box::invalidate() {
-    if (invalidate_queued_) return;
+    if (invalidate_queued_)
+        return;
     invalidate_queued_ = true;
     QTimer::singleShot(0, this, [this] {
         invalidate_queued_ = false;
@@ -41,27 +58,62 @@ void paint_box::invalidate() {
 
 void paint_box::fit_surface() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (surface_.size() == size) return;
+    if (surface_.size() == size)
+        return;
     surface_ = QImage(size, QImage::Format_RGB32);
     surface_.fill(background_);
     full_paint_due_ = true;
 }
 
+// A paint request for nothing but areas drawn straight onto the surface only
+// copies them; anything more is the system asking for the map, which gets a
+// full paint first.
 void paint_box::paintEvent(QPaintEvent* event) {
+    const QRegion asked = event->region();
+    if (!(asked - unshown_).isEmpty()) {
+        const QScopedValueRollback painting(in_paint_event_, true);
+        full_paint();
+    }
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    for (const QRect& r : asked)
+        painter.drawImage(r, surface_, r);
+    unshown_ -= asked;
+    if (!unshown_.isEmpty())
+        update(unshown_);
+}
+
+// An exposed window (uncovered, restored, mapped) asks for its contents again.
+bool paint_box::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_window_ && event->type() == QEvent::Expose && isVisible() &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+        full_paint();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void paint_box::watch_window() {
+    QWindow* w = window()->windowHandle();
+    if (w == nullptr || w == watched_window_)
+        return;
+    if (watched_window_)
+        watched_window_->removeEventFilter(this);
+    w->installEventFilter(this);
+    watched_window_ = w;
 }
 
 void paint_box::resizeEvent(QResizeEvent* event) {
     fit_surface();
     // Before the first showing the owner may not be ready to paint; showEvent does it then.
-    if (full_paint_due_ && isVisible()) full_paint();
+    if (full_paint_due_ && isVisible())
+        full_paint();
     QWidget::resizeEvent(event);
 }
 
 void paint_box::showEvent(QShowEvent* event) {
+    watch_window();
     fit_surface();
-    if (full_paint_due_) full_paint();
+    if (full_paint_due_)
+        full_paint();
     QWidget::showEvent(event);
 }
 
@@ -71,7 +123,8 @@ void paint_box::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void paint_box::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) left_down_ = true;
+    if (event->button() == Qt::LeftButton)
+        left_down_ = true;
     QWidget::mousePressEvent(event);
 }
 
@@ -79,7 +132,8 @@ void paint_box::mouseReleaseEvent(QMouseEvent* event) {
     const bool inside = rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         const bool was_down = std::exchange(left_down_, false);
-        if (was_down && inside) emit clicked();
+        if (was_down && inside)
+            emit clicked();
     } else if (event->button() == Qt::RightButton && inside) {
         emit right_clicked(event->globalPosition().toPoint());
     }

@@ -1,18 +1,23 @@
 #pragma once
 // The map area: a widget over a persistent picture (its surface) of its own
-// size. Painting the widget only copies the surface to the screen.
+// size.
 //
 // Two ways of drawing, both through surface_canvas():
 //  - a full paint: full_paint() clears the surface to the background colour
 //    and runs the owner's paint handler, which draws the whole map;
 //  - straight onto the surface: canvas calls at any other time. What they draw
-//    stays (and shows at once) until the next full paint covers it.
-// A full paint runs when the widget is first shown, when it is resized while
-// visible, and when the owner calls full_paint() or invalidate().
+//    shows at once and stays until the next full paint covers it. Showing it
+//    copies only the areas drawn on, so drawing a marker costs a marker.
+// A full paint runs whenever the system asks for the widget to be painted: on
+// showing, on a resize, when its window is exposed again (uncovered, restored)
+// and for any paint request that is more than the copy of straight drawing;
+// and when the owner calls full_paint() or invalidate().
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -54,21 +59,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void fit_surface();
+    void surface_drawn(const QRect& area);
+    void watch_window();
 
-    QImage surface_;  // declared before canvas_, which borrows it
+    QImage surface_; // declared before canvas_, which borrows it
     qt_canvas canvas_;
     QColor background_;
     std::function<void()> paint_handler_;
     bool in_full_paint_ = false;
-    bool full_paint_due_ = true;   // the surface has not been painted since it was (re)made
+    bool in_paint_event_ = false;
+    bool full_paint_due_ = true; // the surface has not been painted since it was (re)made
     bool invalidate_queued_ = false;
     bool left_down_ = false;
+    QRegion unshown_;                  // drawn on the surface, not yet copied to the screen
+    QPointer<QObject> watched_window_; // the window whose exposes ask for a full paint
 };
 
 } // namespace horavia
