@@ -1,6 +1,7 @@
 // The map's paint box and its canvas: exact marker pixels, drawing that stays
 // until the next full paint, text cells, and the mouse signals.
 
+#include <QToolTip>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -269,6 +270,16 @@ private slots:
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(menus.count(), 1);
         QCOMPARE(menus.at(0).at(0).toPoint(), box_->mapToGlobal(QPoint(70, 80)));
+    }
+
+    void the_hint_goes_once_the_pointer_moves_on() {
+        box_->setToolTip(QStringLiteral("Click to lock/unlock."));
+        QCursor::setPos(box_->mapToGlobal(QPoint(100, 100)));
+        QHelpEvent rest(QEvent::ToolTip, QPoint(100, 100), box_->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(box_.get(), &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QTest::mouseMove(box_.get(), QPoint(140, 100));
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void a_press_released_outside_is_no_click() {

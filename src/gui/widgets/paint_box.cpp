@@ -1,10 +1,12 @@
 #include "gui/widgets/paint_box.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <utility>
@@ -56,11 +58,17 @@ void paint_box::invalidate() {
     });
 }
 
+// On a scaled screen the surface has the screen's own pixels, so the map is
+// drawn smoothly instead of pixel-doubled; everything draws on it in the
+// widget's logical pixels all the same.
 void paint_box::fit_surface() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (surface_.size() == size)
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio)
         return;
-    surface_ = QImage(size, QImage::Format_RGB32);
+    surface_ = QImage(pixels, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
     surface_.fill(background_);
     full_paint_due_ = true;
 }
@@ -75,11 +83,27 @@ void paint_box::paintEvent(QPaintEvent* event) {
         full_paint();
     }
     QPainter painter(this);
+    const qreal ratio = surface_.devicePixelRatio();
     for (const QRect& r : asked)
-        painter.drawImage(r, surface_, r);
+        painter.drawImage(QRectF(r), surface_,
+                          QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     unshown_ -= asked;
     if (!unshown_.isEmpty())
         update(unshown_);
+}
+
+// The map's hint belongs to the spot the pointer rests on: a tip shown for
+// the whole map would stay up while the pointer moves on and cover the clocks.
+bool paint_box::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (toolTip().isEmpty())
+            return QWidget::event(event);
+        QToolTip::showText(help->globalPos(), toolTip(), this,
+                           QRect(help->pos() - QPoint(3, 3), QSize(7, 7)));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // An exposed window (uncovered, restored, mapped) asks for its contents again.

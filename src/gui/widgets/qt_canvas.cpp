@@ -64,10 +64,12 @@ void qt_canvas::text_out(int x, int y, const std::string& text) {
 
 void qt_canvas::draw_picture_stretched(const QImage& picture) {
     if (surface_.isNull() || picture.isNull()) return;
+    const QRect area(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
     QPainter painter(&surface_);
-    painter.drawImage(surface_.rect(), picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, surface_.devicePixelRatio() != 1.0);
+    painter.drawImage(area, picture);
     painter.end();
-    if (changed_) changed_(surface_.rect());
+    if (changed_) changed_(area);
 }
 
 } // namespace horavia
