@@ -13,6 +13,7 @@
 #include "data/app_state.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/app_icon.h"
+#include "gui/services/app_look.h"
 #include "gui/services/error_guard.h"
 #include "gui/services/qt_messages.h"
 #include "gui/services/quit_on_signal.h"
@@ -30,6 +31,7 @@ int run_window(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(
         QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
     QApplication::setWindowIcon(horavia::app_icon()); // every window's and the task bar's
+    horavia::keep_light_palette(app);
     horavia::quit_on_termination_signals(app);
 
     horavia::system_clock_service clock;

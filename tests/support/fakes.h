@@ -26,12 +26,15 @@ public:
 class fake_locale final : public locale_service {
 public:
     bool hrs24 = false;
+    std::vector<std::string> months; // other short month names, January first; empty: English
     std::string long_day_name(int weekday) const override {
         static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                             "Thursday", "Friday", "Saturday"};
         return (weekday >= 1 && weekday <= 7) ? names[weekday - 1] : "";
     }
     std::string short_month_name(int month) const override {
+        if (!months.empty())
+            return (month >= 1 && month <= static_cast<int>(months.size())) ? months[month - 1] : "";
         static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
         return (month >= 1 && month <= 12) ? names[month - 1] : "";

@@ -230,6 +230,24 @@ private slots:
         QVERIFY(d->errors().empty());
     }
 
+    // French "juin" and "juil." begin alike: each shows whole, in a face small enough.
+    void long_short_month_names_show_whole() {
+        d->world.locale.months = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
+                                  "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
+        start();
+        auto* edit = d->find<QLineEdit>("MonthEdit");
+        QCOMPARE(edit->text(), QStringLiteral("juin"));
+        d->updown("MonthUpDown")->set_position(7);
+        d->move_over("MonthLabel");
+        QCOMPARE(edit->text(), QStringLiteral("juil."));
+        QVERIFY(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) <=
+                edit->contentsRect().width() - 4);
+        d->updown("MonthUpDown")->set_position(5);
+        d->move_over("DayLabel");
+        QCOMPARE(edit->text(), QStringLiteral("mai"));
+        QCOMPARE(edit->font().pixelSize(), 16); // a name that fits keeps the edit's own face
+    }
+
     void day_31_in_february_is_held_to_the_month_data() {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("last_day");

@@ -9,6 +9,7 @@
 
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
+#include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 #include "platform/number.h"
@@ -259,11 +260,14 @@ void main_form::date_up_down_click(up_down* updown) {
         write_month_edit(updown->position());
 }
 
-// A locale's short name may be wider than the edit: it shows from its start.
+// The edit was drawn for three letters; a locale's longer short name ("juil.",
+// "janv.") is shown whole in a smaller face, so that months whose names begin
+// alike ("juin", "juil.") can still be told apart.
 void main_form::write_month_edit(std::int32_t month) {
     const QString name = to_qstring(sv_.locale.short_month_name(month));
     if (month_.edit->text() == name)
         return;
+    month_.edit->setFont(font_to_fit(date_font(), name, month_.edit->contentsRect().width() - 4));
     month_.edit->setText(name);
     month_.edit->setCursorPosition(0);
 }

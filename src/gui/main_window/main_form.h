@@ -17,6 +17,7 @@
 //   main_city_commands.cpp  the map's right-button menu
 // The event filter only dispatches to the concern an event belongs to.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -89,6 +90,7 @@ private:
     void build_map_panel(QWidget* client);
     void build_info_panel(QWidget* map_panel);
     void build_menus();
+    static QFont date_font();
 
     // Start-up, settings and shut-down (main_startup.cpp).
     void form_create();

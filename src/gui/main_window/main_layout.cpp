@@ -18,6 +18,8 @@
 
 namespace horavia {
 
+QFont main_form::date_font() { return font_px("Courier New", 16); }
+
 void main_form::build_layout() {
     setWindowTitle(QStringLiteral("Horavia"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -75,7 +77,7 @@ void main_form::build_info_panel(QWidget* map_panel) {
 
     const QString date_hint =
         QStringLiteral("Time diff. can change according to date, due to Daylight Saving");
-    const QFont date_font = font_px("Courier New", 16);
+    const QFont date_font = main_form::date_font();
     day_label_ = fixed_label(info_panel_, "DayLabel", QStringLiteral("Day"), 245, 24);
     day_.edit =
         entry_edit(info_panel_, "DayEdit", {276, 20, 29, 26}, 2, date_font, QStringLiteral("1"), date_hint);

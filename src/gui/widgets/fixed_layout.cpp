@@ -1,5 +1,6 @@
 #include "gui/widgets/fixed_layout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -16,6 +17,12 @@ QFont font_px(const char* family, int pixels, bool bold, bool italic) {
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QFont font_to_fit(QFont font, const QString& text, int width) {
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 QLabel* fixed_label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {

@@ -23,6 +23,9 @@ class up_down;
 
 QFont font_px(const char* family, int pixels, bool bold = false, bool italic = false);
 
+// `font`, made smaller when needed (down to 7 pixels) so that `text` fits in `width` pixels.
+QFont font_to_fit(QFont font, const QString& text, int width);
+
 // Names the widget (its objectName is the control's name) and places it.
 template <class W> W* place(W* w, const char* name, int x, int y, int width, int height) {
     w->setObjectName(QString::fromLatin1(name));
