@@ -32,6 +32,7 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_focus_events();
     wire_search_events();
     wire_city_commands();
+    name_controls();
     qApp->installEventFilter(this);
     clock_timer_.setInterval(1000);
     clock_timer_.start();

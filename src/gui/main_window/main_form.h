@@ -92,6 +92,10 @@ private:
     void build_menus();
     static QFont date_font();
 
+    // Names and descriptions for assistive tools (main_accessibility.cpp).
+    void name_controls();
+    void name_map_city(const QString& location);
+
     // Start-up, settings and shut-down (main_startup.cpp).
     void form_create();
     void form_show();

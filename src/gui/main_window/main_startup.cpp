@@ -102,6 +102,7 @@ void main_form::init_clocks() {
         c->apply_hour_format(state_.clocks.hrs24_mode);
     here_button_click(here_->button(0));
     there_button_click(there_->button(0));
+    name_controls();
 }
 
 // The month goes first, so that the day is held to the new month's length

@@ -63,7 +63,11 @@ void main_form::apply_labels() {
     show_if_changed(there_->daysav_label(), l.there_dst_visible);
     set_text_if_changed(here_->dow_label(), to_qstring(l.here_dow));
     set_text_if_changed(there_->dow_label(), to_qstring(l.there_dow));
-    set_text_if_changed(location_val_label_, to_qstring(l.location));
+    const QString location = to_qstring(l.location);
+    if (location_val_label_->text() != location) {
+        location_val_label_->setText(location);
+        name_map_city(location);
+    }
 }
 
 void main_form::clock_timer_timer() {

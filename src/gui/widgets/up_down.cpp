@@ -1,5 +1,6 @@
 #include "gui/widgets/up_down.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <QStyleOption>
 
 #include <algorithm>
+
+#include "gui/widgets/up_down_accessible.h"
 
 namespace horavia {
 
@@ -18,27 +21,48 @@ up_down::up_down(QWidget* parent)
     // keys are not handled here and reach the window.
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    install_up_down_accessible();
     repeat_timer_.setSingleShot(false);
     connect(&repeat_timer_, &QTimer::timeout, this, &up_down::repeat_step);
 }
 
-void up_down::set_min(std::int16_t value) { min_ = value; }
+void up_down::set_min(std::int16_t value) {
+    min_ = value;
+}
 
-void up_down::set_max(std::int16_t value) { max_ = value; }
+void up_down::set_max(std::int16_t value) {
+    max_ = value;
+}
 
 void up_down::set_range(std::int16_t min, std::int16_t max) {
     min_ = min;
     max_ = max;
 }
 
-int up_down::low() const { return std::min(min_, max_); }
+int up_down::low() const {
+    return std::min(min_, max_);
+}
 
-int up_down::high() const { return std::max(min_, max_); }
+int up_down::high() const {
+    return std::max(min_, max_);
+}
 
-std::int16_t up_down::position() const { return static_cast<std::int16_t>(std::clamp<int>(position_, low(), high())); }
+std::int16_t up_down::position() const {
+    return static_cast<std::int16_t>(std::clamp<int>(position_, low(), high()));
+}
 
 void up_down::set_position(std::int16_t value) {
+    const std::int16_t before = position();
     position_ = static_cast<std::int16_t>(std::clamp<int>(value, low(), high()));
+    if (position() != before)
+        tell_assistive_tools();
+}
+
+void up_down::tell_assistive_tools() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, int(position()));
+    QAccessible::updateAccessibility(&event);
 }
 
 void up_down::set_repeat_timing(int delay_ms, int interval_ms) {
@@ -46,27 +70,35 @@ void up_down::set_repeat_timing(int delay_ms, int interval_ms) {
     repeat_interval_ms_ = std::max(0, interval_ms);
 }
 
-QSize up_down::sizeHint() const { return {18, 26}; }
+QSize up_down::sizeHint() const {
+    return {18, 26};
+}
 
 void up_down::step(bool up) {
     const int before = position();
     const int after = std::clamp(before + (up ? increment_ : -increment_), low(), high());
-    if (after == before) return;
+    if (after == before)
+        return;
     position_ = static_cast<std::int16_t>(after);
+    tell_assistive_tools();
     emit clicked(up);
 }
 
 // The upper half is the up arrow; an odd pixel goes to the lower one.
 QRect up_down::arrow_rect(arrow which) const {
     const int half = height() / 2;
-    if (which == arrow::up) return {0, 0, width(), half};
-    if (which == arrow::down) return {0, half, width(), height() - half};
+    if (which == arrow::up)
+        return {0, 0, width(), half};
+    if (which == arrow::down)
+        return {0, half, width(), height() - half};
     return {};
 }
 
 up_down::arrow up_down::arrow_at(QPoint pos) const {
-    if (arrow_rect(arrow::up).contains(pos)) return arrow::up;
-    if (arrow_rect(arrow::down).contains(pos)) return arrow::down;
+    if (arrow_rect(arrow::up).contains(pos))
+        return arrow::up;
+    if (arrow_rect(arrow::down).contains(pos))
+        return arrow::down;
     return arrow::none;
 }
 
@@ -116,7 +148,8 @@ void up_down::repeat_step() {
         return;
     }
     repeat_timer_.setInterval(repeat_interval_ms_);
-    if (over_held_) step(held_ == arrow::up);
+    if (over_held_)
+        step(held_ == arrow::up);
 }
 
 void up_down::cancel_hold() {
@@ -133,7 +166,8 @@ void up_down::hideEvent(QHideEvent* event) {
 }
 
 void up_down::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) cancel_hold();
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        cancel_hold();
     QWidget::changeEvent(event);
 }
 
@@ -150,8 +184,10 @@ void up_down::paintEvent(QPaintEvent*) {
         QStyleOption glyph;
         glyph.initFrom(this);
         glyph.rect = button.rect.adjusted(3, 2, -3, -2);
-        if (sunken) glyph.rect.translate(1, 1);
-        style()->drawPrimitive(which == arrow::up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+        if (sunken)
+            glyph.rect.translate(1, 1);
+        style()->drawPrimitive(which == arrow::up ? QStyle::PE_IndicatorArrowUp
+                                                  : QStyle::PE_IndicatorArrowDown,
                                &glyph, &painter, this);
     }
 }

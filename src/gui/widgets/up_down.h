@@ -65,16 +65,17 @@ private:
     int low() const;
     int high() const;
     void step(bool up);
+    void tell_assistive_tools();
     void repeat_step();
     void cancel_hold();
 
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;
-    std::int16_t position_ = 0;  // as last set or stepped; may lie outside new bounds
+    std::int16_t position_ = 0; // as last set or stepped; may lie outside new bounds
     std::int16_t increment_ = 1;
 
-    arrow held_ = arrow::none;  // the arrow the left button went down on
-    bool over_held_ = false;    // the pointer is still on it: repeats run only then
+    arrow held_ = arrow::none; // the arrow the left button went down on
+    bool over_held_ = false;   // the pointer is still on it: repeats run only then
     int repeat_delay_ms_;
     int repeat_interval_ms_;
     QTimer repeat_timer_;

@@ -1,0 +1,61 @@
+// What assistive tools read: every control has a name (its caption, or for an
+// edit and its up-down the value it holds) and a description (its hint); the
+// map names the current city.
+
+#include <QFrame>
+#include <QLabel>
+
+#include "gui/main_window/main_form.h"
+#include "gui/widgets/paint_box.h"
+#include "gui/widgets/up_down.h"
+
+namespace horavia {
+namespace {
+
+struct value_name {
+    const char* control;
+    const char* name;
+};
+
+// The edits and up-downs hold values; they are named after the value.
+constexpr value_name value_names[] = {{"HereHrsEdit", "Here hours"},
+                                      {"HereHrsUpDown", "Here hours"},
+                                      {"HereMinsEdit", "Here minutes"},
+                                      {"HereMinsUpDown", "Here minutes"},
+                                      {"ThereHrsEdit", "There hours"},
+                                      {"ThereHrsUpDown", "There hours"},
+                                      {"ThereMinsEdit", "There minutes"},
+                                      {"ThereMinsUpDown", "There minutes"},
+                                      {"DayEdit", "Day"},
+                                      {"DayUpDown", "Day"},
+                                      {"MonthEdit", "Month"},
+                                      {"MonthUpDown", "Month"},
+                                      {"SearchEdit", "Search"}};
+
+} // namespace
+
+// Buttons and labels are read by their captions, which Qt follows as they
+// change; the clock panels give the presets whose clock they set. Run again
+// once start-up has set the hints of the hour format.
+void main_form::name_controls() {
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setAccessibleDescription(w->toolTip());
+    for (const value_name& v : value_names) {
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(v.control)))
+            w->setAccessibleName(QString::fromLatin1(v.name));
+    }
+    // The clock titles frame their word in dashes, which a screen reader would read out.
+    here_->label()->setAccessibleName(QStringLiteral("Here"));
+    there_->label()->setAccessibleName(QStringLiteral("There"));
+    here_->panel()->setAccessibleName(QStringLiteral("Here clock"));
+    there_->panel()->setAccessibleName(QStringLiteral("There clock"));
+    map_paint_box_->setAccessibleName(QStringLiteral("Map"));
+}
+
+// The map's name carries the current city, so a screen reader hears it change.
+void main_form::name_map_city(const QString& location) {
+    map_paint_box_->setAccessibleName(location.isEmpty() ? QStringLiteral("Map")
+                                                         : QStringLiteral("Map, current city: ") + location);
+}
+
+} // namespace horavia

@@ -1,0 +1,81 @@
+// What assistive tools get from the main window: names, descriptions, the
+// up-downs as spin buttons with their values, and the map's current city.
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QtTest>
+
+#include "gui/widgets/paint_box.h"
+#include "gui/widgets/up_down.h"
+#include "support/form_driver.h"
+
+using namespace horavia;
+using horavia::testing::form_driver;
+
+class tst_main_accessibility : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<form_driver> d;
+
+    QAccessibleInterface* of(const char* name) {
+        return QAccessible::queryAccessibleInterface(d->find(name));
+    }
+
+private slots:
+    void init() {
+        d = std::make_unique<form_driver>("main_small");
+        QVERIFY(d->start());
+    }
+    void cleanup() { d.reset(); }
+
+    void edits_and_up_downs_are_named_after_their_values_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("There hours edit") << "ThereHrsEdit"
+                                          << "There hours"
+                                          << "Hours";
+        QTest::newRow("Here minutes up-down") << "HereMinsUpDown"
+                                              << "Here minutes"
+                                              << "Hold down, to change quickly";
+        QTest::newRow("month edit") << "MonthEdit"
+                                    << "Month"
+                                    << "Time diff. can change according to date, due to Daylight Saving";
+        QTest::newRow("clock title without dashes") << "HereLabel"
+                                                    << "Here"
+                                                    << "Time at your 'home base' city. <Ctrl> H";
+        QTest::newRow("button by its caption") << "CloseBitBtn"
+                                               << "Close"
+                                               << "Close down Horavia. <Ctrl> C";
+    }
+    void edits_and_up_downs_are_named_after_their_values() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QAccessibleInterface* a = of(control.toLatin1().constData());
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(a->text(QAccessible::Description), description);
+    }
+
+    void an_up_down_is_a_spin_button_with_its_position() {
+        QAccessibleInterface* a = of("ThereHrsUpDown");
+        QCOMPARE(a->role(), QAccessible::SpinBox);
+        QAccessibleValueInterface* v = a->valueInterface();
+        QVERIFY(v);
+        up_down* u = d->updown("ThereHrsUpDown");
+        QCOMPARE(v->currentValue().toInt(), int(u->position()));
+        QCOMPARE(v->maximumValue().toInt(), int(u->max()));
+        QCOMPARE(v->minimumStepSize().toInt(), 1);
+        QCOMPARE(of("HereMinsUpDown")->valueInterface()->minimumStepSize().toInt(), 5);
+    }
+
+    void the_map_names_the_current_city() {
+        d->form().map_paint_box_mouse_move(300, 200); // Beta
+        const QString name = of("MapPaintBox")->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(QStringLiteral("Map, current city: Beta")), qPrintable(name));
+    }
+};
+
+QTEST_MAIN(tst_main_accessibility)
+#include "tst_main_accessibility.moc"
