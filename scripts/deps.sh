@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Horavia needs to build, run and test, when any is missing.
+# Installs the Debian packages Horavia needs to build and run, when any is missing;
+# with the argument "test" also what the tests need.
 set -euo pipefail
 
 # locales-all: the locale tests need German and US English locales, which a bare system lacks.
 packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 tzdata
           libhowardhinnant-date-dev locales-all)
+# The whole-program tests: a real X window, the accessibility bus, the install checks.
+if [ "${1:-}" = test ]; then
+    packages+=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils
+               clang-format)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # tests on Qt's offscreen platform. Under CI warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 preset=dev
 [ "${CI:-}" = "true" ] && preset=ci
 cmake --preset "$preset"
