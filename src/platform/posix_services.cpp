@@ -52,11 +52,19 @@ std::string name_or(const char* text, const std::string& codeset, const char* fa
 } // namespace
 
 local_time system_clock_service::now() const {
-    const std::time_t t = std::time(nullptr);
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const std::time_t t = ts.tv_sec;
     std::tm tm{};
     if (localtime_r(&t, &tm) == nullptr)
         return {};
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return {tm.tm_year + 1900,
+            tm.tm_mon + 1,
+            tm.tm_mday,
+            tm.tm_hour,
+            tm.tm_min,
+            tm.tm_sec,
+            static_cast<int>(ts.tv_nsec / 1000000)};
 }
 
 std::uint64_t monotonic_tick_service::tick_ms() const {

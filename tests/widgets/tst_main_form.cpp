@@ -257,6 +257,20 @@ private slots:
         QCOMPARE(form->application_title(), QStringLiteral(" 2:08 pm"));
     }
 
+    void in_the_background_the_timer_sleeps_until_the_next_minute() {
+        start();
+        bool active = false;
+        form->set_activity_probe([&active] { return active; });
+        world->clock.time = {2025, 6, 15, 14, 7, 20, 300};
+        form->clock_timer_timer();
+        QCOMPARE(form->clock_timer_interval(), 40 * 1000 - 300 + 50);  // wakes 50 ms into 14:08
+        active = true;
+        form->application_state_changed(true);
+        QCOMPARE(form->clock_timer_interval(), 1000);
+        form->clock_timer_timer();
+        QCOMPARE(form->clock_timer_interval(), 1000);
+    }
+
     void the_title_is_written_only_when_it_changed() {
         start();
         form->clock_timer_timer();

@@ -68,6 +68,8 @@ public:
     void map_paint_box_mouse_move(int x, int y);
     void map_paint_box_click();
     void clock_timer_timer();
+    void application_state_changed(bool active);
+    int clock_timer_interval() const { return clock_timer_.interval(); }
     void hints_itm_click();
     void exact_dst_itm_click();
     void index_itm_click();
@@ -117,6 +119,7 @@ private:
 
     // The update cycle and the timer (main_update.cpp).
     void wire_update_events();
+    void schedule_clock_timer(bool active, const local_time& now);
     void read_display_date();
     void apply_labels();
     void set_application_title(const QString& title);

@@ -8,10 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/glyphs.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
@@ -51,7 +51,8 @@ void main_form::build_map_panel(QWidget* client) {
         QStringLiteral("Click to lock/unlock. Right click to add, edit or delete cities. "));
 
     close_bit_btn_ = fixed_button(map_panel_, "CloseBitBtn", QStringLiteral("&Close"), {8, 316, 65, 27});
-    close_bit_btn_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // Our own drawing: the style's standard icon would make Qt search the icon themes at start.
+    close_bit_btn_->setIcon(cancel_glyph());
     close_bit_btn_->setToolTip(QStringLiteral("Close down Horavia. <Ctrl> C"));
     close_bit_btn_->raise(); // it sits over the map's lower left corner
 }

@@ -34,6 +34,23 @@ void set_text_if_changed(QLabel* l, const QString& text) {
 
 void main_form::wire_update_events() {
     connect(&clock_timer_, &QTimer::timeout, this, [this] { clock_timer_timer(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState s) { application_state_changed(s == Qt::ApplicationActive); });
+}
+
+// Back in front, the clocks follow every second again.
+void main_form::application_state_changed(bool active) {
+    if (active && clock_timer_.interval() != 1000)
+        clock_timer_.start(1000);
+}
+
+// In the background the clocks and the title follow only in the first two
+// seconds of each minute, so the timer sleeps until the next minute begins
+// instead of waking every second for nothing.
+void main_form::schedule_clock_timer(bool active, const local_time& now) {
+    const int next = active ? 1000 : (60 - now.second) * 1000 - now.millisecond + 50;
+    if (clock_timer_.interval() != next)
+        clock_timer_.setInterval(next);
 }
 
 void main_form::set_caption_colours() {
@@ -72,10 +89,10 @@ void main_form::apply_labels() {
 
 void main_form::clock_timer_timer() {
     guarded([this] {
-        const int seconds = sv_.clock.now().second;
-        // In the background the clocks and the title follow only in the first
-        // two seconds of each minute: enough to stay right, and nearly idle.
-        if (!app_active_() && seconds * 1000 > clock_timer_.interval())
+        const local_time now = sv_.clock.now();
+        const bool active = app_active_();
+        schedule_clock_timer(active, now);
+        if (!active && now.second > 1)
             return;
         const bool date_moved = follow_system_date();
         if (state_.clocks.here_active &&
