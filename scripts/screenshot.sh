@@ -21,7 +21,7 @@ menu=$(( HEIGHT - 351 ))
 xdotool windowfocus "$win" 2>/dev/null || true
 xdotool mousemove $(( X + 4 + px )) $(( Y + menu + 56 + py ))
 [ "${CLICK:-0}" = 1 ] && xdotool click 1
-sleep 1.2
+sleep "${SETTLE:-1.2}"
 echo "window name: $(xdotool getwindowname "$win")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out"
 echo "screenshot: $out"
