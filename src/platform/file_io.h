@@ -8,9 +8,31 @@ namespace horavia {
 // Throws io_error: "File not found", "File access denied".
 std::string read_whole_file(const std::string& path);
 
-// Writes `content` to a temporary file beside `path` and renames it over
-// `path`, so the old file stays whole when anything fails.
+// Replaces the file's content in one step, so that a failure or a kill at any
+// moment leaves either the old or the new content, whole:
+//  - a symbolic link is followed, and the file it leads to is replaced in its
+//    own folder; the link stays a link;
+//  - the content goes to a temporary file in that folder, is flushed to disk
+//    and renamed over the file; the replacement keeps the file's permission
+//    bits (and its owner, where allowed);
+//  - a file the user may not write fails with "File access denied", even in a
+//    folder that would allow the rename;
+//  - a folder that takes no new file, around a file that may be written, gets
+//    the file rewritten in place (space reserved first, then written, cut to
+//    length and flushed): not proof against a kill, but the only way to save
+//    there;
+//  - temporary files that an earlier, killed save left beside the file are
+//    removed first.
 // Throws io_error: "File access denied", "Disk full".
 void replace_file(const std::string& path, const std::string& content);
+
+// Creates `path` holding `content`, never replacing anything: the file
+// appears whole or not at all. Returns false, writing nothing, when the name
+// is taken. Throws io_error: "File access denied", "Disk full".
+bool create_new_file(const std::string& path, const std::string& content);
+
+// Whether `name` (no folder) is a temporary file that replace_file makes for
+// a file named `target` (no folder).
+bool is_temp_file_name(const std::string& name, const std::string& target);
 
 } // namespace horavia

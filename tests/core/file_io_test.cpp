@@ -1,14 +1,20 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
+#include "support/child_process.h"
 #include "support/error_of.h"
 #include "support/temp_dir.h"
 
@@ -112,18 +118,201 @@ TEST(replace_file, a_file_that_may_not_be_replaced_stays_whole) {
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
 }
 
-// Here not even the temporary file can be created.
-TEST(replace_file, a_folder_that_may_not_change_keeps_the_old_file) {
+// The folder takes no temporary file, but the file itself may be written:
+// it is rewritten where it stands.
+TEST(replace_file, a_folder_that_may_not_change_gets_the_file_rewritten_in_place) {
     temp_dir dir;
     fs::create_directory(dir.path() / "app");
-    write_bytes(dir.file("app/city.dat"), "old content\r\n");
+    write_bytes(dir.file("app/city.dat"), std::string(100, 'o'));
     immutable_guard locked(dir.file("app"));
     if (!locked.active())
         GTEST_SKIP() << "cannot set the immutable flag here";
-    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("app/city.dat"), "new"); }),
-              io_error_kind::access_denied);
-    EXPECT_EQ(read_bytes(dir.file("app/city.dat")), "old content\r\n");
+    replace_file(dir.file("app/city.dat"), "new");
+    EXPECT_EQ(read_bytes(dir.file("app/city.dat")), "new");
     EXPECT_EQ(names_in(dir.path() / "app"), std::vector<std::string>{"city.dat"});
+}
+
+// --- as a user whose permissions apply ------------------------------------------
+
+// The folder and its files as the test sets them up, then one save by a user
+// without root's powers. Answers the error text, or "saved".
+std::string save_as_other_user(const std::string& path, const std::string& content) {
+    return testing::in_child(testing::become_unprivileged, [&] {
+        const std::string err = testing::error_of<io_error>([&] { replace_file(path, content); });
+        return err.empty() ? std::string("saved") : err;
+    });
+}
+
+TEST(replace_file, a_read_only_file_in_a_writable_folder_is_access_denied) {
+    temp_dir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    write_bytes(dir.file("city.dat"), "old\r\n");
+    fs::permissions(dir.file("city.dat"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(save_as_other_user(dir.file("city.dat"), "new"), io_error_text(io_error_kind::access_denied));
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), "old\r\n");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
+}
+
+TEST(replace_file, a_writable_file_in_a_read_only_folder_is_saved_in_place) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), std::string(5000, 'o'));
+    fs::permissions(dir.file("city.dat"), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                              ~fs::perms::others_exec);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(save_as_other_user(dir.file("city.dat"), "shorter"), "saved");
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), "shorter");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
+}
+
+TEST(replace_file, a_new_file_in_a_read_only_folder_is_access_denied) {
+    temp_dir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(save_as_other_user(dir.file("city.dat"), "new"), io_error_text(io_error_kind::access_denied));
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{});
+}
+
+// --- symbolic links ----------------------------------------------------------------
+
+TEST(replace_file, a_symbolic_link_stays_and_its_target_gets_the_content) {
+    temp_dir dir;
+    fs::create_directory(dir.path() / "real");
+    write_bytes(dir.file("real/cities.txt"), "old");
+    fs::create_symlink("real/cities.txt", dir.path() / "city.dat");               // relative
+    fs::create_symlink(dir.path() / "city.dat", dir.path() / "link_to_link.dat"); // absolute, two hops
+    replace_file(dir.file("city.dat"), "new");
+    replace_file(dir.file("link_to_link.dat"), "newer");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "city.dat"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link_to_link.dat"));
+    EXPECT_EQ(read_bytes(dir.file("real/cities.txt")), "newer");
+    EXPECT_EQ(names_in(dir.path() / "real"), std::vector<std::string>{"cities.txt"});
+}
+
+TEST(replace_file, a_dangling_link_gets_its_target_created) {
+    temp_dir dir;
+    fs::create_symlink("elsewhere.dat", dir.path() / "city.dat");
+    replace_file(dir.file("city.dat"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "city.dat"));
+    EXPECT_EQ(read_bytes(dir.file("elsewhere.dat")), "new");
+}
+
+TEST(replace_file, a_loop_of_links_is_access_denied) {
+    temp_dir dir;
+    fs::create_symlink("b.dat", dir.path() / "a.dat");
+    fs::create_symlink("a.dat", dir.path() / "b.dat");
+    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("a.dat"), "x"); }), io_error_kind::access_denied);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "a.dat"));
+}
+
+// --- leftovers of a killed save ---------------------------------------------------
+
+TEST(replace_file, removes_what_a_killed_save_left_and_nothing_else) {
+    temp_dir dir;
+    const std::vector<std::string> users_files = {"city.dat",
+                                                  "city.dat.backup",
+                                                  "city.dat.tmp.abcdef",
+                                                  ".city.dat.tmp.abc",
+                                                  ".city.dat.tmp.abcdefg",
+                                                  ".zones.dat.tmp.Abc123",
+                                                  ".city.dat.tmp.ab-def"};
+    for (const std::string& name : users_files)
+        write_bytes(dir.file(name), "mine");
+    write_bytes(dir.file(".city.dat.tmp.Ab3xQ9"), "left by a kill");
+    write_bytes(dir.file(".city.dat.tmp.zzzzzz"), "left by another kill");
+    replace_file(dir.file("city.dat"), "new");
+    std::vector<std::string> expected = users_files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(dir.path()), expected);
+    EXPECT_EQ(read_bytes(dir.file("city.dat.backup")), "mine");
+}
+
+// A save that runs at the same moment holds a lock on its temporary file.
+TEST(replace_file, leaves_the_temporary_file_of_a_save_still_running) {
+    temp_dir dir;
+    const std::string running = dir.file(".city.dat.tmp.Run123");
+    write_bytes(running, "being written");
+    const int fd = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    replace_file(dir.file("city.dat"), "new");
+    EXPECT_TRUE(fs::exists(running));
+    ::close(fd);
+    replace_file(dir.file("city.dat"), "newer");
+    EXPECT_FALSE(fs::exists(running));
+}
+
+TEST(replace_file, temporary_names_are_told_apart_from_the_users_files) {
+    EXPECT_TRUE(is_temp_file_name(".city.dat.tmp.Ab3xQ9", "city.dat"));
+    EXPECT_FALSE(is_temp_file_name(".city.dat.tmp.Ab3xQ9", "zones.dat"));
+    EXPECT_FALSE(is_temp_file_name("city.dat.tmp.Ab3xQ9", "city.dat"));
+    EXPECT_FALSE(is_temp_file_name(".city.dat.tmp.Ab3xQ", "city.dat"));
+    EXPECT_FALSE(is_temp_file_name(".city.dat.tmp.Ab3x.9", "city.dat"));
+    EXPECT_FALSE(is_temp_file_name(".city.dat.bak.Ab3xQ9", "city.dat"));
+}
+
+// --- a full disk ------------------------------------------------------------------------
+
+// A real full disk: a small tmpfs, filled up but for a few blocks.
+TEST(replace_file, a_full_disk_keeps_the_old_file_and_reports_disk_full) {
+    temp_dir dir;
+    const std::string mnt = dir.file("small");
+    fs::create_directory(mnt);
+    if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    const std::string old(8 * 1024, 'o');
+    write_bytes(mnt + "/city.dat", old);
+    {
+        std::ofstream filler(mnt + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+    const auto err = io_error_kind_of([&] { replace_file(mnt + "/city.dat", std::string(20 * 1024, 'n')); });
+    const std::string kept = read_bytes(mnt + "/city.dat");
+    const std::vector<std::string> names = names_in(mnt);
+    ::umount(mnt.c_str());
+    EXPECT_EQ(err, io_error_kind::disk_full);
+    EXPECT_EQ(kept, old);
+    EXPECT_EQ(names, (std::vector<std::string>{"city.dat", "filler"}));
+}
+
+// Where no file system can be mounted, the kernel is told to fail the writes.
+TEST(replace_file, writes_failing_with_enospc_keep_the_old_file_and_report_disk_full) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), "old");
+    const std::string answer = testing::in_child(testing::make_disk_full, [&] {
+        return testing::error_of<io_error>([&] { replace_file(dir.file("city.dat"), "new content"); });
+    });
+    EXPECT_EQ(answer, io_error_text(io_error_kind::disk_full));
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), "old");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
+}
+
+// --- files that must never be replaced ----------------------------------------------------
+
+TEST(create_new_file, creates_the_file_whole) {
+    temp_dir dir;
+    EXPECT_TRUE(create_new_file(dir.file("city.dat.bak"), binary_content));
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), binary_content);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat.bak"});
+}
+
+TEST(create_new_file, never_replaces_a_file_or_follows_a_link) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat.bak"), "earlier");
+    fs::create_symlink("target.dat", dir.path() / "link.bak");
+    EXPECT_FALSE(create_new_file(dir.file("city.dat.bak"), "later"));
+    EXPECT_FALSE(create_new_file(dir.file("link.bak"), "later"));
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), "earlier");
+    EXPECT_FALSE(fs::exists(dir.path() / "target.dat"));
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"city.dat.bak", "link.bak"}));
+}
+
+TEST(create_new_file, a_missing_folder_is_access_denied) {
+    temp_dir dir;
+    EXPECT_EQ(io_error_kind_of([&] { create_new_file(dir.file("gone/city.dat.bak"), "x"); }),
+              io_error_kind::access_denied);
 }
 
 } // namespace
