@@ -75,6 +75,7 @@ bool has_line_break(std::string_view s) {
 bool writable_names(std::string_view section, std::string_view key, std::string_view value) {
     const std::string_view k = trim(key);
     return !has_line_break(section) && !has_line_break(key) && !has_line_break(value) &&
+           trim(value).size() == value.size() && value.size() <= max_value_length &&
            section.find(']') == std::string_view::npos && !k.empty() &&
            k.find('=') == std::string_view::npos && k.front() != ';' && k.front() != '[';
 }
@@ -138,36 +139,27 @@ bool parse_profile_int(const std::string& text, std::int32_t& value) {
     return parse_decimal(s, value);
 }
 
-ini_file::ini_file(std::string path) : path_(std::move(path)) {
-    std::string content;
-    try {
-        content = read_whole_file(path_);
-    } catch (const std::exception& e) {
-        const io_error* io = dynamic_cast<const io_error*>(&e);
-        writable_ = io != nullptr && io->kind() == io_error_kind::file_not_found;
-        return;
-    }
-    // A line ends at LF, with a CR right before it belonging to the line end.
+ini_document::ini_document(const std::string& content) {
     std::size_t start = 0;
     bool eol_seen = false;
     while (start < content.size()) {
-        const std::size_t lf = content.find('\n', start);
-        if (lf == std::string::npos) {
+        const std::size_t stop = content.find_first_of("\r\n", start);
+        if (stop == std::string::npos) {
             lines_.push_back({content.substr(start), ""});
             break;
         }
-        const bool crlf = lf > start && content[lf - 1] == '\r';
-        const std::size_t text_end = crlf ? lf - 1 : lf;
-        lines_.push_back({content.substr(start, text_end - start), crlf ? "\r\n" : "\n"});
+        const bool crlf = content[stop] == '\r' && stop + 1 < content.size() && content[stop + 1] == '\n';
+        const std::size_t end_length = crlf ? 2 : 1;
+        lines_.push_back({content.substr(start, stop - start), content.substr(stop, end_length)});
         if (!eol_seen) {
             eol_ = lines_.back().end;
             eol_seen = true;
         }
-        start = lf + 1;
+        start = stop + end_length;
     }
 }
 
-std::string ini_file::read_string(const std::string& section, const std::string& key) const {
+std::string ini_document::read_string(const std::string& section, const std::string& key) const {
     const std::string_view want_section = trim(section);
     const std::string_view want_key = trim(key);
     bool inside = false;
@@ -184,19 +176,10 @@ std::string ini_file::read_string(const std::string& section, const std::string&
     return {};
 }
 
-std::int32_t ini_file::read_integer(const std::string& section, const std::string& key,
-                                    std::int32_t def) const {
-    std::int32_t value = 0;
-    return parse_profile_int(read_string(section, key), value) ? value : def;
-}
-
-bool ini_file::read_bool(const std::string& section, const std::string& key, bool def) const {
-    return read_integer(section, key, def ? 1 : 0) != 0;
-}
-
-void ini_file::write_string(const std::string& section, const std::string& key, const std::string& value) {
+bool ini_document::write_string(const std::string& section, const std::string& key,
+                                const std::string& value) {
     if (!writable_names(section, key, value))
-        throw app_error("Unable to write to " + path_);
+        return false;
     const std::string_view want_section = trim(section);
     const std::string_view want_key = trim(key);
 
@@ -228,32 +211,66 @@ void ini_file::write_string(const std::string& section, const std::string& key, 
             insert_at = i + 1;
     }
 
-    std::vector<line> lines = lines_;
-    const std::string key_text(want_key);
     if (key_line != none) {
         // Keep everything up to the value as it stands: the key's own spelling
         // and the blanks around "=".
-        std::string& text = lines[key_line].text;
+        std::string& text = lines_[key_line].text;
         std::size_t value_start = text.find('=') + 1;
         while (value_start < text.size() && is_blank(text[value_start]))
             ++value_start;
         text.resize(value_start);
         text += value;
-    } else {
-        std::vector<line> added;
-        if (section_line == none) {
-            std::string header(1, '[');
-            header += want_section;
-            header += ']';
-            added.push_back({header, eol_});
-        }
-        added.push_back({key_text + "=" + value, eol_});
-        const std::size_t at = section_line == none ? lines.size() : insert_at;
-        if (at == lines.size() && !lines.empty() && lines.back().end.empty())
-            lines.back().end = eol_;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+        return true;
     }
-    store(std::move(lines));
+    std::vector<line> added;
+    if (section_line == none) {
+        std::string header(1, '[');
+        header += want_section;
+        header += ']';
+        added.push_back({header, eol_});
+    }
+    added.push_back({std::string(want_key) + "=" + value, eol_});
+    const std::size_t at = section_line == none ? lines_.size() : insert_at;
+    if (at == lines_.size() && !lines_.empty() && lines_.back().end.empty())
+        lines_.back().end = eol_;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    return true;
+}
+
+std::string ini_document::content() const {
+    std::string out;
+    for (const line& l : lines_) {
+        out += l.text;
+        out += l.end;
+    }
+    return out;
+}
+
+ini_file::ini_file(std::string path) : path_(std::move(path)) {
+    try {
+        doc_ = ini_document(read_whole_file(path_));
+    } catch (const std::exception& e) {
+        const io_error* io = dynamic_cast<const io_error*>(&e);
+        writable_ = io != nullptr && io->kind() == io_error_kind::file_not_found;
+    }
+}
+
+std::string ini_file::read_string(const std::string& section, const std::string& key) const {
+    return doc_.read_string(section, key);
+}
+
+std::int32_t ini_file::read_integer(const std::string& section, const std::string& key,
+                                    std::int32_t def) const {
+    std::int32_t value = 0;
+    return parse_profile_int(read_string(section, key), value) ? value : def;
+}
+
+bool ini_file::read_bool(const std::string& section, const std::string& key, bool def) const {
+    return read_integer(section, key, def ? 1 : 0) != 0;
+}
+
+void ini_file::write_string(const std::string& section, const std::string& key, const std::string& value) {
+    write_values(section, {{key, value}});
 }
 
 void ini_file::write_integer(const std::string& section, const std::string& key, std::int32_t value) {
@@ -264,18 +281,25 @@ void ini_file::write_bool(const std::string& section, const std::string& key, bo
     write_string(section, key, value ? "1" : "0");
 }
 
-void ini_file::store(std::vector<line> lines) {
+void ini_file::write_values(const std::string& section,
+                            const std::vector<std::pair<std::string, std::string>>& values) {
+    ini_document doc = doc_;
+    for (const auto& [key, value] : values) {
+        if (!doc.write_string(section, key, value))
+            throw app_error("Unable to write to " + path_);
+    }
+    store(doc);
+}
+
+void ini_file::store(const ini_document& doc) {
     if (!writable_)
         throw app_error("Unable to write to " + path_);
-    std::string content;
-    for (const line& l : lines)
-        content += l.text + l.end;
     try {
-        replace_file(path_, content);
+        replace_file(path_, doc.content());
     } catch (const std::exception&) {
         throw app_error("Unable to write to " + path_);
     }
-    lines_ = std::move(lines);
+    doc_ = doc;
 }
 
 } // namespace horavia

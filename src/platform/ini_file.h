@@ -5,17 +5,51 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace horavia {
 
+// The text of a settings file, line by line, with nothing on disk. A line
+// ends at CR LF, LF or CR alone; each line keeps its own line end, so lines
+// that no write touches come back byte for byte.
+class ini_document {
+public:
+    explicit ini_document(const std::string& content = {});
+
+    // At most 1023 characters; a missing key reads as empty text. Section and
+    // key names compare without regard to ASCII case and surrounding blanks.
+    std::string read_string(const std::string& section, const std::string& key) const;
+
+    // Replaces the value where the key stands (the first such line), else adds
+    // the key at the end of the first section of that name, else adds the
+    // section at the end of the text. Returns false and changes nothing when
+    // the names or the value would not read back as written: a line break
+    // anywhere, "=" in a key, "]" in a section name, a key that is empty or
+    // starts with ";" or "[", a value with blanks around it or longer than
+    // 1023 characters.
+    bool write_string(const std::string& section, const std::string& key, const std::string& value);
+
+    std::string content() const;
+
+private:
+    struct line {
+        std::string text;
+        std::string end; // "\r\n", "\n", "\r", or nothing for a last line without one
+    };
+
+    std::vector<line> lines_;
+    std::string eol_ = "\r\n"; // the text's own line end, used for added lines
+};
+
+// The settings file on disk.
 class ini_file {
 public:
     // Reads the file if it exists; a missing or unreadable file is empty.
     // An existing file that cannot be read is never overwritten: writes fail.
     explicit ini_file(std::string path);
 
-    // At most 1023 characters; a missing key reads as empty text.
+    // As ini_document::read_string.
     std::string read_string(const std::string& section, const std::string& key) const;
     // Decimal with optional sign, or hexadecimal after "$" or "0x"/"0X";
     // anything else gives the default. Hexadecimal takes up to 32 bits and
@@ -24,30 +58,27 @@ public:
     bool read_bool(const std::string& section, const std::string& key, bool def) const;
 
     // Each write changes the file on disk at once (as the platform's profile
-    // services do). Throws app_error("Unable to write to <path>") on failure;
-    // the file and this object then keep what they held before. Names and
-    // values that would not read back as written (a line break anywhere, "="
-    // in a key, "]" in a section name, an empty key) fail the same way.
+    // services do), through replace_file: a kill never leaves half a write.
+    // Throws app_error("Unable to write to <path>") on failure, also for names
+    // and values that ini_document refuses; the file and this object then
+    // keep what they held before.
     void write_string(const std::string& section, const std::string& key, const std::string& value);
     void write_integer(const std::string& section, const std::string& key, std::int32_t value);
     void write_bool(const std::string& section, const std::string& key, bool value);
 
+    // Several keys of one section in one replacement of the file, as if each
+    // were written on its own in this order: the file holds all of them or
+    // none. Throws as write_string.
+    void write_values(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
+
     const std::string& path() const { return path_; }
 
 private:
-    // One line of the file: its text, and the line end it had ("\r\n", "\n",
-    // or nothing for a last line without one), so unchanged lines are written
-    // back exactly as they were read.
-    struct line {
-        std::string text;
-        std::string end;
-    };
-
-    void store(std::vector<line> lines);
+    void store(const ini_document& doc);
 
     std::string path_;
-    std::vector<line> lines_;
-    std::string eol_ = "\r\n"; // the file's own line end, used for added lines
+    ini_document doc_;
     // False when the file exists but could not be read: writing it would then
     // replace content we never saw, so every write fails instead.
     bool writable_ = true;

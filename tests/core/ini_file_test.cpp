@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/child_process.h"
 #include "support/error_of.h"
 #include "support/temp_dir.h"
 
@@ -100,6 +101,17 @@ TEST_F(ini_file_test, a_file_with_lf_line_ends_reads_like_one_with_cr_lf) {
     const ini_file ini(file());
     EXPECT_FALSE(ini.read_bool("Params", "Hints", true));
     EXPECT_TRUE(ini.read_bool("Params", "Locked", false));
+}
+
+// Old Mac editors end lines with CR alone.
+TEST_F(ini_file_test, cr_alone_ends_a_line_and_added_lines_keep_it) {
+    write_bytes(file(), "[Params]\rHints=0\rLocked=1\r\n[Other]\rX=2");
+    ini_file ini(file());
+    EXPECT_FALSE(ini.read_bool("Params", "Hints", true));
+    EXPECT_TRUE(ini.read_bool("Params", "Locked", false));
+    EXPECT_EQ(ini.read_string("Other", "X"), "2");
+    ini.write_bool("Params", "Hint Form", true);
+    EXPECT_EQ(read_bytes(file()), "[Params]\rHints=0\rLocked=1\r\nHint Form=1\r[Other]\rX=2");
 }
 
 TEST_F(ini_file_test, a_missing_file_reads_as_empty) {
@@ -213,6 +225,43 @@ TEST_F(ini_file_test, only_the_first_of_duplicate_keys_is_replaced) {
     EXPECT_FALSE(ini_file(file()).read_bool("Params", "Hints", true));
 }
 
+// All keys of a save land in one replacement of the file: the same text as
+// one write after the other, and nothing at all when any of them is refused.
+TEST_F(ini_file_test, several_values_are_written_together_or_not_at_all) {
+    const std::string before = "; mine\r\n[Params]\r\nLocked=0\r\n\r\n[Window]\r\nLeft=3\r\n";
+    write_bytes(file(), before);
+    write_bytes(file("one_by_one.ini"), before);
+    ini_file together(file());
+    together.write_values("Params", {{"Hints", "1"}, {"Home City Index", "4"}, {"Locked", "1"}});
+    ini_file one_by_one(file("one_by_one.ini"));
+    one_by_one.write_string("Params", "Hints", "1");
+    one_by_one.write_string("Params", "Home City Index", "4");
+    one_by_one.write_string("Params", "Locked", "1");
+    EXPECT_EQ(read_bytes(file()), read_bytes(file("one_by_one.ini")));
+
+    const std::string written = read_bytes(file());
+    EXPECT_EQ(error_of([&] {
+                  together.write_values("Params", {{"Hints", "0"}, {"Bad\nKey", "1"}, {"Locked", "0"}});
+              }),
+              "Unable to write to " + file());
+    EXPECT_EQ(read_bytes(file()), written);
+    EXPECT_EQ(together.read_string("Params", "Hints"), "1") << "the object keeps what the file holds";
+}
+
+// Root may write any file; the test runs the write as a user who may not.
+TEST_F(ini_file_test, a_read_only_file_is_reported_and_kept) {
+    fs::permissions(dir, fs::perms::all);
+    const std::string before = "[Params]\r\nHints=1\r\n";
+    write_bytes(file(), before);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string answer = testing::in_child(testing::become_unprivileged, [&] {
+        ini_file ini(file());
+        return error_of([&] { ini.write_bool("Params", "Hints", false); });
+    });
+    EXPECT_EQ(answer, "Unable to write to " + file());
+    EXPECT_EQ(read_bytes(file()), before);
+}
+
 TEST_F(ini_file_test, a_failed_write_reports_the_path_and_loses_nothing) {
     const fs::path settings_dir = dir / "app";
     fs::create_directories(settings_dir);
@@ -251,7 +300,7 @@ struct bad_write {
     const char* name;
     const char* section;
     const char* key;
-    const char* value;
+    std::string value;
 };
 
 class bad_write_test : public ini_file_test, public ::testing::WithParamInterface<bad_write> {};
@@ -274,7 +323,11 @@ INSTANTIATE_TEST_SUITE_P(names, bad_write_test,
                                            bad_write{"equals_in_key", "Params", "A=B", "1"},
                                            bad_write{"empty_key", "Params", "  ", "1"},
                                            bad_write{"comment_key", "Params", ";Hints", "1"},
-                                           bad_write{"bracket_in_section", "Par]ams", "Hints", "1"}),
+                                           bad_write{"bracket_in_section", "Par]ams", "Hints", "1"},
+                                           bad_write{"blank_before_value", "Params", "Hints", " 1"},
+                                           bad_write{"tab_after_value", "Params", "Hints", "1\t"},
+                                           bad_write{"value_longer_than_read", "Params", "Hints",
+                                                     std::string(1024, '1')}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

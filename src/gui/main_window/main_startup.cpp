@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/city_list.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
@@ -85,16 +89,21 @@ void main_form::load_settings() {
     bring_indices_into_table(state_);
 }
 
+// All keys in one replacement of the file: a kill at any moment leaves
+// either the old settings or the new ones, never a mix.
 void main_form::save_settings() {
-    ini_file ini(settings_file_path(state_));
-    ini.write_bool(section, "Hints", state_.settings.hints_on);
-    ini.write_integer(section, "Home City Index", state_.sel.home_city_ind);
-    ini.write_integer(section, "Current City Index", state_.sel.curr_city_ind);
-    ini.write_bool(section, "Locked", state_.settings.map_locked);
-    ini.write_bool(section, "Hint Form", state_.settings.hint_form_setting);
+    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+    std::vector<std::pair<std::string, std::string>> values = {
+        {"Hints", flag(state_.settings.hints_on)},
+        {"Home City Index", std::to_string(state_.sel.home_city_ind)},
+        {"Current City Index", std::to_string(state_.sel.curr_city_ind)},
+        {"Locked", flag(state_.settings.map_locked)},
+        {"Hint Form", flag(state_.settings.hint_form_setting)}};
     // A settings file of a user who never turned the option on keeps its five keys.
     if (state_.settings.exact_dst || state_.settings.exact_dst_stored)
-        ini.write_bool(section, "Exact DST", state_.settings.exact_dst);
+        values.emplace_back("Exact DST", flag(state_.settings.exact_dst));
+    ini_file ini(settings_file_path(state_));
+    ini.write_values(section, values);
 }
 
 void main_form::init_clocks() {
