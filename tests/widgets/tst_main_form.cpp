@@ -293,6 +293,18 @@ private slots:
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));
     }
 
+    // Qt decodes what is there and leaves the rest black: a cut picture counts as none.
+    void a_map_picture_cut_short_counts_as_missing() {
+        QImage small(10, 10, QImage::Format_RGB32);
+        small.fill(QColor(0, 255, 255));
+        QVERIFY(small.save(path("world.bmp"), "BMP"));
+        QFile cut(path("world.bmp"));
+        QVERIFY(cut.resize(cut.size() - 40));
+        start();
+        QVERIFY(!form->has_world_bitmap());
+        QVERIFY(world->messages.shown.empty());
+    }
+
     void a_map_picture_is_drawn_stretched_under_the_markers() {
         QImage small(10, 10, QImage::Format_RGB32);
         small.fill(QColor(0, 255, 255));

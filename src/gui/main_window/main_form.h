@@ -102,6 +102,7 @@ private:
     void form_create();
     void form_show();
     void form_destroy();
+    void load_world_bitmap();
     void load_settings();
     void save_settings();
     void init_clocks();

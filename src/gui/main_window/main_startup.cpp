@@ -15,7 +15,10 @@
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
+#include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "platform/picture_file.h"
 #include "platform/time_format.h"
 #include "timecalc/clock_values.h"
 #include "timecalc/entry_text.h"
@@ -36,12 +39,25 @@ void main_form::form_create() {
     // with what was loaded, and "city.dat" is then left alone at exit.
     guarded([this] { map_obj_->load_tables(); });
 
-    QImage picture;
-    if (picture.load(app_file("world.bmp")))
-        world_bitmap_ = std::move(picture);
+    load_world_bitmap();
 
     state_.entry = entry_state{};
     state_.search = search_state{};
+}
+
+// A picture that is missing, unreadable or cut short is no picture: the map
+// is painted without one, and nothing is said.
+void main_form::load_world_bitmap() {
+    std::string bytes;
+    try {
+        bytes = read_whole_file(state_.app_dir + "world.bmp");
+    } catch (const io_error&) {
+        return;
+    }
+    QImage picture;
+    if (picture_complete(bytes) &&
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
+        world_bitmap_ = std::move(picture);
 }
 
 void main_form::form_show() {
