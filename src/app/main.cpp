@@ -38,6 +38,7 @@ int run_window(int argc, char* argv[]) {
     horavia::monotonic_tick_service ticks;
     horavia::posix_locale_service locale;
     horavia::qt_message_service messages;
+    messages.set_console_when(horavia::termination_requested);
     horavia::services sv{clock, ticks, locale, messages};
     horavia::app_state state;
 
@@ -50,8 +51,12 @@ int run_window(int argc, char* argv[]) {
     int rc = 0;
     {
         horavia::main_form form(state, sv, QString::fromStdString(paths.data_dir));
-        form.show();
-        rc = QApplication::exec();
+        // A signal during start-up (a box waiting for an answer, say) found
+        // no main loop to end: go straight on to the shut-down and its save.
+        if (!horavia::termination_requested()) {
+            form.show();
+            rc = QApplication::exec();
+        }
     } // the form's destruction writes the settings and the city file
     return rc;
 }

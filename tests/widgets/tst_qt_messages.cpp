@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sstream>
+
 #include "gui/services/qt_messages.h"
 
 using horavia::dialog_answer;
@@ -22,12 +24,20 @@ enum class call { message, error, warning_ok, warning_yes_no, information_ok, in
 
 dialog_answer run(qt_message_service& service, call which, const std::string& text) {
     switch (which) {
-    case call::message: service.show_message(text); return dialog_answer::ok;
-    case call::error: service.show_error(text); return dialog_answer::ok;
-    case call::warning_ok: return service.ask(dialog_kind::warning, text, dialog_buttons::ok);
-    case call::warning_yes_no: return service.ask(dialog_kind::warning, text, dialog_buttons::yes_no);
-    case call::information_ok: return service.ask(dialog_kind::information, text, dialog_buttons::ok);
-    case call::information_yes_no: return service.ask(dialog_kind::information, text, dialog_buttons::yes_no);
+    case call::message:
+        service.show_message(text);
+        return dialog_answer::ok;
+    case call::error:
+        service.show_error(text);
+        return dialog_answer::ok;
+    case call::warning_ok:
+        return service.ask(dialog_kind::warning, text, dialog_buttons::ok);
+    case call::warning_yes_no:
+        return service.ask(dialog_kind::warning, text, dialog_buttons::yes_no);
+    case call::information_ok:
+        return service.ask(dialog_kind::information, text, dialog_buttons::ok);
+    case call::information_yes_no:
+        return service.ask(dialog_kind::information, text, dialog_buttons::yes_no);
     }
     return dialog_answer::ok;
 }
@@ -53,7 +63,8 @@ private:
         poll->setInterval(5);
         connect(poll, &QTimer::timeout, this, [poll, key, &seen] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
+            if (box == nullptr)
+                return;
             poll->stop();
             poll->deleteLater();
             seen = {box->windowTitle(), box->text(), box->icon()};
@@ -75,10 +86,11 @@ private slots:
         const int yes_no = QMessageBox::Yes | QMessageBox::No;
         const QString app = QStringLiteral("Horavia");
 
-        QTest::newRow("message") << call::message << app << int(QMessageBox::NoIcon) << ok << dialog_answer::ok;
+        QTest::newRow("message") << call::message << app << int(QMessageBox::NoIcon) << ok
+                                 << dialog_answer::ok;
         QTest::newRow("error") << call::error << app << int(QMessageBox::Critical) << ok << dialog_answer::ok;
-        QTest::newRow("warning ok") << call::warning_ok << QStringLiteral("Warning") << int(QMessageBox::Warning)
-                                    << ok << dialog_answer::ok;
+        QTest::newRow("warning ok") << call::warning_ok << QStringLiteral("Warning")
+                                    << int(QMessageBox::Warning) << ok << dialog_answer::ok;
         QTest::newRow("warning yes no") << call::warning_yes_no << QStringLiteral("Warning")
                                         << int(QMessageBox::Warning) << yes_no << dialog_answer::yes;
         QTest::newRow("information ok") << call::information_ok << QStringLiteral("Information")
@@ -105,10 +117,11 @@ private slots:
     }
 
     void queued_answers_come_back_in_order_without_a_box() {
-        qt_message_service service;  // not headless: a missing answer would block here
+        qt_message_service service; // not headless: a missing answer would block here
         service.set_next_answer(dialog_answer::no);
         service.set_next_answer(dialog_answer::yes);
-        QCOMPARE(service.ask(dialog_kind::warning, "Delete São Paulo?", dialog_buttons::yes_no), dialog_answer::no);
+        QCOMPARE(service.ask(dialog_kind::warning, "Delete São Paulo?", dialog_buttons::yes_no),
+                 dialog_answer::no);
         QCOMPARE(service.ask(dialog_kind::warning, "Really?", dialog_buttons::yes_no), dialog_answer::yes);
         QCOMPARE(service.shown().size(), std::size_t(2));
         QCOMPARE(service.shown().at(0).text, QStringLiteral("Delete S\u00e3o Paulo?"));
@@ -133,7 +146,7 @@ private slots:
                                                       QMessageBox::StandardButtons(buttons), nullptr);
         QCOMPARE(int(box->standardButton(box->defaultButton())), default_button);
         QCOMPARE(int(box->standardButton(box->escapeButton())), escape_button);
-        QCOMPARE(box->textFormat(), Qt::PlainText);  // a name with "<" is shown as typed
+        QCOMPARE(box->textFormat(), Qt::PlainText); // a name with "<" is shown as typed
     }
 
     void a_real_box_answers_escape_with_no_and_enter_with_yes_data() {
@@ -162,6 +175,31 @@ private slots:
         QCOMPARE(seen.caption, QStringLiteral("Horavia"));
         QCOMPARE(seen.text, QStringLiteral("Unable to write to /tmp/x/Horavia.ini."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
+    }
+
+    // At an exit forced by a signal nobody may be there to answer: no box
+    // opens (one would block this test), the text goes out as a line.
+    void boxes_go_to_the_console_while_its_condition_holds() {
+        qt_message_service service;
+        bool ending = true;
+        std::ostringstream console;
+        service.set_console_when([&ending] { return ending; }, console);
+        service.show_error("Unable to write to /tmp/x/Horavia.ini.");
+        service.show_message("Cities limit reached!");
+        QCOMPARE(service.ask(dialog_kind::warning, "Delete this city?", dialog_buttons::yes_no),
+                 dialog_answer::no);
+        QCOMPARE(service.ask(dialog_kind::information, "Saved.", dialog_buttons::ok), dialog_answer::ok);
+        QCOMPARE(console.str(), std::string("Horavia: Unable to write to /tmp/x/Horavia.ini.\n"
+                                            "Horavia: Cities limit reached!\n"
+                                            "Warning: Delete this city?\n"
+                                            "Information: Saved.\n"));
+
+        ending = false;
+        seen_box seen;
+        close_next_box_with(Qt::Key_Return, seen);
+        service.show_error("Disk full.");
+        QCOMPARE(seen.text, QStringLiteral("Disk full."));
+        QCOMPARE(console.str().find("Disk full"), std::string::npos);
     }
 };
 

@@ -11,18 +11,24 @@ namespace {
 
 QMessageBox::StandardButton to_button(dialog_answer answer) {
     switch (answer) {
-    case dialog_answer::yes: return QMessageBox::Yes;
-    case dialog_answer::no: return QMessageBox::No;
-    case dialog_answer::ok: break;
+    case dialog_answer::yes:
+        return QMessageBox::Yes;
+    case dialog_answer::no:
+        return QMessageBox::No;
+    case dialog_answer::ok:
+        break;
     }
     return QMessageBox::Ok;
 }
 
 dialog_answer to_answer(QMessageBox::StandardButton button) {
     switch (button) {
-    case QMessageBox::Yes: return dialog_answer::yes;
-    case QMessageBox::No: return dialog_answer::no;
-    default: return dialog_answer::ok;
+    case QMessageBox::Yes:
+        return dialog_answer::yes;
+    case QMessageBox::No:
+        return dialog_answer::no;
+    default:
+        return dialog_answer::ok;
     }
 }
 
@@ -32,31 +38,39 @@ QMessageBox::StandardButton default_of(QMessageBox::StandardButtons buttons) {
 }
 
 QMessageBox::StandardButton escape_of(QMessageBox::StandardButtons buttons) {
-    if (buttons.testFlag(QMessageBox::Cancel)) return QMessageBox::Cancel;
-    if (buttons.testFlag(QMessageBox::No)) return QMessageBox::No;
+    if (buttons.testFlag(QMessageBox::Cancel))
+        return QMessageBox::Cancel;
+    if (buttons.testFlag(QMessageBox::No))
+        return QMessageBox::No;
     return default_of(buttons);
 }
 
 } // namespace
 
 std::unique_ptr<QMessageBox> qt_message_service::make_box(const QString& caption, const QString& text,
-                                                          QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::Icon icon,
+                                                          QMessageBox::StandardButtons buttons,
                                                           QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(icon, caption, text, buttons, parent);
-    box->setTextFormat(Qt::PlainText);  // a city name with "<" is no markup
+    box->setTextFormat(Qt::PlainText); // a city name with "<" is no markup
     box->setDefaultButton(default_of(buttons));
     box->setEscapeButton(escape_of(buttons));
     return box;
 }
 
 QMessageBox::StandardButton qt_message_service::run(const QString& caption, const std::string& text,
-                                                    QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
+                                                    QMessageBox::Icon icon,
+                                                    QMessageBox::StandardButtons buttons) {
     const QString qtext = to_qstring(text);
     if (!answers_.empty()) {
         shown_.push_back({caption, qtext, icon, buttons});
         const dialog_answer answer = answers_.front();
         answers_.pop_front();
         return to_button(answer);
+    }
+    if (console_when_ && console_when_()) {
+        *console_ << caption.toStdString() << ": " << text << std::endl;
+        return escape_of(buttons);
     }
     if (headless_) {
         shown_.push_back({caption, qtext, icon, buttons});
@@ -81,8 +95,9 @@ dialog_answer qt_message_service::ask(dialog_kind kind, const std::string& text,
     const bool warning = kind == dialog_kind::warning;
     const QString caption = warning ? QStringLiteral("Warning") : QStringLiteral("Information");
     const QMessageBox::Icon icon = warning ? QMessageBox::Warning : QMessageBox::Information;
-    const QMessageBox::StandardButtons set =
-        buttons == dialog_buttons::ok ? QMessageBox::StandardButtons(QMessageBox::Ok) : (QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButtons set = buttons == dialog_buttons::ok
+                                                 ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                                 : (QMessageBox::Yes | QMessageBox::No);
     return to_answer(run(caption, text, icon, set));
 }
 

@@ -7,11 +7,18 @@
 // For tests the service answers without showing anything: set_next_answer()
 // queues answers, set_headless() silences every box; what would have been
 // shown is recorded in shown().
+//
+// While the program is being ended by a signal, no box may wait for a user
+// who has gone: set_console_when() names that condition, and while it holds
+// every box is written to standard error instead, and ask() takes the
+// answer of Escape.
 
 #include <QMessageBox>
 #include <QString>
 
 #include <deque>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -40,13 +47,20 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
     };
+    // While `when` returns true, boxes go to `out` as "caption: text" lines.
+    void set_console_when(std::function<bool()> when, std::ostream& out = std::cerr) {
+        console_when_ = std::move(when);
+        console_ = &out;
+    }
+
     // The boxes answered without showing them, oldest first. Boxes really
     // shown are not kept, so a long run collects nothing.
     const std::vector<shown_box>& shown() const { return shown_; }
 
     // The box as it would be shown, with its default and Escape buttons set.
-    static std::unique_ptr<QMessageBox> make_box(const QString& caption, const QString& text, QMessageBox::Icon icon,
-                                                 QMessageBox::StandardButtons buttons, QWidget* parent);
+    static std::unique_ptr<QMessageBox> make_box(const QString& caption, const QString& text,
+                                                 QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                                 QWidget* parent);
 
 private:
     // Shows (or records) one box and returns the button that closed it.
@@ -56,6 +70,8 @@ private:
     QWidget* parent_;
     std::deque<dialog_answer> answers_;
     bool headless_ = false;
+    std::function<bool()> console_when_;
+    std::ostream* console_ = &std::cerr;
     std::vector<shown_box> shown_;
 };
 

@@ -10,11 +10,17 @@
 
 namespace horavia {
 
-inline QString to_qstring(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline QString to_qstring(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
-inline std::string to_utf8(const QString& text) { return text.toStdString(); }
+inline std::string to_utf8(const QString& text) {
+    return text.toStdString();
+}
 
 // Windows-1252 bytes as read from a data file.
-inline QString cp1252_to_qstring(const std::string& bytes) { return QString::fromStdString(cp1252_to_utf8(bytes)); }
+inline QString cp1252_to_qstring(const std::string& bytes) {
+    return QString::fromStdString(cp1252_to_utf8(bytes));
+}
 
 } // namespace horavia
