@@ -74,7 +74,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia")); }
+    void initTestCase() {
+        QCoreApplication::setApplicationName(QStringLiteral("Horavia"));
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
+    }
 
     void boxes_have_their_caption_icon_and_buttons_data() {
         QTest::addColumn<call>("which");
@@ -191,8 +194,8 @@ private slots:
         QCOMPARE(service.ask(dialog_kind::information, "Saved.", dialog_buttons::ok), dialog_answer::ok);
         QCOMPARE(console.str(), std::string("Horavia: Unable to write to /tmp/x/Horavia.ini.\n"
                                             "Horavia: Cities limit reached!\n"
-                                            "Warning: Delete this city?\n"
-                                            "Information: Saved.\n"));
+                                            "Horavia: Delete this city?\n"
+                                            "Horavia: Saved.\n"));
 
         ending = false;
         seen_box seen;

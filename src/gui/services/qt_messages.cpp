@@ -69,7 +69,8 @@ QMessageBox::StandardButton qt_message_service::run(const QString& caption, cons
         return to_button(answer);
     }
     if (console_when_ && console_when_()) {
-        *console_ << caption.toStdString() << ": " << text << std::endl;
+        // The program's name, not the caption: the title may be a clock time by now.
+        *console_ << QCoreApplication::applicationName().toStdString() << ": " << text << std::endl;
         return escape_of(buttons);
     }
     if (headless_) {

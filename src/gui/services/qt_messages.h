@@ -47,7 +47,8 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
     };
-    // While `when` returns true, boxes go to `out` as "caption: text" lines.
+    // While `when` returns true, boxes go to `out` as lines of the program's
+    // name (QCoreApplication::applicationName), ": " and the text.
     void set_console_when(std::function<bool()> when, std::ostream& out = std::cerr) {
         console_when_ = std::move(when);
         console_ = &out;
