@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
 
@@ -24,14 +25,13 @@ std::int32_t round_to_int32(long double v) {
     return static_cast<std::int32_t>(r);
 }
 
-// The loop all three loaders share: one entry after the other until the
-// table is full or the file ends. The limit test comes first, so a file that
+// The loop all three parsers share: one entry after the other until the
+// table is full or the text ends. The limit test comes first, so a file that
 // fills the table exactly still shows the message. Returns the entry count;
 // an io_error leaves it to the caller's count, which is still 0.
 template <typename read_entry_fn>
-std::int32_t read_table(const std::string& path, std::int32_t capacity, const char* limit_message,
+std::int32_t read_table(text_reader& in, std::int32_t capacity, const char* limit_message,
                         message_service& messages, read_entry_fn read_entry) {
-    text_reader in(read_whole_file(path));
     std::int32_t i = 0;
     for (;;) {
         read_entry(in, i);
@@ -46,13 +46,12 @@ std::int32_t read_table(const std::string& path, std::int32_t capacity, const ch
     return i;
 }
 
-bool clamp_index(std::int32_t& ind, std::int32_t count) {
-    if (count <= 0)
-        return false;
-    const std::int32_t clamped = ind < 0 ? 0 : (ind >= count ? count - 1 : ind);
-    const bool changed = clamped != ind;
-    ind = clamped;
-    return changed;
+bool is_blank_text(const std::string& s) {
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) > 0x20)
+            return false;
+    }
+    return true;
 }
 
 // A name ending its line or the file early would cut the file short on the
@@ -85,58 +84,89 @@ std::int32_t pixel_to_file(std::int32_t pixel, int extent) {
     return round_to_int32(static_cast<long double>(pixel) / extent * 10000.0L);
 }
 
-void load_countries(app_state& state, message_service& messages) {
-    tables& t = state.data;
+void parse_countries(const std::string& bytes, tables& t, message_service& messages) {
     t.country_count = 0;
-    t.country_count = read_table(state.app_dir + "country.dat", max_countries, msg_countries_limit, messages,
-                                 [&t](text_reader& in, std::int32_t i) {
-                                     t.country_names[static_cast<std::size_t>(i)] = in.read_line();
-                                 });
+    text_reader in(bytes);
+    t.country_count =
+        read_table(in, max_countries, msg_countries_limit, messages, [&t](text_reader& r, std::int32_t i) {
+            t.country_names[static_cast<std::size_t>(i)] = r.read_line();
+        });
+}
+
+void parse_zones(const std::string& bytes, tables& t, message_service& messages) {
+    t.zone_count = 0;
+    text_reader in(bytes);
+    t.zone_count = read_table(in, max_zones, msg_zones_limit, messages, [&t](text_reader& r, std::int32_t i) {
+        zone_rec& z = t.zone_table[static_cast<std::size_t>(i)];
+        z.name = r.read_line();
+        z.offset = r.read_int();
+        z.dst_rule = static_cast<std::uint8_t>(r.read_int() & 0xFF);
+        z.extra = r.read_int();
+        r.skip_line();
+    });
+}
+
+city_parse parse_cities(const std::string& bytes, tables& t, message_service& messages, map_size size) {
+    t.city_count = 0;
+    text_reader in(bytes);
+    bool numbers_missing = false;
+    const std::int32_t count =
+        read_table(in, max_cities, msg_cities_limit, messages, [&](text_reader& r, std::int32_t i) {
+            city_rec& c = t.city_table[static_cast<std::size_t>(i)];
+            const int missing_before = r.ints_at_end();
+            c.name = r.read_line();
+            c.zone_ind = r.read_int();
+            c.country_ind = r.read_int();
+            c.x = file_to_pixel(r.read_int(), size.width);
+            c.y = file_to_pixel(r.read_int(), size.height);
+            r.skip_line();
+            // A blank last line is one more city, all zeros, by the file rules:
+            // nothing is lost. Numbers missing after a name or a number are.
+            const int missing = r.ints_at_end() - missing_before;
+            if (missing > 0 && !(missing == 4 && is_blank_text(c.name)))
+                numbers_missing = true;
+        });
+    t.city_count = count;
+    city_parse report;
+    report.limit_reached = count == max_cities;
+    report.lossy = in.lossy() || numbers_missing;
+    return report;
+}
+
+void load_countries(app_state& state, message_service& messages) {
+    state.data.country_count = 0;
+    parse_countries(read_whole_file(state.app_dir + "country.dat"), state.data, messages);
 }
 
 void load_zones(app_state& state, message_service& messages) {
-    tables& t = state.data;
-    t.zone_count = 0;
-    t.zone_count = read_table(state.app_dir + "zones.dat", max_zones, msg_zones_limit, messages,
-                              [&t](text_reader& in, std::int32_t i) {
-                                  zone_rec& z = t.zone_table[static_cast<std::size_t>(i)];
-                                  z.name = in.read_line();
-                                  z.offset = in.read_int();
-                                  z.dst_rule = static_cast<std::uint8_t>(in.read_int() & 0xFF);
-                                  z.extra = in.read_int();
-                                  in.skip_line();
-                              });
+    state.data.zone_count = 0;
+    parse_zones(read_whole_file(state.app_dir + "zones.dat"), state.data, messages);
+}
+
+std::string msg_damaged_city_file_kept(const std::string& copy_path) {
+    return "Some of \"city.dat\" could not be read, and Horavia will save only the cities it shows. The file "
+           "as "
+           "it was is kept as " +
+           copy_path + ".";
 }
 
 void load_cities(app_state& state, message_service& messages, map_size size) {
-    tables& t = state.data;
     state.cities_loaded = false;
-    t.city_count = 0;
-    t.city_count = read_table(city_file_path(state), max_cities, msg_cities_limit, messages,
-                              [&t, size](text_reader& in, std::int32_t i) {
-                                  city_rec& c = t.city_table[static_cast<std::size_t>(i)];
-                                  c.name = in.read_line();
-                                  c.zone_ind = in.read_int();
-                                  c.country_ind = in.read_int();
-                                  c.x = file_to_pixel(in.read_int(), size.width);
-                                  c.y = file_to_pixel(in.read_int(), size.height);
-                                  in.skip_line();
-                              });
-    state.cities_loaded = true;
-    if (clamp_city_indices(t) > 0)
-        messages.show_message(msg_cities_clamped);
-}
-
-int clamp_city_indices(tables& data) {
-    int changed = 0;
-    for (std::int32_t i = 0; i < data.city_count; ++i) {
-        city_rec& c = data.city_table[static_cast<std::size_t>(i)];
-        const bool zone_changed = clamp_index(c.zone_ind, data.zone_count);
-        const bool country_changed = clamp_index(c.country_ind, data.country_count);
-        if (zone_changed || country_changed)
-            ++changed;
+    state.data.city_count = 0;
+    const std::string path = city_file_path(state);
+    const std::string bytes = read_whole_file(path);
+    const city_parse report = parse_cities(bytes, state.data, messages, size);
+    if ((report.lossy || report.limit_reached) && format_cities(state.data, size) != bytes) {
+        try {
+            const kept_copy copy = keep_copy_beside(path, bytes);
+            if (copy.made_now)
+                messages.show_message(msg_damaged_city_file_kept(copy.path));
+        } catch (const io_error&) {
+            messages.show_message(msg_damaged_city_file_left);
+            return;
+        }
     }
-    return changed;
+    state.cities_loaded = true;
 }
 
 std::string format_cities(const tables& data, map_size size) {

@@ -17,9 +17,6 @@ namespace horavia {
 inline constexpr const char* msg_countries_limit = "Countries limit reached!";
 inline constexpr const char* msg_zones_limit = "Time Zones limit reached!";
 inline constexpr const char* msg_cities_limit = "Cities limit reached!";
-// Shown once by load_cities when clamp_city_indices had to change any city.
-inline constexpr const char* msg_cities_clamped =
-    "Some cities refer to a time zone or country that is not in the tables; they now use the nearest entry.";
 
 // Size of the map area in pixels; positions in "city.dat" are ten-thousandths of it.
 struct map_size {
@@ -33,19 +30,44 @@ struct map_size {
 std::int32_t file_to_pixel(std::int32_t file_value, int extent); // Round(v * 0.0001 * extent)
 std::int32_t pixel_to_file(std::int32_t pixel, int extent);      // Round(p / extent * 10000)
 
-// Throw io_error; read from state.app_dir.
+// The loaders read the file whole and then parse it; the parsers work on
+// bytes alone. They throw io_error; read from state.app_dir.
 void load_countries(app_state& state, message_service& messages);
 void load_zones(app_state& state, message_service& messages);
 // Also converts positions to map pixels and sets state.cities_loaded (false
-// from its start, true once the file has been read in full). Then brings the
-// cities' indices into the loaded tables, showing msg_cities_clamped once if
-// that changed any city.
+// from its start, true once the file has been read in full). Each city keeps
+// its zone and country index as the file holds them, also one outside the
+// tables: the checked look-ups show a blank entry for it, and the save writes
+// it back unchanged.
+//
+// Where the load passed over part of the file or read it otherwise than a
+// save writes it back (parse_cities' report), and the save would therefore
+// change more than the layout, the file as it was is first kept beside it
+// (keep_copy_beside) and the user is told where, once. When no copy can be
+// made, the user is told that, and cities_loaded stays false so that the
+// file is never rewritten.
 void load_cities(app_state& state, message_service& messages, map_size size);
 
-// Brings every city's zone and country index into the loaded tables: below 0
-// becomes 0, at or above the count becomes the last entry. A table with no
-// entries leaves its indices alone. Returns how many cities had to be changed.
-int clamp_city_indices(tables& data);
+// What a parse of "city.dat" noticed beyond the cities themselves.
+struct city_parse {
+    // Text after a Ctrl-Z or behind the numbers of a line, an LF inside a
+    // name, a number word cut at 32 characters, or numbers missing at the end
+    // of the file (other than the blank entry that a blank last line makes).
+    bool lossy = false;
+    // The table filled up (the limit message was shown); the rest was not read.
+    bool limit_reached = false;
+};
+
+void parse_countries(const std::string& bytes, tables& data, message_service& messages);
+void parse_zones(const std::string& bytes, tables& data, message_service& messages);
+city_parse parse_cities(const std::string& bytes, tables& data, message_service& messages, map_size size);
+
+// The message of load_cities after it kept a copy at `copy_path`.
+std::string msg_damaged_city_file_kept(const std::string& copy_path);
+// ... and after no copy could be made.
+inline constexpr const char* msg_damaged_city_file_left =
+    "Some of \"city.dat\" could not be read, and no copy of it could be kept beside it, so Horavia will "
+    "leave the file as it is.";
 
 // Rewrites the user's "city.dat" (city_file_path) from the table, through a temporary file so
 // that a failed write leaves the old file whole. Does nothing unless the

@@ -401,4 +401,32 @@ bool create_new_file(const std::string& path, const std::string& content) {
     return true;
 }
 
+kept_copy keep_copy_beside(const std::string& path, const std::string& content) {
+    constexpr int last_number = 99;
+    const auto name_of_copy = [&path](int n) {
+        return path + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+    };
+    for (int n = 1; n <= last_number; ++n) {
+        const std::string name = name_of_copy(n);
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            static_cast<std::size_t>(st.st_size) != content.size())
+            continue;
+        try {
+            if (read_whole_file(name) == content)
+                return {name, false};
+        } catch (const io_error&) {
+            // Unreadable: not the copy looked for.
+        }
+    }
+    for (int n = 1; n <= last_number; ++n) {
+        const std::string name = name_of_copy(n);
+        struct stat st {};
+        // A name taken meanwhile, by another program, leaves create_new_file false: the next one then.
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT && create_new_file(name, content))
+            return {name, true};
+    }
+    throw_write_error(EEXIST);
+}
+
 } // namespace horavia

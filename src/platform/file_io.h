@@ -31,6 +31,20 @@ void replace_file(const std::string& path, const std::string& content);
 // is taken. Throws io_error: "File access denied", "Disk full".
 bool create_new_file(const std::string& path, const std::string& content);
 
+// A copy of a file's old content, kept where a save will not reach it.
+struct kept_copy {
+    std::string path;      // where the copy is
+    bool made_now = false; // false: that file held exactly this content already
+};
+
+// Keeps `content` beside `path` under the first free name of path + ".bak",
+// ".bak2", ".bak3" ... ".bak99", unless one of those names holds exactly this
+// content already. An existing copy is never replaced: a copy of a good file
+// from an earlier damage stays whole however often damage comes again.
+// Throws io_error: "File access denied" (also when all names are taken),
+// "Disk full".
+kept_copy keep_copy_beside(const std::string& path, const std::string& content);
+
 // Whether `name` (no folder) is a temporary file that replace_file makes for
 // a file named `target` (no folder).
 bool is_temp_file_name(const std::string& name, const std::string& target);

@@ -25,8 +25,12 @@ bool is_separator(char c) {
 
 text_reader::text_reader(std::string content) : text_(std::move(content)) {
     const std::size_t end = text_.find(ctrl_z);
-    if (end != std::string::npos)
-        text_.resize(end);
+    if (end == std::string::npos)
+        return;
+    // More end marks, blanks and line ends after the first are no loss.
+    for (std::size_t i = end; i < text_.size() && !lossy_; ++i)
+        lossy_ = text_[i] != ctrl_z && !is_separator(text_[i]);
+    text_.resize(end);
 }
 
 std::string text_reader::read_line() {
@@ -34,6 +38,8 @@ std::string text_reader::read_line() {
     while (pos_ < text_.size() && text_[pos_] != cr)
         ++pos_;
     std::string line = text_.substr(start, pos_ - start);
+    if (line.find(lf) != std::string::npos)
+        lossy_ = true;
     skip_line();
     return line;
 }
@@ -41,11 +47,15 @@ std::string text_reader::read_line() {
 std::int32_t text_reader::read_int() {
     while (pos_ < text_.size() && is_separator(text_[pos_]))
         ++pos_;
-    if (pos_ == text_.size())
+    if (pos_ == text_.size()) {
+        ++ints_at_end_;
         return 0;
+    }
     const std::size_t start = pos_;
     while (pos_ < text_.size() && pos_ - start < max_word && !is_separator(text_[pos_]))
         ++pos_;
+    if (pos_ < text_.size() && !is_separator(text_[pos_]))
+        lossy_ = true;
     const std::optional<std::int32_t> value =
         parse_int32(std::string_view(text_).substr(start, pos_ - start));
     if (!value)
@@ -54,8 +64,11 @@ std::int32_t text_reader::read_int() {
 }
 
 void text_reader::skip_line() {
-    while (pos_ < text_.size() && text_[pos_] != cr)
+    while (pos_ < text_.size() && text_[pos_] != cr) {
+        if (!is_separator(text_[pos_]))
+            lossy_ = true;
         ++pos_;
+    }
     if (pos_ == text_.size())
         return;
     ++pos_;

@@ -28,9 +28,20 @@ public:
     void skip_line();
     bool eof() const;
 
+    // Whether reading has passed over anything that a file written back from
+    // what was read would not hold: text after a Ctrl-Z, text behind the
+    // numbers of a line (skip_line), a number word longer than 32 characters
+    // (cut into two numbers), an LF inside a line (a file with LF-only line
+    // ends reads as one long line).
+    bool lossy() const { return lossy_; }
+    // How many integers were read at the end of the file, as 0.
+    int ints_at_end() const { return ints_at_end_; }
+
 private:
     std::string text_;
     std::size_t pos_ = 0;
+    bool lossy_ = false;
+    int ints_at_end_ = 0;
 };
 
 // Writes `value` right-aligned in `width` characters, in full when longer.

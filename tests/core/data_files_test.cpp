@@ -68,49 +68,85 @@ using testing::io_error_kind_of;
 
 // --- reading the three files -------------------------------------------------
 
+std::string fixture(const std::string& dir, const char* name = "city.dat") {
+    return read_bytes(case_dir(dir) + name);
+}
+
 struct cities_case {
     const char* label;
-    const char* dir;
+    std::string bytes;
     std::vector<city_row> cities; // positions in pixels of the standard map
+    // The parse passed over part of the file or read it otherwise than the
+    // save writes it back.
+    bool lossy;
     friend void PrintTo(const cities_case& c, std::ostream* os) { *os << c.label; }
 };
 
-class load_cities_test : public ::testing::TestWithParam<cities_case> {};
+class parse_cities_test : public ::testing::TestWithParam<cities_case> {};
 
-TEST_P(load_cities_test, loads_these_cities) {
-    app_state state;
+TEST_P(parse_cities_test, reads_these_cities) {
+    tables t;
     fake_messages messages;
-    state.app_dir = case_dir(GetParam().dir);
-    load_cities(state, messages, standard_map);
-    EXPECT_EQ(cities_of(state.data), GetParam().cities);
-    EXPECT_TRUE(state.cities_loaded);
+    const city_parse report = parse_cities(GetParam().bytes, t, messages, standard_map);
+    EXPECT_EQ(cities_of(t), GetParam().cities);
+    EXPECT_EQ(report.lossy, GetParam().lossy);
+    EXPECT_FALSE(report.limit_reached);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 const std::vector<city_row> alpha_beta = {{"Alpha", 7, 12, 218, 73}, {"Beta", 3, 45, 109, 12}};
+const std::string alpha_line = "Alpha\r\n    7    12    5000    2500\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    data_files, load_cities_test,
-    ::testing::Values(cities_case{"ending_with_crlf", "cities_crlf_end", alpha_beta},
-                      cities_case{"last_line_without_crlf", "cities_no_final_crlf", alpha_beta},
-                      cities_case{"blank_line_after_the_last_city_is_one_more_city",
-                                  "cities_blank_trailing_line",
-                                  {alpha_beta[0], alpha_beta[1], {"", 0, 0, 0, 0}}},
-                      cities_case{"empty_file_is_one_blank_city", "empty", {{"", 0, 0, 0, 0}}},
-                      cities_case{"lf_only_line_ends_read_as_one_long_name",
-                                  "lf_only",
-                                  {{"Alpha\n    7    12    5000    2500\nBeta\n    3    45    2500     400\n",
-                                    0, 0, 0, 0}}},
-                      cities_case{"nothing_after_ctrl_z_is_read", "ctrl_z", {alpha_beta[0]}},
-                      // 4990 is 218.06 pixels; 5000 is 218.5 and 145.5, rounded to the even pixel.
-                      cities_case{"positions_become_pixels",
-                                  "cities_positions",
-                                  {{"Corner", 0, 0, 437, 291},
-                                   {"Origin", 0, 0, 0, 0},
-                                   {"Border", 0, 0, 218, 145},
-                                   {"Half", 0, 0, 218, 146},
-                                   {"Off map", 0, 0, -437, 582}}}),
+    data_files, parse_cities_test,
+    ::testing::Values(
+        cities_case{"ending_with_crlf", fixture("cities_crlf_end"), alpha_beta, false},
+        cities_case{"last_line_without_crlf", fixture("cities_no_final_crlf"), alpha_beta, false},
+        cities_case{"blank_line_after_the_last_city_is_one_more_city",
+                    fixture("cities_blank_trailing_line"),
+                    {alpha_beta[0], alpha_beta[1], {"", 0, 0, 0, 0}},
+                    false},
+        cities_case{"empty_file_is_one_blank_city", fixture("empty"), {{"", 0, 0, 0, 0}}, false},
+        cities_case{
+            "numbers_laid_out_otherwise", "Alpha\r\n7\t12\r\n 5000\r\n2500\r\n", {alpha_beta[0]}, false},
+        cities_case{
+            "a_ctrl_z_that_ends_the_file_exactly", alpha_line + "\x1a\x1a\r\n", {alpha_beta[0]}, false},
+        cities_case{"lf_only_line_ends_read_as_one_long_name",
+                    fixture("lf_only"),
+                    {{"Alpha\n    7    12    5000    2500\nBeta\n    3    45    2500     400\n", 0, 0, 0, 0}},
+                    true},
+        cities_case{"nothing_after_ctrl_z_is_read", fixture("ctrl_z"), {alpha_beta[0]}, true},
+        cities_case{"text_behind_the_numbers", "Alpha\r\n7 12 5000 2500 old x\r\n", {alpha_beta[0]}, true},
+        cities_case{"numbers_missing_at_the_end", "Alpha\r\n7 12 5000", {{"Alpha", 7, 12, 218, 0}}, true},
+        cities_case{"a_name_without_numbers_at_the_end",
+                    alpha_line + "Beta",
+                    {alpha_beta[0], {"Beta", 0, 0, 0, 0}},
+                    true},
+        // 31 zeros and "71": the first 32 characters read as 7, the "1" as the next number.
+        cities_case{"a_number_word_cut_at_32_characters",
+                    "Alpha\r\n" + std::string(31, '0') + "71 12 5000\r\n",
+                    {{"Alpha", 7, 1, 1, 146}},
+                    true},
+        // 4990 is 218.06 pixels; 5000 is 218.5 and 145.5, rounded to the even pixel.
+        cities_case{"positions_become_pixels",
+                    fixture("cities_positions"),
+                    {{"Corner", 0, 0, 437, 291},
+                     {"Origin", 0, 0, 0, 0},
+                     {"Border", 0, 0, 218, 145},
+                     {"Half", 0, 0, 218, 146},
+                     {"Off map", 0, 0, -437, 582}},
+                    false}),
     [](const auto& row) { return std::string(row.param.label); });
+
+TEST(data_files, load_cities_reads_the_users_city_file) {
+    app_state state;
+    fake_messages messages;
+    state.app_dir = case_dir("cities_crlf_end");
+    load_cities(state, messages, standard_map);
+    EXPECT_EQ(cities_of(state.data), alpha_beta);
+    EXPECT_TRUE(state.cities_loaded);
+    EXPECT_TRUE(messages.shown.empty());
+}
 
 TEST(data_files, zone_lines_take_three_numbers_however_they_are_laid_out) {
     app_state state;
@@ -191,7 +227,8 @@ std::string table_file(table_kind kind, int entries, int unreadable_after) {
             out += "Zone " + n + "\r\n" + (good ? "-10 0 0" : "x y z") + "\r\n";
             break;
         case table_kind::cities:
-            out += "City " + n + "\r\n" + (good ? "0 0 100 100" : "x y z w") + "\r\n";
+            // Good lines as the save writes them: only what the limit drops calls for a copy.
+            out += "City " + n + "\r\n" + (good ? "    0     0       0       0" : "x y z w") + "\r\n";
             break;
         }
     }
@@ -207,6 +244,7 @@ TEST_P(table_limit_test, stops_at_the_capacity_with_its_message) {
     fake_messages messages;
     state.app_dir = dir.dir();
     std::string last_name;
+    std::vector<std::string> expected = c.messages;
     switch (c.kind) {
     case table_kind::countries:
         write_bytes(dir.file("country.dat"), table_file(c.kind, c.entries, c.unreadable_after));
@@ -226,9 +264,11 @@ TEST_P(table_limit_test, stops_at_the_capacity_with_its_message) {
         EXPECT_EQ(state.data.city_count, c.count);
         EXPECT_TRUE(state.cities_loaded);
         last_name = state.data.city_table[c.count - 1].name;
+        if (c.unreadable_after > 0) // the cities the limit drops are kept in a copy
+            expected.push_back("message: " + msg_damaged_city_file_kept(dir.file("city.dat.bak")));
         break;
     }
-    EXPECT_EQ(texts_of(messages), c.messages);
+    EXPECT_EQ(texts_of(messages), expected);
     // The entry that filled the table is kept.
     EXPECT_EQ(last_name.substr(last_name.find(' ') + 1), std::to_string(c.count - 1));
 }
@@ -351,41 +391,141 @@ TEST(data_files, cities_never_loaded_are_never_written) {
 
 // --- indices outside the tables ----------------------------------------------------
 
-TEST(data_files, clamp_moves_indices_to_the_nearest_entry) {
-    tables t;
-    t.zone_count = 3;
-    t.country_count = 2;
-    const std::vector<city_row> before = {
-        {"a", -1, 0, 0, 0}, {"b", 3, 1, 0, 0}, {"c", 1, -5, 0, 0}, {"d", 2, 1, 0, 0}, {"e", 100, 100, 0, 0}};
-    for (const auto& [name, zone, country, x, y] : before)
-        t.city_table[t.city_count++] = {name, zone, country, x, y};
-    EXPECT_EQ(clamp_city_indices(t), 4);
-    EXPECT_EQ(
-        cities_of(t),
-        (std::vector<city_row>{
-            {"a", 0, 0, 0, 0}, {"b", 2, 1, 0, 0}, {"c", 1, 0, 0, 0}, {"d", 2, 1, 0, 0}, {"e", 2, 1, 0, 0}}));
+// Reference files the user never edits may come damaged; the cities must not
+// pay for it. Their indices stay as read and go back to the file unchanged.
+TEST(data_files, damaged_reference_files_leave_the_city_file_byte_for_byte) {
+    const std::string shipped_dir = HORAVIA_SHIPPED_DIR;
+    for (const char* damaged : {"country.dat", "zones.dat"}) {
+        temp_dir dir;
+        for (const char* name : {"country.dat", "zones.dat", "city.dat"})
+            write_bytes(dir.file(name), read_bytes(shipped_dir + "/" + name));
+        write_bytes(dir.file(damaged), ""); // one blank entry
+        app_state state;
+        fake_messages messages;
+        state.app_dir = dir.dir();
+        load_countries(state, messages);
+        load_zones(state, messages);
+        load_cities(state, messages, standard_map);
+        save_cities(state, standard_map);
+        EXPECT_EQ(read_bytes(dir.file("city.dat")), read_bytes(shipped_dir + "/city.dat"))
+            << "with an empty " << damaged;
+        EXPECT_TRUE(messages.shown.empty());
+    }
 }
 
-TEST(data_files, clamp_leaves_indices_into_an_empty_table_alone) {
-    tables t;
-    t.country_count = 1;
-    t.city_table[0] = {"a", 7, 5, 0, 0};
-    t.city_count = 1;
-    EXPECT_EQ(clamp_city_indices(t), 1);
-    EXPECT_EQ(cities_of(t), (std::vector<city_row>{{"a", 7, 0, 0, 0}}));
-}
-
-TEST(data_files, loading_cities_with_indices_beyond_the_tables_clamps_them_with_one_message) {
+TEST(data_files, indices_outside_the_tables_stay_as_read_and_read_as_blank_entries) {
     app_state state;
     fake_messages messages;
-    state.app_dir = case_dir("cities_crlf_end"); // Alpha in zone 7, Beta in zone 3
+    state.app_dir = case_dir("cities_crlf_end"); // Alpha in zone 7 and country 12
     state.data.zone_count = 2;
-    state.data.country_count = 240;
+    state.data.country_count = 3;
     load_cities(state, messages, standard_map);
-    EXPECT_EQ(std::get<1>(cities_of(state.data)[0]), 1);
-    EXPECT_EQ(std::get<1>(cities_of(state.data)[1]), 1);
-    EXPECT_EQ(texts_of(messages), std::vector<std::string>{std::string("message: ") + msg_cities_clamped});
+    EXPECT_EQ(cities_of(state.data), alpha_beta);
+    EXPECT_EQ(zone_of_city(state.data, 0).name, "");
+    EXPECT_EQ(country_at(state.data, state.data.city_table[0].country_ind), "");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// --- keeping a damaged city file ---------------------------------------------------
+
+struct damage_case {
+    const char* label;
+    std::string bytes;
+    int limit_messages; // "Cities limit reached!" at each load
+    friend void PrintTo(const damage_case& c, std::ostream* os) { *os << c.label; }
+};
+
+std::string many_cities(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += "City " + std::to_string(i) + "\r\n    0     0       0       0\r\n";
+    return out;
+}
+
+class damaged_city_file_test : public ::testing::TestWithParam<damage_case> {};
+
+// The first save would make the loss permanent: the file as it was is kept
+// first, the user is told where, and later loads and saves leave that copy be.
+TEST_P(damaged_city_file_test, is_kept_beside_before_anything_replaces_it) {
+    temp_dir dir;
+    const std::string damaged = GetParam().bytes;
+    write_bytes(dir.file("city.dat"), damaged);
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, standard_map);
     EXPECT_TRUE(state.cities_loaded);
+    ASSERT_EQ(messages.shown.size(), 1u + GetParam().limit_messages);
+    EXPECT_EQ(messages.shown.back().text, msg_damaged_city_file_kept(dir.file("city.dat.bak")));
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), damaged);
+
+    save_cities(state, standard_map);
+    EXPECT_NE(read_bytes(dir.file("city.dat")), damaged);
+    fake_messages later;
+    load_cities(state, later, standard_map);
+    save_cities(state, standard_map);
+    EXPECT_EQ(later.shown.size(), static_cast<std::size_t>(GetParam().limit_messages));
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), damaged);
+    EXPECT_FALSE(fs::exists(dir.path() / "city.dat.bak2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, damaged_city_file_test,
+    ::testing::Values(damage_case{"ctrl_z_in_the_middle", fixture("ctrl_z"), 0},
+                      damage_case{"lf_only_line_ends", fixture("lf_only"), 0},
+                      damage_case{"more_than_100_cities", many_cities(103), 1},
+                      damage_case{"a_number_cut_short", alpha_line + "Beta\r\n    3    45    25", 0},
+                      damage_case{"text_behind_the_numbers", "Alpha\r\n7 12 5000 2500 Paris\r\n", 0}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(data_files, exactly_100_cities_as_the_save_writes_them_need_no_copy) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), many_cities(100));
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, standard_map);
+    EXPECT_EQ(texts_of(messages), std::vector<std::string>{"message: Cities limit reached!"});
+    EXPECT_FALSE(fs::exists(dir.path() / "city.dat.bak"));
+}
+
+// A copy from an earlier damage may hold the only good version: it is never
+// replaced, and the same damage twice makes no second copy.
+TEST(data_files, a_copy_never_replaces_an_earlier_one) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat.bak"), "the good list\r\n");
+    write_bytes(dir.file("city.dat"), fixture("ctrl_z"));
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, standard_map);
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), "the good list\r\n");
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak2")), fixture("ctrl_z"));
+    EXPECT_EQ(texts_of(messages),
+              std::vector<std::string>{"message: " + msg_damaged_city_file_kept(dir.file("city.dat.bak2"))});
+
+    fake_messages again;
+    load_cities(state, again, standard_map); // the file is as damaged as before
+    EXPECT_TRUE(again.shown.empty()) << "the user was told already";
+    EXPECT_FALSE(fs::exists(dir.path() / "city.dat.bak3"));
+}
+
+TEST(data_files, a_damaged_city_file_that_cannot_be_copied_is_never_replaced) {
+    temp_dir dir;
+    fs::create_directory(dir.path() / "app");
+    write_bytes(dir.file("app/city.dat"), fixture("ctrl_z"));
+    testing::immutable_guard locked(dir.file("app"));
+    if (!locked.active())
+        GTEST_SKIP() << "cannot set the immutable flag here";
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.file("app") + "/";
+    load_cities(state, messages, standard_map);
+    EXPECT_EQ(texts_of(messages),
+              std::vector<std::string>{std::string("message: ") + msg_damaged_city_file_left});
+    EXPECT_FALSE(state.cities_loaded);
+    save_cities(state, standard_map);
+    EXPECT_EQ(read_bytes(dir.file("app/city.dat")), fixture("ctrl_z"));
 }
 
 // --- writing "city.dat" ----------------------------------------------------------------
