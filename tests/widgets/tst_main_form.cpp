@@ -61,7 +61,9 @@ class tst_main_form : public QObject {
     std::unique_ptr<app_state> state;
     std::unique_ptr<main_form> form;
 
-    QString path(const char* name) const { return dir->path() + QLatin1Char('/') + QString::fromLatin1(name); }
+    QString path(const char* name) const {
+        return dir->path() + QLatin1Char('/') + QString::fromLatin1(name);
+    }
 
     void start() {
         form = std::make_unique<main_form>(*state, world->sv, dir->path() + QLatin1Char('/'));
@@ -85,7 +87,7 @@ private slots:
             QVERIFY(QFile::copy(QStringLiteral(HORAVIA_TEST_DATA_DIR "/main_small/") + QString::fromLatin1(f),
                                 path(f)));
         world = std::make_unique<fake_world>();
-        world->clock.time = {2025, 6, 15, 14, 5, 30};  // a Sunday
+        world->clock.time = {2025, 6, 15, 14, 5, 30}; // a Sunday
         state = std::make_unique<app_state>();
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
     }
@@ -157,7 +159,7 @@ private slots:
 
     void pointer_moves_follow_the_nearest_city_and_touch_markers_only_on_change() {
         start();
-        QCOMPARE(pixel(alpha), QColor(0, 255, 0));  // home marker
+        QCOMPARE(pixel(alpha), QColor(0, 255, 0)); // home marker
 
         form->map_paint_box_mouse_move(beta.x() + 5, beta.y() - 4);
         QCOMPARE(state->sel.curr_city_ind, 1);
@@ -167,7 +169,7 @@ private slots:
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
                  QStringLiteral("Beta, (UTC+10:00) Zone B, Other"));
         QCOMPARE(pixel(beta), QColor(0, 0, 0));
-        QCOMPARE(pixel(alpha), QColor(0, 255, 0));  // the home marker stays
+        QCOMPARE(pixel(alpha), QColor(0, 255, 0)); // the home marker stays
 
         // Paint a red dot over Beta's marker: a move that keeps Beta must leave it.
         canvas& surface = form->map_paint_box()->surface_canvas();
@@ -179,7 +181,7 @@ private slots:
 
         form->map_paint_box_mouse_move(gamma_.x(), gamma_.y());
         QCOMPARE(state->sel.curr_city_ind, 2);
-        QCOMPARE(pixel(beta), QColor(128, 128, 64));  // wiped
+        QCOMPARE(pixel(beta), QColor(128, 128, 64)); // wiped
         QCOMPARE(pixel(gamma_), QColor(0, 0, 0));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
     }
@@ -210,7 +212,7 @@ private slots:
         start();
         QCOMPARE(state->entry.last_edit_tick, std::uint64_t{0});
         world->clock.time.minute = 6;
-        world->ticks.ms = 10999;  // 10 whole seconds: not yet more than ten
+        world->ticks.ms = 10999; // 10 whole seconds: not yet more than ten
         form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
         world->ticks.ms = 11000;
@@ -332,10 +334,24 @@ private slots:
         QCOMPARE(read_bytes(path("city.dat")), before);
     }
 
+    // Whatever the load did not read stays as the files hold it: the city file
+    // and the settings' indices, here written in a form the program never writes.
+    void a_failed_load_leaves_the_settings_indices_as_they_were() {
+        const QByteArray settings = "[Params]\r\nHints=1\r\nHome City Index=0x02\r\nCurrent City Index=1\r\n"
+                                    "Locked=0\r\nHint Form=1\r\n";
+        QVERIFY(write_bytes(path("Horavia.ini"), settings));
+        QVERIFY(write_bytes(path("city.dat"), read_bytes(path("city.dat")) + "Broken\r\n1 2 x 4\r\n"));
+        start();
+        QCOMPARE(world->messages.shown.size(), std::size_t{1});
+        QCOMPARE(world->messages.shown[0].text, std::string("Invalid numeric input."));
+        stop();
+        QCOMPARE(read_bytes(path("Horavia.ini")), settings);
+    }
+
     void settings_that_cannot_be_written_are_reported_and_cities_still_saved() {
         // Positions that are not yet their pixels' file values: saving rewrites them.
         QVERIFY(write_bytes(path("city.dat"), "Alpha\r\n0 0 2289 3437\r\n"));
-        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Horavia.ini")));  // a folder in the way
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("Horavia.ini"))); // a folder in the way
         start();
         stop();
         QCOMPARE(world->messages.shown.size(), std::size_t{1});
@@ -454,7 +470,9 @@ private slots:
         start();
         QCOMPARE(form->centralWidget()->size(), QSize(628, 351));
         QCOMPARE(form->map_paint_box()->size(), QSize(437, 291));
-        auto geom = [this](const char* n) { return form->findChild<QWidget*>(QString::fromLatin1(n))->geometry(); };
+        auto geom = [this](const char* n) {
+            return form->findChild<QWidget*>(QString::fromLatin1(n))->geometry();
+        };
         QCOMPARE(geom("HereClockPanel"), QRect(444, 0, 181, 175));
         QCOMPARE(geom("ThereClockPanel"), QRect(444, 176, 181, 175));
         QCOMPARE(geom("CloseBitBtn"), QRect(8, 316, 65, 27));

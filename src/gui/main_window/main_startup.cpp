@@ -109,12 +109,15 @@ void main_form::load_settings() {
 // either the old settings or the new ones, never a mix.
 void main_form::save_settings() {
     const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
-    std::vector<std::pair<std::string, std::string>> values = {
-        {"Hints", flag(state_.settings.hints_on)},
-        {"Home City Index", std::to_string(state_.sel.home_city_ind)},
-        {"Current City Index", std::to_string(state_.sel.curr_city_ind)},
-        {"Locked", flag(state_.settings.map_locked)},
-        {"Hint Form", flag(state_.settings.hint_form_setting)}};
+    std::vector<std::pair<std::string, std::string>> values = {{"Hints", flag(state_.settings.hints_on)}};
+    // After a failed load the indices point into a table that was never read
+    // whole: the file keeps the ones it had.
+    if (state_.cities_loaded) {
+        values.emplace_back("Home City Index", std::to_string(state_.sel.home_city_ind));
+        values.emplace_back("Current City Index", std::to_string(state_.sel.curr_city_ind));
+    }
+    values.emplace_back("Locked", flag(state_.settings.map_locked));
+    values.emplace_back("Hint Form", flag(state_.settings.hint_form_setting));
     // A settings file of a user who never turned the option on keeps its five keys.
     if (state_.settings.exact_dst || state_.settings.exact_dst_stored)
         values.emplace_back("Exact DST", flag(state_.settings.exact_dst));
