@@ -1,0 +1,355 @@
+#include "fuzz/properties.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "data/city_search.h"
+#include "data/data_files.h"
+#include "platform/errors.h"
+#include "platform/ini_file.h"
+
+namespace horavia::fuzz {
+namespace {
+
+constexpr map_size standard_map{437, 291};
+
+class counting_messages final : public message_service {
+public:
+    int shown = 0;
+    void show_message(const std::string&) override { ++shown; }
+    void show_error(const std::string&) override { ++shown; }
+    dialog_answer ask(dialog_kind, const std::string&, dialog_buttons) override {
+        ++shown;
+        return dialog_answer::ok;
+    }
+};
+
+using city_row = std::tuple<std::string, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+
+std::vector<city_row> cities_of(const tables& t) {
+    std::vector<city_row> rows;
+    for (std::int32_t i = 0; i < t.city_count; ++i) {
+        const city_rec& c = t.city_table[static_cast<std::size_t>(i)];
+        rows.emplace_back(c.name, c.zone_ind, c.country_ind, c.x, c.y);
+    }
+    return rows;
+}
+
+bool has_text_after_ctrl_z(const std::string& bytes) {
+    const std::size_t z = bytes.find('\x1a');
+    if (z == std::string::npos)
+        return false;
+    return std::any_of(bytes.begin() + static_cast<std::ptrdiff_t>(z), bytes.end(),
+                       [](char c) { return c != '\x1a' && static_cast<unsigned char>(c) > 0x20; });
+}
+
+// An io_error of the one kind a parse may raise, or its text as a fault.
+template <typename F> std::string parse_or_numeric_error(F parse, bool& failed) {
+    failed = false;
+    try {
+        parse();
+    } catch (const io_error& e) {
+        failed = true;
+        if (e.kind() != io_error_kind::invalid_numeric)
+            return std::string("parse failed with ") + e.what();
+    }
+    return "";
+}
+
+// --- settings ------------------------------------------------------------------
+
+struct text_line {
+    std::string text;
+    std::string end;
+    friend bool operator==(const text_line&, const text_line&) = default;
+};
+
+// Lines end at CR LF, LF or CR; written out apart from ini_document on purpose.
+std::vector<text_line> lines_of(const std::string& s) {
+    std::vector<text_line> lines;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t j = i;
+        while (j < s.size() && s[j] != '\r' && s[j] != '\n')
+            ++j;
+        std::string end;
+        if (j < s.size()) {
+            end = (s[j] == '\r' && j + 1 < s.size() && s[j + 1] == '\n') ? "\r\n" : std::string(1, s[j]);
+        }
+        lines.push_back({s.substr(i, j - i), end});
+        i = j + end.size();
+    }
+    return lines;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    a = trimmed(a);
+    b = trimmed(b);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+               return up(x) == up(y);
+           });
+}
+
+// Every (section, key) the text names, as a reader of it would look them up.
+std::vector<std::pair<std::string, std::string>> keys_named_in(const std::string& content) {
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::string section;
+    for (const text_line& l : lines_of(content)) {
+        const std::string_view t = trimmed(l.text);
+        if (!t.empty() && t.front() == '[') {
+            const std::size_t close = t.find(']');
+            section = std::string(trimmed(t.substr(1, close == std::string_view::npos ? t.npos : close - 1)));
+            continue;
+        }
+        const std::size_t eq = t.find('=');
+        if (!t.empty() && t.front() != ';' && eq != std::string_view::npos)
+            keys.emplace_back(section, std::string(trimmed(t.substr(0, eq))));
+    }
+    return keys;
+}
+
+std::vector<std::string> split_at_nul(const std::string& bytes, std::size_t parts) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (out.size() + 1 < parts) {
+        const std::size_t nul = bytes.find('\0', start);
+        if (nul == std::string::npos)
+            break;
+        out.push_back(bytes.substr(start, nul - start));
+        start = nul + 1;
+    }
+    out.push_back(start <= bytes.size() ? bytes.substr(start) : std::string());
+    out.resize(parts);
+    return out;
+}
+
+// The new text is the old one with one line changed, or with lines added at
+// one place (the line before them may gain the line end it lacked).
+std::string one_place_changed(const std::vector<text_line>& before, const std::vector<text_line>& after) {
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::size_t changed_before = before.size() - head - tail;
+    const std::size_t changed_after = after.size() - head - tail;
+    if (after.size() == before.size())
+        return changed_before <= 1 ? "" : "more than one line changed";
+    if (after.size() < before.size() || after.size() > before.size() + 2)
+        return "lines went missing or too many were added";
+    if (changed_before == 0)
+        return "";
+    // The last old line lacked a line end and got one, then the new lines follow.
+    if (changed_before == 1 && head + 1 == before.size() && before[head].end.empty() &&
+        after[head].text == before[head].text && !after[head].end.empty() && changed_after >= 2)
+        return "";
+    return "an old line changed where lines were added";
+}
+
+} // namespace
+
+std::string check_city_file(const std::string& bytes) {
+    tables first;
+    counting_messages messages;
+    city_parse report;
+    bool failed = false;
+    if (std::string fault = parse_or_numeric_error(
+            [&] { report = parse_cities(bytes, first, messages, standard_map); }, failed);
+        !fault.empty())
+        return fault;
+    if (failed)
+        return first.city_count == 0 ? "" : "a failed parse left cities in the table";
+    if (first.city_count < 1 || first.city_count > max_cities)
+        return "city count out of range";
+    if (report.limit_reached != (first.city_count == max_cities) ||
+        messages.shown != (report.limit_reached ? 1 : 0))
+        return "limit report and message disagree with the count";
+    if (has_text_after_ctrl_z(bytes) && !report.lossy)
+        return "text after a Ctrl-Z not reported as lost";
+
+    const std::string saved = format_cities(first, standard_map);
+    tables second;
+    city_parse again;
+    if (std::string fault = parse_or_numeric_error(
+            [&] { again = parse_cities(saved, second, messages, standard_map); }, failed);
+        !fault.empty() || failed)
+        return "the saved file does not load: " + fault;
+    if (cities_of(second) != cities_of(first))
+        return "the saved file loads back to another table";
+    // Same bytes again: a saved file never calls for a copy of itself at the next start.
+    if (format_cities(second, standard_map) != saved)
+        return "saving again gives other bytes";
+    return "";
+}
+
+std::string check_country_file(const std::string& bytes) {
+    tables first;
+    counting_messages messages;
+    parse_countries(bytes, first, messages);
+    if (first.country_count < 1 || first.country_count > max_countries)
+        return "country count out of range";
+    if (messages.shown != (first.country_count == max_countries ? 1 : 0))
+        return "limit message disagrees with the count";
+    std::string written;
+    for (std::int32_t i = 0; i < first.country_count; ++i) {
+        const std::string& name = first.country_names[static_cast<std::size_t>(i)];
+        if (name.find('\r') != std::string::npos || name.find('\x1a') != std::string::npos)
+            return "a name holds a line or file end";
+        written += name + "\r\n";
+    }
+    tables second;
+    parse_countries(written, second, messages);
+    if (second.country_count != first.country_count)
+        return "the names load back to another count";
+    for (std::int32_t i = 0; i < first.country_count; ++i) {
+        if (second.country_names[static_cast<std::size_t>(i)] !=
+            first.country_names[static_cast<std::size_t>(i)])
+            return "a name loads back otherwise";
+    }
+    return "";
+}
+
+std::string check_zone_file(const std::string& bytes) {
+    tables first;
+    counting_messages messages;
+    bool failed = false;
+    if (std::string fault = parse_or_numeric_error([&] { parse_zones(bytes, first, messages); }, failed);
+        !fault.empty())
+        return fault;
+    if (failed)
+        return first.zone_count == 0 ? "" : "a failed parse left zones in the table";
+    if (first.zone_count < 1 || first.zone_count > max_zones)
+        return "zone count out of range";
+    if (messages.shown != (first.zone_count == max_zones ? 1 : 0))
+        return "limit message disagrees with the count";
+    std::string written;
+    for (std::int32_t i = 0; i < first.zone_count; ++i) {
+        const zone_rec& z = first.zone_table[static_cast<std::size_t>(i)];
+        if (z.name.find('\r') != std::string::npos)
+            return "a name holds a line end";
+        written += z.name + "\r\n" + std::to_string(z.offset) + " " + std::to_string(z.dst_rule) + " " +
+                   std::to_string(z.extra);
+        if (i + 1 < first.zone_count)
+            written += "\r\n";
+    }
+    tables second;
+    if (std::string fault = parse_or_numeric_error([&] { parse_zones(written, second, messages); }, failed);
+        !fault.empty() || failed)
+        return "the written zones do not load: " + fault;
+    if (second.zone_count != first.zone_count)
+        return "the written zones load back to another count";
+    for (std::int32_t i = 0; i < first.zone_count; ++i) {
+        const zone_rec& a = first.zone_table[static_cast<std::size_t>(i)];
+        const zone_rec& b = second.zone_table[static_cast<std::size_t>(i)];
+        if (a.name != b.name || a.offset != b.offset || a.dst_rule != b.dst_rule || a.extra != b.extra)
+            return "a zone loads back otherwise";
+    }
+    return "";
+}
+
+std::string check_settings_write(const std::string& bytes) {
+    const std::vector<std::string> parts = split_at_nul(bytes, 4);
+    const std::string& content = parts[0];
+    const std::string& section = parts[1];
+    const std::string& key = parts[2];
+    const std::string& value = parts[3];
+
+    const ini_document before(content);
+    if (before.content() != content)
+        return "reading and writing back changes the bytes";
+    std::vector<std::pair<std::string, std::string>> probes = keys_named_in(content);
+    probes.emplace_back(section, key);
+    std::vector<std::string> old_values;
+    for (const auto& [s, k] : probes)
+        old_values.push_back(before.read_string(s, k));
+
+    ini_document after = before;
+    if (!after.write_string(section, key, value))
+        return after.content() == content ? "" : "a refused write changed the text";
+    const ini_document reread(after.content());
+    if (after.read_string(section, key) != value || reread.read_string(section, key) != value)
+        return "the written value does not read back";
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const auto& [s, k] = probes[i];
+        if (same_name(s, section) && same_name(k, key))
+            continue;
+        if (after.read_string(s, k) != old_values[i] || reread.read_string(s, k) != old_values[i])
+            return "another key changed: [" + s + "] " + k;
+    }
+    return one_place_changed(lines_of(content), lines_of(after.content()));
+}
+
+std::string check_city_search(const std::string& bytes) {
+    if (bytes.size() < 3)
+        return "";
+    const auto start = static_cast<std::int32_t>(static_cast<signed char>(bytes[0]));
+    const int countries = static_cast<unsigned char>(bytes[1]) % (max_countries + 1);
+    const int zones = static_cast<unsigned char>(bytes[2]) % (max_zones + 1);
+    std::vector<std::string> parts;
+    std::size_t at = 3;
+    for (;;) {
+        const std::size_t nul = bytes.find('\0', at);
+        parts.push_back(bytes.substr(at, nul == std::string::npos ? std::string::npos : nul - at));
+        if (nul == std::string::npos)
+            break;
+        at = nul + 1;
+    }
+    tables t;
+    std::size_t p = 0;
+    const std::string text = parts[p++];
+    for (; t.country_count < countries && p < parts.size(); ++p)
+        t.country_names[static_cast<std::size_t>(t.country_count++)] = parts[p];
+    for (; t.zone_count < zones && p < parts.size(); ++p)
+        t.zone_table[static_cast<std::size_t>(t.zone_count++)].name = parts[p];
+    for (; t.city_count < max_cities && p < parts.size(); ++p) {
+        const std::string& part = parts[p];
+        city_rec& c = t.city_table[static_cast<std::size_t>(t.city_count++)];
+        c.zone_ind = part.size() > 0 ? static_cast<signed char>(part[0]) : 0;
+        c.country_ind = part.size() > 1 ? static_cast<signed char>(part[1]) : 0;
+        c.name = part.size() > 2 ? part.substr(2) : std::string();
+    }
+
+    const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto matches = [&](std::int32_t i) {
+        const city_rec& c = t.city_table[static_cast<std::size_t>(i)];
+        const std::string zone = c.zone_ind >= 0 && c.zone_ind < t.zone_count
+                                     ? t.zone_table[static_cast<std::size_t>(c.zone_ind)].name
+                                     : std::string();
+        const std::string country = c.country_ind >= 0 && c.country_ind < t.country_count
+                                        ? t.country_names[static_cast<std::size_t>(c.country_ind)]
+                                        : std::string();
+        const std::string joined = c.name + zone + country;
+        return !text.empty() &&
+               std::search(joined.begin(), joined.end(), text.begin(), text.end(),
+                           [&](char a, char b) { return fold(a) == fold(b); }) != joined.end();
+    };
+    std::int32_t expected = -1;
+    for (std::int32_t i = std::max(start, 0); i < t.city_count && expected < 0; ++i) {
+        if (matches(i))
+            expected = i;
+    }
+    const std::int32_t found = find_city(t, start, text);
+    if (found != expected)
+        return "found " + std::to_string(found) + ", the first match is " + std::to_string(expected);
+    if (found >= 0 && find_city(t, found, text) != found)
+        return "searching again from the match finds another city";
+    return "";
+}
+
+} // namespace horavia::fuzz
