@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -59,6 +60,126 @@ template <typename F> std::string parse_or_numeric_error(F parse, bool& failed) 
             return std::string("parse failed with ") + e.what();
     }
     return "";
+}
+
+// --- a second reader of the file rules ----------------------------------------------
+
+// The text-file rules written out once more, plainly and apart from
+// text_reader, so that the two can be held against each other on any input.
+class reference_reader {
+public:
+    explicit reference_reader(const std::string& bytes) {
+        const std::size_t z = bytes.find('\x1a');
+        data_ = bytes.substr(0, z);
+        if (z != std::string::npos && has_text_after_ctrl_z(bytes))
+            lost_ = true;
+    }
+    bool at_end() const { return pos_ >= data_.size(); }
+    bool lost() const { return lost_; }
+    int missing() const { return missing_; }
+
+    std::string name() {
+        std::string n;
+        while (pos_ < data_.size() && data_[pos_] != '\r')
+            n += data_[pos_++];
+        if (n.find('\n') != std::string::npos)
+            lost_ = true;
+        past_line_end();
+        return n;
+    }
+    // Empty when the word is no 32-bit integer.
+    std::optional<std::int32_t> number() {
+        while (pos_ < data_.size() && separator(data_[pos_]))
+            ++pos_;
+        if (pos_ >= data_.size()) {
+            ++missing_;
+            return 0;
+        }
+        std::string word;
+        while (pos_ < data_.size() && !separator(data_[pos_]) && word.size() < 32)
+            word += data_[pos_++];
+        if (pos_ < data_.size() && !separator(data_[pos_]))
+            lost_ = true;
+        std::size_t at = 0;
+        bool negative = false;
+        if (word[0] == '+' || word[0] == '-') {
+            negative = word[0] == '-';
+            at = 1;
+        }
+        if (at == word.size())
+            return std::nullopt;
+        long long v = 0;
+        for (; at < word.size(); ++at) {
+            if (word[at] < '0' || word[at] > '9')
+                return std::nullopt;
+            v = v * 10 + (word[at] - '0');
+            if (v > 2147483648LL)
+                return std::nullopt;
+        }
+        v = negative ? -v : v;
+        if (v > 2147483647LL)
+            return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+    void rest_of_line() {
+        while (pos_ < data_.size() && data_[pos_] != '\r') {
+            if (!separator(data_[pos_]))
+                lost_ = true;
+            ++pos_;
+        }
+        past_line_end();
+    }
+
+private:
+    static bool separator(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+    void past_line_end() {
+        if (pos_ < data_.size() && data_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < data_.size() && data_[pos_] == '\n')
+                ++pos_;
+        }
+    }
+
+    std::string data_;
+    std::size_t pos_ = 0;
+    bool lost_ = false;
+    int missing_ = 0;
+};
+
+struct reference_cities {
+    bool numeric_error = false;
+    bool lossy = false;
+    std::vector<city_row> rows; // positions still in file units
+};
+
+reference_cities read_cities_plainly(const std::string& bytes) {
+    reference_cities out;
+    reference_reader in(bytes);
+    bool missing = false;
+    for (;;) {
+        const int missing_before = in.missing();
+        std::string name = in.name();
+        std::int32_t n[4] = {};
+        for (std::int32_t& v : n) {
+            const std::optional<std::int32_t> got = in.number();
+            if (!got) {
+                out.numeric_error = true;
+                return out;
+            }
+            v = *got;
+        }
+        in.rest_of_line();
+        const int m = in.missing() - missing_before;
+        const bool blank = std::all_of(name.begin(), name.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+        if (m > 0 && !(m == 4 && blank))
+            missing = true;
+        out.rows.emplace_back(std::move(name), n[0], n[1], n[2], n[3]);
+        if (out.rows.size() == static_cast<std::size_t>(max_cities) || in.at_end())
+            break;
+    }
+    out.lossy = in.lost() || missing;
+    return out;
 }
 
 // --- settings ------------------------------------------------------------------
@@ -173,8 +294,11 @@ std::string check_city_file(const std::string& bytes) {
             [&] { report = parse_cities(bytes, first, messages, standard_map); }, failed);
         !fault.empty())
         return fault;
-    if (failed)
+    if (failed) {
+        if (!read_cities_plainly(bytes).numeric_error)
+            return "the parser finds a bad number the plain reader took";
         return first.city_count == 0 ? "" : "a failed parse left cities in the table";
+    }
     if (first.city_count < 1 || first.city_count > max_cities)
         return "city count out of range";
     if (report.limit_reached != (first.city_count == max_cities) ||
@@ -182,6 +306,20 @@ std::string check_city_file(const std::string& bytes) {
         return "limit report and message disagree with the count";
     if (has_text_after_ctrl_z(bytes) && !report.lossy)
         return "text after a Ctrl-Z not reported as lost";
+    {
+        // Both readers agree on every city (positions compared in pixels) and on what was lost.
+        const reference_cities plain = read_cities_plainly(bytes);
+        if (plain.numeric_error)
+            return "the plain reader finds a bad number the parser took";
+        std::vector<city_row> expected;
+        for (const auto& [name, zone, country, x, y] : plain.rows)
+            expected.emplace_back(name, zone, country, file_to_pixel(x, standard_map.width),
+                                  file_to_pixel(y, standard_map.height));
+        if (expected != cities_of(first))
+            return "the parser and the plain reader read different cities";
+        if (plain.lossy != report.lossy)
+            return "the parser and the plain reader disagree on what was lost";
+    }
 
     const std::string saved = format_cities(first, standard_map);
     tables second;

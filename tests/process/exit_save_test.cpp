@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -97,12 +98,16 @@ TEST(exit_save, a_kill_at_any_moment_leaves_each_file_old_or_new_and_whole) {
     put_reference_files(app);
     const std::string old_cities = respaced_cities();
 
-    // One undisturbed run tells what "new" is.
+    // One undisturbed run tells what "new" is, and how long the exit takes.
     write_bytes(app.file("city.dat"), old_cities);
     write_bytes(app.file("Horavia.ini"), old_settings);
     start_and_wait_until_shown(app);
+    const auto term_sent = std::chrono::steady_clock::now();
     app.signal(SIGTERM);
     ASSERT_EQ(app.wait_for_exit(10s), 0) << app.errors();
+    const auto exit_us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - term_sent)
+            .count();
     const std::string new_cities = read_bytes(app.file("city.dat"));
     const std::string new_settings = read_bytes(app.file("Horavia.ini"));
     ASSERT_NE(new_cities, old_cities);
@@ -113,7 +118,10 @@ TEST(exit_save, a_kill_at_any_moment_leaves_each_file_old_or_new_and_whole) {
 
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> before_term_us(0, 3000);
-    std::uniform_int_distribution<int> before_kill_us(0, 20000);
+    // SIGKILL from 0 to 20 ms after SIGTERM, or over the whole exit where a
+    // slow disk or a sanitizer makes it longer.
+    const int kill_window_us = static_cast<int>(std::clamp<long long>(exit_us * 3 / 2, 20000, 500000));
+    std::uniform_int_distribution<int> before_kill_us(0, kill_window_us);
     int runs = 0, cities_new = 0, settings_new = 0, temp_left = 0;
     const auto until = std::chrono::steady_clock::now() + 40s;
     while (runs < 400 && std::chrono::steady_clock::now() < until) {
@@ -146,11 +154,13 @@ TEST(exit_save, a_kill_at_any_moment_leaves_each_file_old_or_new_and_whole) {
     }
     ASSERT_GE(runs, 50);
     RecordProperty("runs", runs);
+    RecordProperty("kill_window_us", kill_window_us);
     RecordProperty("cities_new", cities_new);
     RecordProperty("settings_new", settings_new);
     RecordProperty("runs_leaving_a_temporary_file", temp_left);
-    std::cout << runs << " kills: city.dat new after " << cities_new << ", Horavia.ini new after "
-              << settings_new << ", a temporary file left by " << temp_left << "\n";
+    std::cout << runs << " kills within " << kill_window_us / 1000 << " ms of SIGTERM: city.dat new after "
+              << cities_new << ", Horavia.ini new after " << settings_new << ", a temporary file left by "
+              << temp_left << "\n";
     // Proof that the kills landed inside the save, not only before or after it.
     EXPECT_GT(cities_new, 0);
     EXPECT_LT(cities_new, runs);
