@@ -182,6 +182,7 @@ TEST(exit_save, a_signal_while_a_start_up_box_waits_ends_the_program_with_its_sa
         put_reference_files(app);
         write_bytes(app.file("country.dat"), shipped("country.dat") + "One more\r\n");
         write_bytes(app.file("city.dat"), respaced_cities());
+        write_bytes(app.file("Horavia.ini"), old_settings);
         app.start();
         ASSERT_TRUE(app.wait_for_read("country.dat", 10s));
         ::usleep(300 * 1000); // the box is up by now; a signal before it must work as well
@@ -189,9 +190,10 @@ TEST(exit_save, a_signal_while_a_start_up_box_waits_ends_the_program_with_its_sa
         const auto status = app.wait_for_exit(5s);
         ASSERT_TRUE(status.has_value()) << "still running 5 s after signal " << sig;
         EXPECT_EQ(*status, 0);
-        EXPECT_EQ(read_bytes(app.file("Horavia.ini")), "[Params]\r\nHints=1\r\nHome City Index=0\r\nCurrent "
-                                                       "City Index=0\r\nLocked=0\r\nHint Form=1\r\n");
+        // The cities were read whole and are saved; the settings, not yet read
+        // when the window was still to be shown, stay as they were.
         EXPECT_EQ(read_bytes(app.file("city.dat")), shipped("city.dat"));
+        EXPECT_EQ(read_bytes(app.file("Horavia.ini")), old_settings);
     }
 }
 

@@ -202,6 +202,7 @@ private:
     int title_writes_ = 0;
     bool shown_once_ = false;
     bool destroyed_ = false;
+    bool settings_loaded_ = false; // load_settings ran: the settings may be written back
 
     std::unique_ptr<map_obj> map_obj_;
     std::optional<QImage> world_bitmap_;

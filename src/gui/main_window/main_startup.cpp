@@ -82,7 +82,11 @@ void main_form::form_destroy() {
         return;
     destroyed_ = true;
     clock_timer_.stop();
-    guarded([this] { save_settings(); });
+    // A program ended before its window was first shown (a signal during a
+    // start-up box) never read its settings: writing would replace them with
+    // the defaults.
+    if (settings_loaded_)
+        guarded([this] { save_settings(); });
     if (map_obj_)
         guarded([this] { map_obj_->save_cities(); });
     map_obj_.reset();
@@ -90,6 +94,7 @@ void main_form::form_destroy() {
 }
 
 void main_form::load_settings() {
+    settings_loaded_ = true;
     const ini_file ini(settings_file_path(state_));
     state_.settings.hints_on = ini.read_bool(section, "Hints", true);
     hints_itm_->setChecked(state_.settings.hints_on);
