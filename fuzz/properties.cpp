@@ -283,6 +283,41 @@ std::string one_place_changed(const std::vector<text_line>& before, const std::v
     return "an old line changed where lines were added";
 }
 
+// The settings' integer rule, written out plainly: blanks around, then a
+// decimal with an optional sign that fits in 32 bits, or "$" / "0x" and up to
+// 32 bits of hexadecimal, wrapped into the signed range.
+std::optional<std::int32_t> profile_int_plainly(std::string_view text) {
+    text = trimmed(text);
+    std::string_view hex;
+    if (!text.empty() && text.front() == '$')
+        hex = text.substr(1);
+    else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        hex = text.substr(2);
+    else {
+        const bool negative = !text.empty() && text.front() == '-';
+        if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+            text.remove_prefix(1);
+        if (text.empty() ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        while (text.size() > 1 && text.front() == '0')
+            text.remove_prefix(1);
+        if (text.size() > 10)
+            return std::nullopt;
+        const long long v = std::stoll(std::string(text)) * (negative ? -1 : 1);
+        if (v < -2147483648LL || v > 2147483647LL)
+            return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+    while (hex.size() > 1 && hex.front() == '0')
+        hex.remove_prefix(1);
+    if (hex.empty() || hex.size() > 8 || !std::all_of(hex.begin(), hex.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        }))
+        return std::nullopt;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::stoul(std::string(hex), nullptr, 16)));
+}
+
 } // namespace
 
 std::string check_city_file(const std::string& bytes) {
@@ -407,6 +442,12 @@ std::string check_settings_write(const std::string& bytes) {
     const std::string& section = parts[1];
     const std::string& key = parts[2];
     const std::string& value = parts[3];
+
+    std::int32_t read = 0;
+    const bool is_int = parse_profile_int(value, read);
+    const std::optional<std::int32_t> plain = profile_int_plainly(value);
+    if (is_int != plain.has_value() || (is_int && read != *plain))
+        return "the integer reader and the plain rule disagree on \"" + value + "\"";
 
     const ini_document before(content);
     if (before.content() != content)
