@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/tables.h"
@@ -109,6 +110,10 @@ struct app_state {
     // only then: after a failed load the table is incomplete, and saving it
     // would destroy the stored cities.
     bool cities_loaded = false;
+    // "city.dat" as read, kept when the load passed over part of it so that
+    // the next save would lose that part for good; keep_damaged_city_file
+    // puts it beside the file before any save.
+    std::optional<std::string> damaged_city_file;
     // Folders, each with its trailing '/'. app_dir holds the reference data,
     // the map and the help; the user's own files live in cities_dir and
     // config_dir, which are app_dir itself when left empty.

@@ -152,21 +152,26 @@ std::string msg_damaged_city_file_kept(const std::string& copy_path) {
 
 void load_cities(app_state& state, message_service& messages, map_size size) {
     state.cities_loaded = false;
+    state.damaged_city_file.reset();
     state.data.city_count = 0;
-    const std::string path = city_file_path(state);
-    const std::string bytes = read_whole_file(path);
+    std::string bytes = read_whole_file(city_file_path(state));
     const city_parse report = parse_cities(bytes, state.data, messages, size);
-    if ((report.lossy || report.limit_reached) && format_cities(state.data, size) != bytes) {
-        try {
-            const kept_copy copy = keep_copy_beside(path, bytes);
-            if (copy.made_now)
-                messages.show_message(msg_damaged_city_file_kept(copy.path));
-        } catch (const io_error&) {
-            messages.show_message(msg_damaged_city_file_left);
-            return;
-        }
-    }
+    if ((report.lossy || report.limit_reached) && format_cities(state.data, size) != bytes)
+        state.damaged_city_file = std::move(bytes);
     state.cities_loaded = true;
+}
+
+void keep_damaged_city_file(app_state& state, message_service& messages) {
+    if (!state.cities_loaded || !state.damaged_city_file)
+        return;
+    try {
+        const kept_copy copy = keep_copy_beside(city_file_path(state), *state.damaged_city_file);
+        if (copy.made_now)
+            messages.show_message(msg_damaged_city_file_kept(copy.path));
+    } catch (const io_error&) {
+        messages.show_message(msg_damaged_city_file_left);
+        state.cities_loaded = false;
+    }
 }
 
 std::string format_cities(const tables& data, map_size size) {

@@ -41,12 +41,16 @@ void load_zones(app_state& state, message_service& messages);
 // it back unchanged.
 //
 // Where the load passed over part of the file or read it otherwise than a
-// save writes it back (parse_cities' report), and the save would therefore
-// change more than the layout, the file as it was is first kept beside it
-// (keep_copy_beside) and the user is told where, once. When no copy can be
-// made, the user is told that, and cities_loaded stays false so that the
-// file is never rewritten.
+// save writes it back (parse_cities' report), so that the save would change
+// more than the layout, the bytes as read are kept in state.damaged_city_file.
 void load_cities(app_state& state, message_service& messages, map_size size);
+
+// Before anything may replace a damaged "city.dat": keeps the file as it was
+// beside it (keep_copy_beside) and tells the user where, once. When no copy
+// can be made, tells the user that and clears cities_loaded, so that the file
+// is never rewritten. Nothing to do after an undamaged load. A run that never
+// saves (the command line's conversion) need not call it.
+void keep_damaged_city_file(app_state& state, message_service& messages);
 
 // What a parse of "city.dat" noticed beyond the cities themselves.
 struct city_parse {
@@ -62,7 +66,7 @@ void parse_countries(const std::string& bytes, tables& data, message_service& me
 void parse_zones(const std::string& bytes, tables& data, message_service& messages);
 city_parse parse_cities(const std::string& bytes, tables& data, message_service& messages, map_size size);
 
-// The message of load_cities after it kept a copy at `copy_path`.
+// The message of keep_damaged_city_file after it kept a copy at `copy_path`.
 std::string msg_damaged_city_file_kept(const std::string& copy_path);
 // ... and after no copy could be made.
 inline constexpr const char* msg_damaged_city_file_left =

@@ -17,6 +17,7 @@ void map_obj::load_tables() {
     load_countries(state_, sv_.messages);
     load_zones(state_, sv_.messages);
     load_cities(state_, sv_.messages, size_);
+    keep_damaged_city_file(state_, sv_.messages);
 }
 
 void map_obj::save_cities() {

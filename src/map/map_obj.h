@@ -26,7 +26,8 @@ public:
 
     // This year's daylight-saving window, then the countries, zones and cities.
     // Throws io_error; the tables read so far stay, and "city.dat" is then
-    // never written back.
+    // never written back. A city file read in part is kept beside it first
+    // (keep_damaged_city_file).
     void load_tables();
     // Writes "city.dat" back (only after a complete load). Throws io_error.
     void save_cities();

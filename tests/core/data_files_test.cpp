@@ -66,6 +66,12 @@ std::vector<std::string> texts_of(const fake_messages& m) {
 
 using testing::io_error_kind_of;
 
+// As the map object loads the user's cities: a damaged file is kept first.
+void load_and_keep(app_state& state, fake_messages& messages) {
+    load_cities(state, messages, standard_map);
+    keep_damaged_city_file(state, messages);
+}
+
 // --- reading the three files -------------------------------------------------
 
 std::string fixture(const std::string& dir, const char* name = "city.dat") {
@@ -264,8 +270,8 @@ TEST_P(table_limit_test, stops_at_the_capacity_with_its_message) {
         EXPECT_EQ(state.data.city_count, c.count);
         EXPECT_TRUE(state.cities_loaded);
         last_name = state.data.city_table[c.count - 1].name;
-        if (c.unreadable_after > 0) // the cities the limit drops are kept in a copy
-            expected.push_back("message: " + msg_damaged_city_file_kept(dir.file("city.dat.bak")));
+        EXPECT_EQ(state.damaged_city_file.has_value(), c.unreadable_after > 0)
+            << "the cities the limit drops";
         break;
     }
     EXPECT_EQ(texts_of(messages), expected);
@@ -405,7 +411,7 @@ TEST(data_files, damaged_reference_files_leave_the_city_file_byte_for_byte) {
         state.app_dir = dir.dir();
         load_countries(state, messages);
         load_zones(state, messages);
-        load_cities(state, messages, standard_map);
+        load_and_keep(state, messages);
         save_cities(state, standard_map);
         EXPECT_EQ(read_bytes(dir.file("city.dat")), read_bytes(shipped_dir + "/city.dat"))
             << "with an empty " << damaged;
@@ -453,7 +459,7 @@ TEST_P(damaged_city_file_test, is_kept_beside_before_anything_replaces_it) {
     app_state state;
     fake_messages messages;
     state.app_dir = dir.dir();
-    load_cities(state, messages, standard_map);
+    load_and_keep(state, messages);
     EXPECT_TRUE(state.cities_loaded);
     ASSERT_EQ(messages.shown.size(), 1u + GetParam().limit_messages);
     EXPECT_EQ(messages.shown.back().text, msg_damaged_city_file_kept(dir.file("city.dat.bak")));
@@ -462,7 +468,7 @@ TEST_P(damaged_city_file_test, is_kept_beside_before_anything_replaces_it) {
     save_cities(state, standard_map);
     EXPECT_NE(read_bytes(dir.file("city.dat")), damaged);
     fake_messages later;
-    load_cities(state, later, standard_map);
+    load_and_keep(state, later);
     save_cities(state, standard_map);
     EXPECT_EQ(later.shown.size(), static_cast<std::size_t>(GetParam().limit_messages));
     EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), damaged);
@@ -484,7 +490,7 @@ TEST(data_files, exactly_100_cities_as_the_save_writes_them_need_no_copy) {
     app_state state;
     fake_messages messages;
     state.app_dir = dir.dir();
-    load_cities(state, messages, standard_map);
+    load_and_keep(state, messages);
     EXPECT_EQ(texts_of(messages), std::vector<std::string>{"message: Cities limit reached!"});
     EXPECT_FALSE(fs::exists(dir.path() / "city.dat.bak"));
 }
@@ -498,14 +504,14 @@ TEST(data_files, a_copy_never_replaces_an_earlier_one) {
     app_state state;
     fake_messages messages;
     state.app_dir = dir.dir();
-    load_cities(state, messages, standard_map);
+    load_and_keep(state, messages);
     EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), "the good list\r\n");
     EXPECT_EQ(read_bytes(dir.file("city.dat.bak2")), fixture("ctrl_z"));
     EXPECT_EQ(texts_of(messages),
               std::vector<std::string>{"message: " + msg_damaged_city_file_kept(dir.file("city.dat.bak2"))});
 
     fake_messages again;
-    load_cities(state, again, standard_map); // the file is as damaged as before
+    load_and_keep(state, again); // the file is as damaged as before
     EXPECT_TRUE(again.shown.empty()) << "the user was told already";
     EXPECT_FALSE(fs::exists(dir.path() / "city.dat.bak3"));
 }
@@ -520,7 +526,7 @@ TEST(data_files, a_damaged_city_file_that_cannot_be_copied_is_never_replaced) {
     app_state state;
     fake_messages messages;
     state.app_dir = dir.file("app") + "/";
-    load_cities(state, messages, standard_map);
+    load_and_keep(state, messages);
     EXPECT_EQ(texts_of(messages),
               std::vector<std::string>{std::string("message: ") + msg_damaged_city_file_left});
     EXPECT_FALSE(state.cities_loaded);

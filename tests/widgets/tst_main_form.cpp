@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "data/data_files.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/help_viewer.h"
 #include "gui/widgets/paint_box.h"
@@ -346,6 +347,21 @@ private slots:
         QCOMPARE(world->messages.shown[0].text, std::string("Invalid numeric input."));
         stop();
         QCOMPARE(read_bytes(path("Horavia.ini")), settings);
+    }
+
+    // The program's own start: a city file that loads in part is kept before
+    // the exit save could make the loss permanent.
+    void a_damaged_city_file_is_kept_beside_and_the_user_told_where() {
+        const QByteArray damaged = read_bytes(path("city.dat")) + "\x1a"
+                                                                  "Cities after the end mark\r\n";
+        QVERIFY(write_bytes(path("city.dat"), damaged));
+        start();
+        QCOMPARE(world->messages.shown.size(), std::size_t{1});
+        QCOMPARE(world->messages.shown[0].text,
+                 msg_damaged_city_file_kept((dir->path() + QStringLiteral("/city.dat.bak")).toStdString()));
+        stop();
+        QCOMPARE(read_bytes(path("city.dat.bak")), damaged);
+        QVERIFY(!read_bytes(path("city.dat")).contains('\x1a'));
     }
 
     void settings_that_cannot_be_written_are_reported_and_cities_still_saved() {
