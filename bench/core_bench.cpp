@@ -1,15 +1,27 @@
-// What a pointer move costs in the core, and what loading the shipped data costs at start.
+// The core's hot paths: what a pointer move, an arrow key and a typed search
+// cost in the core, and what loading the shipped data at start and writing
+// the city file at exit cost. Every case works on the shipped data.
+//
 // The time-zone database is read once per process, so only the first run of
 // exact_zones_first_start pays for it: run that one alone, in a fresh process,
 // for the start-up cost (bench/core_bench --benchmark_filter=first_start).
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "data/data_files.h"
 #include "map/map_obj.h"
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
 #include "timecalc/exact_dst.h"
+#include "timecalc/time_diff.h"
 
 using namespace horavia;
 
@@ -24,12 +36,138 @@ app_state loaded_state(testing::fake_world& world) {
     return state;
 }
 
+// The shipped data with the program's state as start-up leaves it: the Here
+// clock active on 15 June, when daylight saving splits the zones.
+struct shipped_world {
+    testing::fake_world world;
+    app_state state = loaded_state(world);
+    testing::recording_canvas surface;
+    map_obj map{state, world.sv, surface, map_size{}};
+
+    shipped_world() {
+        state.clocks.display_date = 615;
+        state.clocks.here_active = true;
+    }
+};
+
+// The pointer's walk over the map: rows across it, seven pixels a move.
+map_point walk(int& step) {
+    step = (step + 1) % 1000;
+    return {(step * 7) % 437, 20 + (step / 62) * 16};
+}
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class scratch_dir {
+public:
+    scratch_dir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "horavia_bench_XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    scratch_dir(const scratch_dir&) = delete;
+    scratch_dir& operator=(const scratch_dir&) = delete;
+    ~scratch_dir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string dir() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Start-up: the three data files.
 void load_shipped_tables(benchmark::State& s) {
     testing::fake_world world;
     for (auto _ : s)
         benchmark::DoNotOptimize(loaded_state(world));
 }
 BENCHMARK(load_shipped_tables);
+
+// Exit: "city.dat" rewritten through its temporary file.
+void save_shipped_cities(benchmark::State& s) {
+    shipped_world w;
+    const scratch_dir scratch;
+    w.state.app_dir = scratch.dir();
+    for (auto _ : s)
+        save_cities(w.state, w.map.size());
+}
+BENCHMARK(save_shipped_cities);
+
+void nearest_city(benchmark::State& s) {
+    shipped_world w;
+    int step = 0;
+    for (auto _ : s) {
+        w.state.sel.curr_pos = walk(step);
+        benchmark::DoNotOptimize(w.map.get_nearest_city_ind());
+    }
+}
+BENCHMARK(nearest_city);
+
+// The core's share of one update_time pass for a pointer move: the nearest
+// city made current with its time difference, weekday labels, location line
+// and markers, then the other clock's value.
+void update_time_pass(benchmark::State& s) {
+    shipped_world w;
+    const std::int32_t t = 9 * 60;
+    int step = 0;
+    for (auto _ : s) {
+        w.state.sel.curr_pos = walk(step);
+        w.map.snap_to_city(t);
+        benchmark::DoNotOptimize(
+            shift_time(t, w.state.clocks.time_diff, w.state.clocks.here_active, w.state.clocks.hrs24_mode));
+        w.surface.calls.clear();
+    }
+}
+BENCHMARK(update_time_pass);
+
+// An arrow key: the step to the nearest city in one direction, made current.
+void arrow_step(benchmark::State& s) {
+    shipped_world w;
+    std::uint8_t direction = 0;
+    for (auto _ : s) {
+        w.map.set_curr_pos_via_arrow(direction);
+        w.state.sel.curr_city_ind = w.map.get_nearest_city_ind();
+        direction = static_cast<std::uint8_t>((direction + 1) % 4);
+        benchmark::DoNotOptimize(w.state.sel.curr_pos);
+    }
+}
+BENCHMARK(arrow_step);
+
+// The city search as the search edit runs it: each city's name, zone and
+// country joined and upper-cased in ASCII, the upper-cased text looked for in
+// it. The core has no search routine of its own yet; this is the same loop.
+std::int32_t search_cities(const tables& t, const std::string& text, std::int32_t start) {
+    const auto upper = [](std::string v) {
+        std::transform(v.begin(), v.end(), v.begin(),
+                       [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
+        return v;
+    };
+    for (std::int32_t i = start; i < t.city_count; ++i) {
+        const city_rec& c = t.city_table[i];
+        const std::string joined = upper(c.name + zone_at(t, c.zone_ind).name + country_at(t, c.country_ind));
+        const std::string wanted = upper(text);
+        if (!wanted.empty() && joined.find(wanted) != std::string::npos)
+            return i;
+    }
+    return -1;
+}
+
+// A typed text that no city holds: every one of a full table of 100 cities is examined.
+void search_100_cities(benchmark::State& s) {
+    shipped_world w;
+    tables& t = w.state.data;
+    for (std::int32_t i = t.city_count; i < max_cities; ++i) {
+        t.city_table[i] = t.city_table[i % t.city_count];
+        t.city_table[i].name += " II";
+    }
+    t.city_count = max_cities;
+    const std::string text = "qzx";
+    for (auto _ : s)
+        benchmark::DoNotOptimize(search_cities(t, text, 0));
+}
+BENCHMARK(search_100_cities);
 
 // One pointer move over the map: nearest city, time difference, location line.
 void snap_to_city_on_pointer_move(benchmark::State& s) {

@@ -1,0 +1,293 @@
+#!/usr/bin/env bash
+# Whole-program figures for Horavia beside a bare Qt window of the same shape
+# (the floor, bench/floor), measured from outside under Xvfb:
+#   - time from exec to the first painted frame (damage_watch: an X damage
+#     watch set up before the exec), and to the window's map;
+#   - resident and private memory 2 s after the start (/proc/PID/smaps_rollup);
+#   - CPU time and wake-ups (voluntary + involuntary context switches of all
+#     threads) over an idle stretch with the window focused (Qt's application
+#     state active) and with a dummy window focused (inactive), plus how many
+#     repaints reached the screen meanwhile;
+#   - CPU time, wake-ups and screen area repainted per pointer move, over paced
+#     moves across the map.
+# The two programs run interleaved, each from a fresh copy of its files, in a
+# clean environment with a private fontconfig cache and runtime folder. Each
+# figure is printed for both as min-max (median) over the runs, with the ratio
+# of the medians. Nothing here is a pass or fail: it only measures.
+#
+# Usage: bench/measure_whole.sh [-n RUNS] [-i IDLE_S] [-m MOVES] [-p PACE_MS]
+#                               [-b BUILD_DIR] [-a HORAVIA] [-k]
+#   -n runs of each program (5)         -i idle stretch in seconds (60)
+#   -m pointer moves (1000)             -p pause between moves in ms (10)
+#   -b build tree with the floor and the watcher (build/bench)
+#   -a the Horavia executable (BUILD_DIR/app/horavia)
+#   -k keep the work folder with every raw figure and log
+# Build first: cmake --preset bench && cmake --build --preset bench
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=5
+idle=60
+moves=1000
+pace_ms=10
+build=$root/build/bench
+app=
+keep=0
+while getopts "n:i:m:p:b:a:kh" opt; do
+    case $opt in
+    n) runs=$OPTARG ;;
+    i) idle=$OPTARG ;;
+    m) moves=$OPTARG ;;
+    p) pace_ms=$OPTARG ;;
+    b) build=$OPTARG ;;
+    a) app=$OPTARG ;;
+    k) keep=1 ;;
+    *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
+    esac
+done
+app=${app:-$build/app/horavia}
+watch=$build/bench/damage_watch
+floor=$build/bench/floor/horavia_floor
+
+# --- what it needs ------------------------------------------------------------
+missing=()
+need() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
+need Xvfb xvfb
+need xdotool xdotool
+need fc-cache fontconfig
+need awk mawk
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "missing Debian packages: ${missing[*]} (apt-get install ${missing[*]})" >&2
+    exit 1
+fi
+for f in "$app" "$watch" "$floor"; do
+    if [ ! -x "$f" ]; then
+        echo "not built: $f" >&2
+        echo "build it with: cmake --preset bench && cmake --build --preset bench" >&2
+        echo "(which needs the packages qt6-base-dev libbenchmark-dev libx11-dev libxdamage-dev)" >&2
+        exit 1
+    fi
+done
+if [ ! -r /proc/self/smaps_rollup ] || [ ! -r /proc/self/schedstat ]; then
+    echo "this kernel has no /proc/PID/smaps_rollup or schedstat" >&2
+    exit 1
+fi
+
+# --- a private, quiet environment ---------------------------------------------
+work=$(mktemp -d /tmp/horavia-measure.XXXXXX)
+xvfb=
+watcher=
+cleanup() {
+    if [ -n "$watcher" ]; then kill "$watcher" 2>/dev/null || true; fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    if [ "$keep" = 1 ]; then echo "raw figures and logs kept in $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+mkdir -p "$work/home" "$work/fontcache" "$work/pristine"
+mkdir -m 700 "$work/runtime"
+# The system's font rules, but a cache no other program rewrites mid-run.
+cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+  <cachedir>$work/fontcache</cachedir>
+</fontconfig>
+EOF
+# Horavia reads and writes its files beside the executable: it runs as a copy
+# beside the shipped data, reset before each start, so no run sees another's
+# settings or cities and the build tree's own files are left alone.
+cp -p "$app" "$root"/shipped/* "$work/pristine/"
+app_name=$(basename "$app")
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nocursor 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start (see $work/xvfb.log)" >&2; exit 1; }
+display=:$(head -n 1 "$work/display")
+
+run_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$display"
+    XDG_RUNTIME_DIR="$work/runtime" FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb)
+x() { DISPLAY=$display "$@"; }
+"${run_env[@]}" fc-cache >/dev/null 2>&1 || true
+
+# --- reading a running program ------------------------------------------------
+cpu_ns() {  # run time of all its threads
+    local sum=0 t f
+    for f in /proc/"$1"/task/*/schedstat; do
+        read -r t _ <"$f" && sum=$((sum + t))
+    done
+    echo "$sum"
+}
+wakeups() {  # context switches of all its threads
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { s += $2 } END { print s + 0 }'
+}
+memory_kib() {  # resident, private, private dirty
+    awk '/^Rss:/ { r = $2 } /^Private_(Clean|Dirty):/ { p += $2 } /^Private_Dirty:/ { d = $2 }
+         END { print r, p, d }' /proc/"$1"/smaps_rollup
+}
+# Asks the watcher for the damage since its last report: "events area".
+damage_report() {
+    local out=$1 wpid=$2 before
+    before=$(grep -c '^damage ' "$out" || true)
+    kill -USR1 "$wpid"
+    for _ in $(seq 200); do
+        [ "$(grep -c '^damage ' "$out" || true)" -gt "$before" ] && break
+        sleep 0.01
+    done
+    grep '^damage ' "$out" | tail -n 1 | awk '{ print $3, $5 }'
+}
+wait_for_line() {  # file, pattern, seconds
+    for _ in $(seq $(($3 * 100))); do
+        grep -q "$2" "$1" && return 0
+        sleep 0.01
+    done
+    return 1
+}
+
+# The pointer path: rows of up to 100 moves across the map, back and forth.
+# The map's top-left corner is 4 pixels in and the menu bar plus 56 down.
+move_path() {  # window x, y, height
+    awk -v wx="$1" -v wy="$2" -v wh="$3" -v n="$moves" -v pace="$pace_ms" 'BEGIN {
+        mx = wx + 4; my = wy + (wh - 351) + 56
+        rows = int((n + 99) / 100)
+        for (i = 0; i < n; ++i) {
+            r = int(i / 100); k = i % 100; per = (r < rows - 1) ? 100 : n - r * 100
+            f = per > 1 ? k / (per - 1) : 0
+            if (r % 2) f = 1 - f
+            printf "mousemove %d %d sleep %.3f ", mx + 10 + int(f * 416), my + int(20 + (r + 0.5) * 251 / rows), pace / 1000
+        }
+    }'
+}
+
+# One start of one program; appends one line of figures to $work/KIND.dat:
+# first_ms mapped_ms rss priv dirty fg_cpu_ms fg_wake fg_paints bg_cpu_ms bg_wake bg_paints
+# move_cpu_us move_wake move_area
+measure() {
+    local kind=$1 record=$2
+    local out=$work/$kind.watch log=$work/$kind.log
+    shift 2
+    x xdotool mousemove 8 8  # over the dummy window, away from the program
+    if [ "$kind" = horavia ]; then
+        rm -rf "$work/app" && cp -rp "$work/pristine" "$work/app"
+    fi
+    local t0 pid wpid win dummy geometry wx wy wh
+    t0=$(date +%s%N)
+    "${run_env[@]}" FLOOR_LOG_STATE=1 "$watch" --dummy -- "$@" >"$out" 2>"$log" &
+    wpid=$!
+    watcher=$wpid
+    if ! wait_for_line "$out" '^first_damage' 10; then
+        echo "$kind: no painted frame within 10 s (see $log)" >&2
+        kill "$wpid" 2>/dev/null || true
+        exit 1
+    fi
+    pid=$(awk '/^pid/ { print $2 }' "$out")
+    win=$(awk '/^mapped/ { print $4 }' "$out")
+    dummy=$(awk '/^dummy/ { print $2 }' "$out")
+    geometry=$(awk '/^mapped/ { print $6 }' "$out")
+    IFS='x+' read -r _ wh wx wy <<<"$geometry"
+    if [ "$record" = 0 ]; then  # a warm-up start
+        kill "$wpid"; wait "$wpid" 2>/dev/null || true; sleep 1; return
+    fi
+
+    local first mapped mem
+    first=$(awk '/^first_damage/ { print $2 }' "$out")
+    mapped=$(awk '/^mapped/ { print $2 }' "$out")
+    sleep "$(awk -v t0="$t0" -v now="$(date +%s%N)" 'BEGIN { s = 2 - (now - t0) / 1e9; print (s > 0 ? s : 0) }')"
+    mem=$(memory_kib "$pid")
+
+    # Idle with the window focused, then with the dummy focused.
+    local idle_fig=() c0 w0 focus cpu wake paints
+    for focus in "$win" "$dummy"; do
+        x xdotool windowfocus "$focus"
+        sleep 2  # Qt changes its application state and repaints once
+        damage_report "$out" "$wpid" >/dev/null
+        c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid")
+        sleep "$idle"
+        cpu=$(awk -v c="$(($(cpu_ns "$pid") - c0))" 'BEGIN { printf "%.2f", c / 1e6 }')
+        wake=$(($(wakeups "$pid") - w0))
+        paints=$(damage_report "$out" "$wpid" | cut -d' ' -f1)
+        idle_fig+=("$cpu $wake $paints")
+    done
+    if [ "$kind" = floor ]; then
+        grep -q 'state: inactive' "$log" ||
+            echo "warning: focusing the dummy window did not make the floor inactive" >&2
+    fi
+
+    # Paced pointer moves across the map, with the window focused again.
+    x xdotool windowfocus "$win"
+    local path m0
+    path=$(move_path "$wx" "$wy" "$wh")
+    # shellcheck disable=SC2086  # the path is a list of xdotool commands
+    x xdotool ${path%% sleep*}  # onto the path's first point; the map takes the focus it wants
+    sleep 1
+    damage_report "$out" "$wpid" >/dev/null
+    c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid")
+    # shellcheck disable=SC2086  # the path is a list of xdotool commands
+    x xdotool $path
+    sleep 0.3  # the last move's repaint
+    m0=$(damage_report "$out" "$wpid")
+    local move_fig
+    move_fig=$(awk -v c="$(($(cpu_ns "$pid") - c0))" -v w="$(($(wakeups "$pid") - w0))" -v a="${m0#* }" -v n="$moves" \
+        'BEGIN { printf "%.1f %.2f %.0f", c / n / 1000, w / n, a / n }')
+
+    kill "$wpid"
+    wait "$wpid" 2>/dev/null || true
+    echo "$first $mapped $mem ${idle_fig[0]} ${idle_fig[1]} $move_fig" >>"$work/$kind.dat"
+    sleep 1  # let Xvfb tear the last client down before the next start
+}
+
+run_horavia() { measure horavia "$1" "$work/app/$app_name"; }
+run_floor() { measure floor "$1" "$floor" "$work/pristine/world.bmp"; }
+
+echo "Horavia: $app"
+echo "floor:   $floor"
+echo "$runs interleaved runs, ${idle} s idle, $moves moves every $pace_ms ms, Xvfb $display"
+run_horavia 0
+run_floor 0
+for i in $(seq "$runs"); do
+    # Alternate which program goes first, so neither always follows the other.
+    if [ $((i % 2)) = 1 ]; then run_horavia 1; run_floor 1; else run_floor 1; run_horavia 1; fi
+    echo "run $i of $runs done" >&2
+done
+
+# --- the table ----------------------------------------------------------------
+# column, label, divisor (kB -> MiB)
+figures=(
+    "1|first painted frame, ms|1"
+    "2|window mapped, ms|1"
+    "3|resident memory at 2 s, MiB|1024"
+    "4|private memory at 2 s, MiB|1024"
+    "5|private dirty memory at 2 s, MiB|1024"
+    "6|CPU over ${idle} s idle, foreground, ms|1"
+    "7|wake-ups over ${idle} s idle, foreground|1"
+    "8|damage reports over ${idle} s idle, foreground|1"
+    "9|CPU over ${idle} s idle, background, ms|1"
+    "10|wake-ups over ${idle} s idle, background|1"
+    "11|damage reports over ${idle} s idle, background|1"
+    "12|CPU per pointer move, us|1"
+    "13|wake-ups per pointer move|1"
+    "14|area repainted per pointer move, px|1"
+)
+summary() {  # file column divisor -> "min max median"
+    awk -v c="$2" '{ print $c }' "$1" | sort -g |
+        awk -v d="$3" '{ v[NR] = $1 / d } END {
+            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            print v[1], v[NR], m }'
+}
+echo
+printf '%-44s %-26s %-26s %s\n' "figure" "Horavia min-max (median)" "floor min-max (median)" "ratio"
+for f in "${figures[@]}"; do
+    IFS='|' read -r col label div <<<"$f"
+    read -r hmin hmax hmed <<<"$(summary "$work/horavia.dat" "$col" "$div")"
+    read -r fmin fmax fmed <<<"$(summary "$work/floor.dat" "$col" "$div")"
+    awk -v l="$label" -v a="$hmin" -v b="$hmax" -v c="$hmed" -v d="$fmin" -v e="$fmax" -v g="$fmed" 'BEGIN {
+        fmt = (c + 0 >= 100 || g + 0 >= 100) ? "%.0f" : "%.3g"
+        h = sprintf(fmt "-" fmt " (" fmt ")", a, b, c)
+        fl = sprintf(fmt "-" fmt " (" fmt ")", d, e, g)
+        r = (g + 0 != 0) ? sprintf("%.2f", c / g) : "-"
+        printf "%-44s %-26s %-26s %s\n", l, h, fl, r }'
+done
