@@ -125,7 +125,10 @@ wakeups() {  # context switches of all its threads
     cat /proc/"$1"/task/*/status 2>/dev/null |
         awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { s += $2 } END { print s + 0 }'
 }
-memory_kib() {  # resident, private, private dirty
+# Resident, private and private dirty. Private counts the clean pages of
+# libraries too while no other process maps them, so it drops when another Qt
+# program runs meanwhile; private dirty (heap, stacks, written data) does not.
+memory_kib() {
     awk '/^Rss:/ { r = $2 } /^Private_(Clean|Dirty):/ { p += $2 } /^Private_Dirty:/ { d = $2 }
          END { print r, p, d }' /proc/"$1"/smaps_rollup
 }
@@ -260,7 +263,7 @@ figures=(
     "1|first painted frame, ms|1"
     "2|window mapped, ms|1"
     "3|resident memory at 2 s, MiB|1024"
-    "4|private memory at 2 s, MiB|1024"
+    "4|private memory (clean + dirty) at 2 s, MiB|1024"
     "5|private dirty memory at 2 s, MiB|1024"
     "6|CPU over ${idle} s idle, foreground, ms|1"
     "7|wake-ups over ${idle} s idle, foreground|1"
