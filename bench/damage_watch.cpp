@@ -12,7 +12,8 @@
 //   dummy WINDOW             with --dummy: a small window at 0,0 that can take
 //                            the input focus, so the program becomes inactive
 //   mapped MS window WINDOW geometry WxH+X+Y
-//                            the program's first mapped top-level window
+//                            the program's first mapped top-level window (the
+//                            first whose _NET_WM_PID names it; popups excluded)
 //   first_damage MS area PIXELS
 //                            its first damage inside that window after the map
 //   damage events N area PIXELS
