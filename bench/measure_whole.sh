@@ -74,17 +74,17 @@ if [ ! -r /proc/self/smaps_rollup ] || [ ! -r /proc/self/schedstat ]; then
 fi
 
 # --- a private, quiet environment ---------------------------------------------
+# shellcheck source=scripts/xvfb_session.sh
+source "$root/scripts/xvfb_session.sh"
 work=$(mktemp -d /tmp/horavia-measure.XXXXXX)
-xvfb=
 watcher=
 cleanup() {
     if [ -n "$watcher" ]; then kill "$watcher" 2>/dev/null || true; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    xvfb_session_stop
     if [ "$keep" = 1 ]; then echo "raw figures and logs kept in $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 mkdir -p "$work/home" "$work/fontcache" "$work/pristine"
-mkdir -m 700 "$work/runtime"
 # The system's font rules, but a cache no other program rewrites mid-run.
 cat >"$work/fonts.conf" <<EOF
 <?xml version="1.0"?>
@@ -102,15 +102,16 @@ EOF
 cp -p "$app" "$root"/shipped/* "$work/pristine/"
 app_name=$(basename "$app")
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nocursor 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start (see $work/xvfb.log)" >&2; exit 1; }
-display=:$(head -n 1 "$work/display")
+# A free display and a private runtime folder; DISPLAY and XDG_RUNTIME_DIR are exported.
+if ! xvfb_session_start 1024x768x24; then
+    trap - EXIT
+    cleanup
+    exit 1
+fi
+trap cleanup EXIT  # in place of the session's own trap: cleanup ends the session too
 
-run_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$display"
-    XDG_RUNTIME_DIR="$work/runtime" FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb)
-x() { DISPLAY=$display "$@"; }
+run_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$DISPLAY"
+    XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb)
 "${run_env[@]}" fc-cache >/dev/null 2>&1 || true
 
 # --- reading a running program ------------------------------------------------
@@ -173,7 +174,7 @@ measure() {
     local kind=$1 record=$2
     local out=$work/$kind.watch log=$work/$kind.log
     shift 2
-    x xdotool mousemove 8 8  # over the dummy window, away from the program
+    xdotool mousemove 8 8  # over the dummy window, away from the program
     if [ "$kind" = horavia ]; then
         rm -rf "$work/app" && cp -rp "$work/pristine" "$work/app"
     fi
@@ -205,7 +206,7 @@ measure() {
     # Idle with the window focused, then with the dummy focused.
     local idle_fig=() c0 w0 focus cpu wake paints
     for focus in "$win" "$dummy"; do
-        x xdotool windowfocus "$focus"
+        xdotool windowfocus "$focus"
         sleep 2  # Qt changes its application state and repaints once
         damage_report "$out" "$wpid" >/dev/null
         c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid")
@@ -221,16 +222,16 @@ measure() {
     fi
 
     # Paced pointer moves across the map, with the window focused again.
-    x xdotool windowfocus "$win"
+    xdotool windowfocus "$win"
     local path m0
     path=$(move_path "$wx" "$wy" "$wh")
     # shellcheck disable=SC2086  # the path is a list of xdotool commands
-    x xdotool ${path%% sleep*}  # onto the path's first point; the map takes the focus it wants
+    xdotool ${path%% sleep*}  # onto the path's first point; the map takes the focus it wants
     sleep 1
     damage_report "$out" "$wpid" >/dev/null
     c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid")
     # shellcheck disable=SC2086  # the path is a list of xdotool commands
-    x xdotool $path
+    xdotool $path
     sleep 0.3  # the last move's repaint
     m0=$(damage_report "$out" "$wpid")
     local move_fig
@@ -248,7 +249,7 @@ run_floor() { measure floor "$1" "$floor" "$work/pristine/world.bmp"; }
 
 echo "Horavia: $app"
 echo "floor:   $floor"
-echo "$runs interleaved runs, ${idle} s idle, $moves moves every $pace_ms ms, Xvfb $display"
+echo "$runs interleaved runs, ${idle} s idle, $moves moves every $pace_ms ms, Xvfb $DISPLAY"
 run_horavia 0
 run_floor 0
 for i in $(seq "$runs"); do
