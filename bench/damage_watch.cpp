@@ -2,7 +2,7 @@
 // reports, so that start-up and repaint figures include everything the
 // program does before its pixels reach the screen.
 //
-// Usage: damage_watch [--dummy] -- PROGRAM [ARGS...]
+// Usage: damage_watch [--dummy] [--rects] -- PROGRAM [ARGS...]
 //
 // The damage watch on the root window and the watch for new top-level
 // windows are in place before PROGRAM is executed, so nothing it draws is
@@ -16,6 +16,8 @@
 //                            first whose _NET_WM_PID names it; popups excluded)
 //   first_damage MS area PIXELS
 //                            its first damage inside that window after the map
+//   rect X Y W H             with --rects: each damage report inside the
+//                            window, in the window's own pixels, clipped to it
 //   damage events N area PIXELS
 //                            on each SIGUSR1: the damage reports inside the
 //                            window since the last such line, and their
@@ -60,12 +62,15 @@ struct rect {
     long x = 0, y = 0, w = 0, h = 0;
 };
 
-long overlap_area(const rect& a, const rect& b) {
+// The part of b inside a; empty (0 x 0) when they do not meet.
+rect intersect(const rect& a, const rect& b) {
     const long left = a.x > b.x ? a.x : b.x;
     const long top = a.y > b.y ? a.y : b.y;
     const long right = (a.x + a.w) < (b.x + b.w) ? a.x + a.w : b.x + b.w;
     const long bottom = (a.y + a.h) < (b.y + b.h) ? a.y + a.h : b.y + b.h;
-    return (right > left && bottom > top) ? (right - left) * (bottom - top) : 0;
+    if (right <= left || bottom <= top)
+        return {};
+    return {left, top, right - left, bottom - top};
 }
 
 // The window's _NET_WM_PID, or 0 when it has none.
@@ -101,7 +106,7 @@ Window make_dummy(Display* dpy) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: damage_watch [--dummy] -- PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: damage_watch [--dummy] [--rects] -- PROGRAM [ARGS...]\n");
     return 2;
 }
 
@@ -109,10 +114,13 @@ int usage() {
 
 int main(int argc, char* argv[]) {
     bool dummy = false;
+    bool rects = false;
     int first = 1;
     for (; first < argc; ++first) {
         if (std::strcmp(argv[first], "--dummy") == 0) {
             dummy = true;
+        } else if (std::strcmp(argv[first], "--rects") == 0) {
+            rects = true;
         } else if (std::strcmp(argv[first], "--") == 0) {
             ++first;
             break;
@@ -193,9 +201,12 @@ int main(int argc, char* argv[]) {
                 target_rect = {ev.xconfigure.x, ev.xconfigure.y, ev.xconfigure.width, ev.xconfigure.height};
             } else if (ev.type == damage_event + XDamageNotify && target != None) {
                 const auto& d = *reinterpret_cast<XDamageNotifyEvent*>(&ev);
-                const long a = overlap_area(target_rect, {d.area.x, d.area.y, d.area.width, d.area.height});
+                const rect r = intersect(target_rect, {d.area.x, d.area.y, d.area.width, d.area.height});
+                const long a = r.w * r.h;
                 if (a == 0)
                     continue;
+                if (rects)
+                    std::printf("rect %ld %ld %ld %ld\n", r.x - target_rect.x, r.y - target_rect.y, r.w, r.h);
                 if (!first_damage_seen) {
                     first_damage_seen = true;
                     std::printf("first_damage %.2f area %ld\n", t, a);

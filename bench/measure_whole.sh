@@ -223,11 +223,15 @@ measure() {
 
     # Paced pointer moves across the map, with the window focused again.
     xdotool windowfocus "$win"
+    sleep 1
     local path m0
     path=$(move_path "$wx" "$wy" "$wh")
+    # Onto the path's first point, where the map takes the focus it wants. Not
+    # long enough for the map's tooltip (0.7 s), whose window would follow the
+    # pointer and have the map repainted around it on every move.
     # shellcheck disable=SC2086  # the path is a list of xdotool commands
-    xdotool ${path%% sleep*}  # onto the path's first point; the map takes the focus it wants
-    sleep 1
+    xdotool ${path%% sleep*}
+    sleep 0.3
     damage_report "$out" "$wpid" >/dev/null
     c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid")
     # shellcheck disable=SC2086  # the path is a list of xdotool commands
