@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every C++ file under src/, tests/ and bench/ matches .clang-format,
+# Checks that every C++ file under src/, tests/, bench/ and fuzz/ matches .clang-format,
 # lists the files that do not and fails when there is any.
 # Usage: scripts/check_format.sh [--fix]   (--fix formats them in place instead)
 # CLANG_FORMAT names the program when it is not the clang-format on PATH.
@@ -18,7 +18,7 @@ if ! command -v "$clang_format" >/dev/null 2>&1; then
     exit 2
 fi
 
-mapfile -t files < <(find src tests bench -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
+mapfile -t files < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
 
 if [ "$fix" = 1 ]; then
     "$clang_format" -i "${files[@]}"

@@ -1,5 +1,5 @@
 # Sourced by the scripts that run Horavia in a real X window (screenshot.sh,
-# bench/measure_run.sh). xvfb_session_start starts Xvfb on a free display with
+# bench/measure_whole.sh, the accessibility test). xvfb_session_start starts Xvfb on a free display with
 # a private XDG_RUNTIME_DIR, returns once the display answers, and exports
 # DISPLAY; at exit the session ends the programs listed in xvfb_session_pids,
 # then Xvfb, and removes its folder. Needs: xvfb, xdotool.

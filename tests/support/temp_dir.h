@@ -7,7 +7,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,9 @@
 
 namespace horavia::testing {
 
-// A fresh folder named after the running test, removed again at the end.
+// A fresh folder named after the running test, removed again at the end. The
+// name ends in a unique part, so two runs of the suite at once (two checkouts,
+// a developer's run beside CI's) never share or delete each other's folders.
 class temp_dir {
 public:
     temp_dir() {
@@ -26,9 +30,13 @@ public:
             if (c == '/')
                 c = '_';
         }
-        path_ = std::filesystem::temp_directory_path() / ("horavia_" + name);
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("horavia_" + name + "_XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a scratch folder from " + pattern);
+        path_ = pattern;
+        // As an ordinary folder would be: tests that run the program as another user go in.
+        std::filesystem::permissions(path_, std::filesystem::perms(0755));
     }
     temp_dir(const temp_dir&) = delete;
     temp_dir& operator=(const temp_dir&) = delete;

@@ -77,8 +77,9 @@ private slots:
     }
 
     void cannot_open_a_topic_the_file_lacks() {
-        const QString path = write_file(QStringLiteral("other.html"), "<html><body><a name=\"index\">Index</a>"
-                                                                      "<p>main</p></body></html>");
+        const QString path =
+            write_file(QStringLiteral("other.html"), "<html><body><a name=\"index\">Index</a>"
+                                                     "<p>main</p></body></html>");
         help_viewer viewer;
         QVERIFY(!viewer.show_help(path, QStringLiteral("main")));
         QVERIFY(!viewer.isVisible());

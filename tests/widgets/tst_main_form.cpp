@@ -266,7 +266,7 @@ private slots:
         form->set_activity_probe([&active] { return active; });
         world->clock.time = {2025, 6, 15, 14, 7, 20, 300};
         form->clock_timer_timer();
-        QCOMPARE(form->clock_timer_interval(), 40 * 1000 - 300 + 50);  // wakes 50 ms into 14:08
+        QCOMPARE(form->clock_timer_interval(), 40 * 1000 - 300 + 50); // wakes 50 ms into 14:08
         active = true;
         form->application_state_changed(true);
         QCOMPARE(form->clock_timer_interval(), 1000);

@@ -1,11 +1,11 @@
 // The map's paint box and its canvas: exact marker pixels, drawing that stays
 // until the next full paint, text cells, and the mouse signals.
 
-#include <QToolTip>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 

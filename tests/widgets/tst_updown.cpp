@@ -73,7 +73,8 @@ private slots:
 
         QCOMPARE(int(arrows_->position()), expected);
         QCOMPARE(clicks.count(), signalled ? 1 : 0);
-        if (signalled) QCOMPARE(clicks.at(0).at(0).toBool(), up);
+        if (signalled)
+            QCOMPARE(clicks.at(0).at(0).toBool(), up);
     }
 
     void minutes_step_by_five_and_stop_at_55_plus_the_rest() {
@@ -107,7 +108,7 @@ private slots:
         arrows_->set_max(40);
         QCOMPARE(int(arrows_->position()), 40);
         arrows_->set_max(59);
-        QCOMPARE(int(arrows_->position()), 50);  // the stored position is kept
+        QCOMPARE(int(arrows_->position()), 50); // the stored position is kept
 
         arrows_->set_min(55);
         QCOMPARE(int(arrows_->position()), 55);
@@ -120,7 +121,7 @@ private slots:
 
     void press_steps_before_its_signal_and_release_follows() {
         configure(0, 10, 5, 1);
-        arrows_->set_repeat_timing(60000, 60000);  // no repeat during this test
+        arrows_->set_repeat_timing(60000, 60000); // no repeat during this test
         QStringList events;
         connect(arrows_, &up_down::mouse_pressed, this, [&] { events << QStringLiteral("pressed"); });
         connect(arrows_, &up_down::mouse_released, this, [&] { events << QStringLiteral("released"); });
@@ -132,8 +133,8 @@ private slots:
         QTest::mousePress(arrows_, Qt::LeftButton, {}, down_point());
         QCOMPARE(events, QStringList({QStringLiteral("down4"), QStringLiteral("pressed")}));
         QTest::mouseRelease(arrows_, Qt::LeftButton, {}, down_point());
-        QCOMPARE(events,
-                 QStringList({QStringLiteral("down4"), QStringLiteral("pressed"), QStringLiteral("released")}));
+        QCOMPARE(events, QStringList({QStringLiteral("down4"), QStringLiteral("pressed"),
+                                      QStringLiteral("released")}));
     }
 
     void a_press_at_a_bound_still_signals_press_and_release() {
@@ -155,9 +156,9 @@ private slots:
         QTRY_VERIFY(arrows_->position() >= 5);
         QTest::mouseRelease(arrows_, Qt::LeftButton, {}, up_point());
         const int held = arrows_->position();
-        QCOMPARE(clicks.count(), held);  // one signal per step, repeats included
+        QCOMPARE(clicks.count(), held); // one signal per step, repeats included
         QTest::qWait(20);
-        QCOMPARE(int(arrows_->position()), held);  // no step after the release
+        QCOMPARE(int(arrows_->position()), held); // no step after the release
     }
 
     void repeating_stops_at_the_bound_without_more_signals() {

@@ -59,22 +59,23 @@ void about_form::build_layout() {
     main_group_box_ = place(new QGroupBox(this), "MainGroupBox", 0, 0, 251, 219);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     product_label_ = label(main_group_box_, "ProductLabel", QStringLiteral("Horavia"), {41, 14, 157, 45},
-                         font_px("Arial", 33, true, true), centred);
+                           font_px("Arial", 33, true, true), centred);
     info_text_colour(product_label_);
     version_label_ = label(main_group_box_, "VersionLabel", QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"),
-                         {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
+                           {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
     // The spaced-out line was laid out for a narrower bitmap font: grow it to the right to fit.
     version_label_->resize(std::max(version_label_->width(), version_label_->sizeHint().width()),
-                         version_label_->height());
+                           version_label_->height());
     credit_bevel_ = bevel(main_group_box_, "CreditBevel", {57, 68, 128, 65});
-    credit_label_ = label(main_group_box_, "CreditLabel", QStringLiteral("\u00a9 2026 The Horavia developers"),
-                        {72, 79, 101, 47}, font_px("Arial", 11), centred);
+    credit_label_ =
+        label(main_group_box_, "CreditLabel", QStringLiteral("\u00a9 2026 The Horavia developers"),
+              {72, 79, 101, 47}, font_px("Arial", 11), centred);
     credit_label_->setWordWrap(true);
     info_text_colour(credit_label_);
     address_label_ = label(main_group_box_, "AddressLabel", QStringLiteral("https://horavia.org"),
-                         {3, 160, 242, 14}, font_px("Arial", 12), centred);
-    email_label_ = label(main_group_box_, "EmailLabel", QStringLiteral("contact@horavia.org"), {51, 180, 151, 15},
-                       font_px("Arial", 12), centred);
+                           {3, 160, 242, 14}, font_px("Arial", 12), centred);
+    email_label_ = label(main_group_box_, "EmailLabel", QStringLiteral("contact@horavia.org"),
+                         {51, 180, 151, 15}, font_px("Arial", 12), centred);
 
     ok_bit_btn_ = place(new QPushButton(ok_glyph(), QStringLiteral("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
     ok_bit_btn_->setIconSize(QSize(18, 18));

@@ -89,7 +89,8 @@ add_city_form::add_city_form(app_state& state, const services& sv, city_dialog_m
     : QDialog(parent), state_(state), sv_(sv), mode_(mode), map_(map), markers_(std::move(markers)) {
     setObjectName(QStringLiteral("AddCityForm"));
     build_layout();
-    connect(country_list_box_, &QListWidget::itemSelectionChanged, this, [this] { country_list_box_click(); });
+    connect(country_list_box_, &QListWidget::itemSelectionChanged, this,
+            [this] { country_list_box_click(); });
     connect(zone_list_box_, &QListWidget::itemSelectionChanged, this, [this] { zone_list_box_click(); });
     connect(ok_bit_btn_, &QPushButton::clicked, this, [this] { ok_bit_btn_click(); });
     connect(cancel_bit_btn_, &QPushButton::clicked, this, &QDialog::reject);

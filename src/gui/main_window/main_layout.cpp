@@ -18,7 +18,9 @@
 
 namespace horavia {
 
-QFont main_form::date_font() { return font_px("Courier New", 16); }
+QFont main_form::date_font() {
+    return font_px("Courier New", 16);
+}
 
 void main_form::build_layout() {
     setWindowTitle(QStringLiteral("Horavia"));

@@ -11,13 +11,16 @@
 namespace horavia {
 
 bool has_anchor(const QString& html, const QString& topic) {
-    if (topic.isEmpty()) return false;
-    const QString pattern = QStringLiteral("\\b(?:id|name)\\s*=\\s*([\"'])%1\\1").arg(QRegularExpression::escape(topic));
+    if (topic.isEmpty())
+        return false;
+    const QString pattern =
+        QStringLiteral("\\b(?:id|name)\\s*=\\s*([\"'])%1\\1").arg(QRegularExpression::escape(topic));
     return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(html).hasMatch();
 }
 
 help_viewer::help_viewer(QWidget* parent)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)), back_(new QPushButton(QStringLiteral("&Back"), this)) {
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)),
+      back_(new QPushButton(QStringLiteral("&Back"), this)) {
     setWindowTitle(QStringLiteral("Horavia Help"));
     resize(560, 480);
     browser_->setOpenExternalLinks(true);
@@ -39,8 +42,10 @@ help_viewer::help_viewer(QWidget* parent)
 
 bool help_viewer::show_help(const QString& file, const QString& topic) {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    if (!has_anchor(QString::fromUtf8(in.readAll()), topic)) return false;
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    if (!has_anchor(QString::fromUtf8(in.readAll()), topic))
+        return false;
 
     QUrl url = QUrl::fromLocalFile(file);
     url.setFragment(topic);

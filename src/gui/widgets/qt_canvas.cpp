@@ -12,19 +12,26 @@ namespace horavia {
 
 namespace {
 
-QColor to_qcolor(rgb c) { return {c.r, c.g, c.b}; }
+QColor to_qcolor(rgb c) {
+    return {c.r, c.g, c.b};
+}
 
 } // namespace
 
 qt_canvas::qt_canvas(QImage& surface, std::function<void(const QRect&)> changed)
     : surface_(surface), changed_(std::move(changed)) {}
 
-void qt_canvas::set_pen_colour(rgb c) { pen_ = to_qcolor(c); }
+void qt_canvas::set_pen_colour(rgb c) {
+    pen_ = to_qcolor(c);
+}
 
-void qt_canvas::set_brush_colour(rgb c) { brush_ = to_qcolor(c); }
+void qt_canvas::set_brush_colour(rgb c) {
+    brush_ = to_qcolor(c);
+}
 
 void qt_canvas::ellipse(int left, int top, int right, int bottom) {
-    if (surface_.isNull() || right <= left || bottom <= top) return;
+    if (surface_.isNull() || right <= left || bottom <= top)
+        return;
     QPainter painter(&surface_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(pen_, 1, Qt::SolidLine));
@@ -33,7 +40,8 @@ void qt_canvas::ellipse(int left, int top, int right, int bottom) {
     // rectangle is one pixel smaller to leave right and bottom out.
     painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
     painter.end();
-    if (changed_) changed_(QRect(left, top, right - left, bottom - top));
+    if (changed_)
+        changed_(QRect(left, top, right - left, bottom - top));
 }
 
 void qt_canvas::set_font(const std::string& family, int point_size, rgb colour) {
@@ -49,7 +57,8 @@ text_size qt_canvas::measure_text(const std::string& text) {
 }
 
 void qt_canvas::text_out(int x, int y, const std::string& text) {
-    if (surface_.isNull()) return;
+    if (surface_.isNull())
+        return;
     const QString s = to_qstring(text);
     const text_size size = measure_text(text);
     const QRect cell(x, y, size.width, size.height);
@@ -59,17 +68,20 @@ void qt_canvas::text_out(int x, int y, const std::string& text) {
     painter.setPen(font_colour_);
     painter.drawText(QPoint(x, y + QFontMetrics(font_, &surface_).ascent()), s);
     painter.end();
-    if (changed_) changed_(cell);
+    if (changed_)
+        changed_(cell);
 }
 
 void qt_canvas::draw_picture_stretched(const QImage& picture) {
-    if (surface_.isNull() || picture.isNull()) return;
+    if (surface_.isNull() || picture.isNull())
+        return;
     const QRect area(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
     QPainter painter(&surface_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, surface_.devicePixelRatio() != 1.0);
     painter.drawImage(area, picture);
     painter.end();
-    if (changed_) changed_(area);
+    if (changed_)
+        changed_(area);
 }
 
 } // namespace horavia
