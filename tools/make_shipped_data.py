@@ -115,8 +115,8 @@ def main():
     country_table = countries.country_table()
     zone_table = zones.zone_table(args.year)
     city_table = cities.city_table(zone_table, country_table, args.year)
-    picture = world_map.draw_world()
     world_map.check_markers_clear_of_lock(city_table)
+    picture = world_map.draw_world(city_table)
     shipped = {
         "country.dat": country_dat(country_table),
         "zones.dat": zones_dat(zone_table),

@@ -116,6 +116,7 @@ def map_lines(picture):
     names = {world_map.LAND: "land", world_map.SEA: "sea", world_map.COAST: "coast",
              world_map.BORDER: "border"}
     x0, y0, x1, y1 = world_map.LOCK_STRIP
+    r = world_map.MARKER_REACH
     lines = ["Map (world.bmp):",
              f"  Mercator, {projection.MAP_WIDTH} x {projection.MAP_HEIGHT} pixels, longitudes "
              f"{projection.WEST_EDGE_LON:.0f} to {projection.WEST_EDGE_LON + 360:.0f}, latitudes "
@@ -124,7 +125,9 @@ def map_lines(picture):
              f"  Y_TOP = {projection.Y_TOP:.6f}",
              f"  GSHHG resolution '{world_map.SHORELINE_RESOLUTION}', islands from "
              f"{world_map.MIN_ISLAND_KM2} km2, lakes from {world_map.MIN_LAKE_KM2} km2",
-             f"  lock strip x {x0}..{x1 - 1}, y {y0}..{y1 - 1}: all sea"]
+             f"  lock strip x {x0}..{x1 - 1}, y {y0}..{y1 - 1}: all sea",
+             f"  under every city's marker, x - {r} .. x + {r - 1}, y - {r} .. y + {r - 1}: plain land,"
+             " with a one-pixel coast rim that joins no two land masses"]
     lines += [f"  {names[colour]:6} {colour}: {counts.get(colour, 0)} pixels" for colour in world_map.PALETTE]
     return lines + [""]
 

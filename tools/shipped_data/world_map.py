@@ -7,6 +7,10 @@ land and sea are exactly the two colours the program paints with. The
 program wipes a moved city marker in the land colour and hides the "Locked"
 word under a box of the sea colour, straight onto the map; with the map in
 the same two colours both paint-overs vanish into the picture.
+
+A marker wiped on the sea, or across a coast or border line, would leave a
+land-coloured disc behind, so every city gets an islet: its whole marker box
+is plain land, with a rim of land round it in which the coast line runs.
 """
 
 import os
@@ -32,6 +36,10 @@ LAND_SAMPLES = 4             # of the 9 points, this many on land make a land pi
 
 # Under the lock indicator: bottom centre, the lowest 40 rows.
 LOCK_STRIP = (200, projection.MAP_HEIGHT - 40, 280, projection.MAP_HEIGHT)  # x0, y0, x1, y1 exclusive
+
+# The program draws and wipes a city's marker as a disc inside the 6 x 6 box
+# x - 3 .. x + 2, y - 3 .. y + 2 around the city's pixel (x, y).
+MARKER_REACH = 3
 
 
 def run_gmt(arguments, stdin_text=""):
@@ -126,16 +134,72 @@ def is_coast(land, i, j):
     return False
 
 
-def draw_world():
-    """The map picture, W x H, in the palette only."""
+def marker_box(city):
+    """The pixels of the box the program draws a city's marker in, as far as
+    they lie on the map: the program clips a marker at the map's edges, it
+    does not wrap it round to the other side."""
+    x0, y0 = city.x_px - MARKER_REACH, city.y_px - MARKER_REACH
+    x1, y1 = city.x_px + MARKER_REACH, city.y_px + MARKER_REACH
+    return {(i, j) for j in range(max(y0, 0), min(y1, projection.MAP_HEIGHT))
+            for i in range(max(x0, 0), min(x1, projection.MAP_WIDTH))}
+
+
+def neighbours(index, wrap):
+    """The indices across and down from a pixel; with wrap, across the map's
+    left and right edges too, where the world goes on."""
     width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
-    land = land_pixels()
+    i, j = index % width, index // width
+    for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        ni, nj = i + di, j + dj
+        if wrap:
+            ni %= width
+        if 0 <= ni < width and 0 <= nj < height:
+            yield nj * width + ni
+
+
+def islets(land, under_markers):
+    """Land with every marker box added, and a one-pixel rim of land round each
+    box for the coast line to run in, so that the coast stays outside the box.
+    A rim pixel that would join two land masses the boxes left apart (Rome's
+    islet and Corsica) is left as sea: there the box meets the sea without a
+    coast line."""
+    land = land | under_markers
+    parent = {index: index for index in land}
+
+    def root(index):
+        while parent[index] != index:
+            parent[index] = parent[parent[index]]
+            index = parent[index]
+        return index
+
+    for index in sorted(land):
+        for other in neighbours(index, wrap=True):
+            if other in parent:
+                parent[root(index)] = root(other)
+    rim = sorted({other for index in under_markers for other in neighbours(index, wrap=False)} - land)
+    for index in rim:
+        masses = {root(other) for other in neighbours(index, wrap=True) if other in parent}
+        if len(masses) == 1:
+            parent[index] = masses.pop()
+    return set(parent)
+
+
+def draw_world(cities):
+    """The map picture, W x H, in the palette only, with plain land under every
+    city's marker."""
+    width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
+    under_markers = {j * width + i for city in cities for i, j in marker_box(city)}
+    land = islets(land_pixels(), under_markers)
     borders = border_mask(border_lines())
     picture = Image.new("RGB", (width, height), SEA)
     pixels = picture.load()
     for index in land:
         i, j = index % width, index // width
-        if is_coast(land, i, j):
+        if index in under_markers:
+            # A wiped marker paints this colour: no coast or border line may
+            # show here, so a border is cut where it passes under a marker.
+            pixels[i, j] = LAND
+        elif is_coast(land, i, j):
             pixels[i, j] = COAST
         elif borders.getpixel((i, j)):
             pixels[i, j] = BORDER
@@ -143,6 +207,7 @@ def draw_world():
             pixels[i, j] = LAND
     check_palette(picture)
     check_lock_strip(picture)
+    check_land_under_markers(picture, cities)
     return picture
 
 
@@ -162,6 +227,14 @@ def check_lock_strip(picture):
         raise GeneratorError(f"{len(land)} land pixels under the lock indicator (lat/lon {where})")
 
 
+def check_land_under_markers(picture, cities):
+    for city in cities:
+        off = sorted((i, j) for i, j in marker_box(city) if picture.getpixel((i, j)) != LAND)
+        if off:
+            where = ", ".join(f"{i},{j}" for i, j in off[:5])
+            raise GeneratorError(f"{len(off)} pixels under the marker of {city.name!r} are not land ({where})")
+
+
 def bmp_bytes(picture):
     """An uncompressed 24-bit BMP."""
     with tempfile.TemporaryDirectory(prefix="horavia-bmp-") as scratch:
@@ -172,8 +245,11 @@ def bmp_bytes(picture):
 
 
 def check_markers_clear_of_lock(cities):
-    """A marker under the lock indicator would vanish beneath its box."""
+    """A marker under the lock indicator would vanish beneath its box, and the
+    land of its islet would show through the sea there."""
     x0, y0, x1, y1 = LOCK_STRIP
     for city in cities:
-        if city.x_px + 3 > x0 and city.x_px - 3 < x1 and city.y_px + 3 > y0 and city.y_px - 3 < y1:
+        # The box grown by its rim.
+        if city.x_px + MARKER_REACH + 1 > x0 and city.x_px - MARKER_REACH - 1 < x1 and \
+                city.y_px + MARKER_REACH + 1 > y0 and city.y_px - MARKER_REACH - 1 < y1:
             raise GeneratorError(f"city {city.name!r} lies under the lock indicator")
