@@ -68,7 +68,7 @@ def zone1970_keys():
                 if line.strip() and not line.startswith("#")]
 
 
-def data_report(versions, year, country_table, zone_table, city_table, picture):
+def data_report(versions, year, country_table, zone_table, city_table, picture, places):
     text = report.report_text([
         report.header(versions, year),
         report.country_lines(country_table),
@@ -77,6 +77,7 @@ def data_report(versions, year, country_table, zone_table, city_table, picture):
         report.city_lines(city_table, zone_table, country_table),
         report.overlap_lines(city_table, cities.close_pairs),
         report.map_lines(picture),
+        report.marker_lines(places),
     ])
     return text.encode("utf-8")
 
@@ -115,8 +116,9 @@ def main():
     country_table = countries.country_table()
     zone_table = zones.zone_table(args.year)
     city_table = cities.city_table(zone_table, country_table, args.year)
+    picture, places = world_map.draw_world(city_table)  # moves cities to plain land
     world_map.check_markers_clear_of_lock(city_table)
-    picture = world_map.draw_world(city_table)
+    cities.check_positions(city_table)
     shipped = {
         "country.dat": country_dat(country_table),
         "zones.dat": zones_dat(zone_table),
@@ -129,7 +131,7 @@ def main():
         "GPL-3.txt": licence_text("GPL-3"),
     }
     files = {os.path.join(args.shipped, name): data for name, data in shipped.items()}
-    files[args.report] = data_report(versions, args.year, country_table, zone_table, city_table, picture)
+    files[args.report] = data_report(versions, args.year, country_table, zone_table, city_table, picture, places)
     write_all(files)
     os.makedirs(args.preview, exist_ok=True)
     preview.save(picture, city_table, os.path.join(args.preview, "world_preview"))

@@ -187,6 +187,18 @@ def place(city):
         raise GeneratorError(f"city {city.name!r} lies outside the map at {city.x_px}, {city.y_px}")
 
 
+def move_to_pixel(city, x_px, y_px):
+    """Moves a city to another pixel, stored as that pixel's own file value so
+    that a load and save still give the file back."""
+    width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
+    city.x_file = text_files.stable_file_value(text_files.pixel_to_file(x_px, width), width)
+    city.y_file = text_files.stable_file_value(text_files.pixel_to_file(y_px, height), height)
+    city.x_px = text_files.file_to_pixel(city.x_file, width)
+    city.y_px = text_files.file_to_pixel(city.y_file, height)
+    if (city.x_px, city.y_px) != (x_px, y_px):
+        raise GeneratorError(f"city {city.name!r}: no file value gives the pixel {x_px}, {y_px}")
+
+
 def city_table(zones, countries, year):
     """The cities in file order with indices and positions, all checked."""
     if not MIN_CITIES <= len(CITY_SOURCES) <= MAX_CITIES:

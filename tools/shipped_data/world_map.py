@@ -9,8 +9,9 @@ word under a box of the sea colour, straight onto the map; with the map in
 the same two colours both paint-overs vanish into the picture.
 
 A marker wiped on the sea, or across a coast or border line, would leave a
-land-coloured disc behind, so every city gets an islet: its whole marker box
-is plain land, with a rim of land round it in which the coast line runs.
+land-coloured disc behind, so the whole box under every city's marker must be
+plain land: marker_places moves each city the least it can to find some, and
+adds an islet only where there is none near.
 """
 
 import os
@@ -19,7 +20,7 @@ import tempfile
 
 from PIL import Image, ImageDraw
 
-from . import projection
+from . import marker_places, projection
 from .errors import GeneratorError
 
 LAND = (128, 128, 64)
@@ -39,7 +40,9 @@ LOCK_STRIP = (200, projection.MAP_HEIGHT - 40, 280, projection.MAP_HEIGHT)  # x0
 
 # The program draws and wipes a city's marker as a disc inside the 6 x 6 box
 # x - 3 .. x + 2, y - 3 .. y + 2 around the city's pixel (x, y).
-MARKER_REACH = 3
+MARKER_REACH = marker_places.MARKER_REACH
+
+COLOUR_OF_KIND = {"land": LAND, "sea": SEA, "coast": COAST, "border": BORDER}
 
 
 def run_gmt(arguments, stdin_text=""):
@@ -125,90 +128,23 @@ def border_mask(lines):
     return mask
 
 
-def is_coast(land, i, j):
-    width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
-    for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-        ni, nj = (i + di) % width, j + dj
-        if 0 <= nj < height and nj * width + ni not in land:
-            return True
-    return False
-
-
-def marker_box(city):
-    """The pixels of the box the program draws a city's marker in, as far as
-    they lie on the map: the program clips a marker at the map's edges, it
-    does not wrap it round to the other side."""
-    x0, y0 = city.x_px - MARKER_REACH, city.y_px - MARKER_REACH
-    x1, y1 = city.x_px + MARKER_REACH, city.y_px + MARKER_REACH
-    return {(i, j) for j in range(max(y0, 0), min(y1, projection.MAP_HEIGHT))
-            for i in range(max(x0, 0), min(x1, projection.MAP_WIDTH))}
-
-
-def neighbours(index, wrap):
-    """The indices across and down from a pixel; with wrap, across the map's
-    left and right edges too, where the world goes on."""
-    width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
-    i, j = index % width, index // width
-    for di, dj in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-        ni, nj = i + di, j + dj
-        if wrap:
-            ni %= width
-        if 0 <= ni < width and 0 <= nj < height:
-            yield nj * width + ni
-
-
-def islets(land, under_markers):
-    """Land with every marker box added, and a one-pixel rim of land round each
-    box for the coast line to run in, so that the coast stays outside the box.
-    A rim pixel that would join two land masses the boxes left apart (Rome's
-    islet and Corsica) is left as sea: there the box meets the sea without a
-    coast line."""
-    land = land | under_markers
-    parent = {index: index for index in land}
-
-    def root(index):
-        while parent[index] != index:
-            parent[index] = parent[parent[index]]
-            index = parent[index]
-        return index
-
-    for index in sorted(land):
-        for other in neighbours(index, wrap=True):
-            if other in parent:
-                parent[root(index)] = root(other)
-    rim = sorted({other for index in under_markers for other in neighbours(index, wrap=False)} - land)
-    for index in rim:
-        masses = {root(other) for other in neighbours(index, wrap=True) if other in parent}
-        if len(masses) == 1:
-            parent[index] = masses.pop()
-    return set(parent)
-
-
 def draw_world(cities):
     """The map picture, W x H, in the palette only, with plain land under every
-    city's marker."""
+    city's marker; moves the cities whose markers need it. Returns the picture
+    and how each city's marker was placed."""
     width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
-    under_markers = {j * width + i for city in cities for i, j in marker_box(city)}
-    land = islets(land_pixels(), under_markers)
-    borders = border_mask(border_lines())
+    mask = border_mask(border_lines())
+    borders = {j * width + i for j in range(height) for i in range(width) if mask.getpixel((i, j))}
+    ground, places = marker_places.place_markers(cities, land_pixels(), borders, LOCK_STRIP)
     picture = Image.new("RGB", (width, height), SEA)
     pixels = picture.load()
-    for index in land:
-        i, j = index % width, index // width
-        if index in under_markers:
-            # A wiped marker paints this colour: no coast or border line may
-            # show here, so a border is cut where it passes under a marker.
-            pixels[i, j] = LAND
-        elif is_coast(land, i, j):
-            pixels[i, j] = COAST
-        elif borders.getpixel((i, j)):
-            pixels[i, j] = BORDER
-        else:
-            pixels[i, j] = LAND
+    for j in range(height):
+        for i in range(width):
+            pixels[i, j] = COLOUR_OF_KIND[ground.kind(j * width + i)]
     check_palette(picture)
     check_lock_strip(picture)
     check_land_under_markers(picture, cities)
-    return picture
+    return picture, places
 
 
 def check_palette(picture):
@@ -228,8 +164,10 @@ def check_lock_strip(picture):
 
 
 def check_land_under_markers(picture, cities):
+    width = projection.MAP_WIDTH
     for city in cities:
-        off = sorted((i, j) for i, j in marker_box(city) if picture.getpixel((i, j)) != LAND)
+        off = sorted((p % width, p // width) for p in marker_places.box_pixels(city.x_px, city.y_px)
+                     if picture.getpixel((p % width, p // width)) != LAND)
         if off:
             where = ", ".join(f"{i},{j}" for i, j in off[:5])
             raise GeneratorError(f"{len(off)} pixels under the marker of {city.name!r} are not land ({where})")
