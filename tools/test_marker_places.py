@@ -14,7 +14,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from shipped_data import cities, marker_places, text_files  # noqa: E402
+from shipped_data import cities, marker_places, projection, text_files  # noqa: E402
 from shipped_data.errors import GeneratorError  # noqa: E402
 from shipped_data.marker_places import ALL_STEPS, SIDE_STEPS, WIDTH, components  # noqa: E402
 
@@ -37,7 +37,9 @@ def drawn(rows, left=100, top=100):
 
 
 def city_at(x, y, name="Testville"):
-    city = cities.city_entry(name, "", "", "", 0.0, 0.0, "test")
+    """A city whose true place is the middle of the pixel x, y."""
+    lon, lat = projection.unproject(x + 0.5, y + 0.5)
+    city = cities.city_entry(name, "", "", "", lat, lon, "test")
     cities.move_to_pixel(city, x, y)
     return city
 
@@ -158,6 +160,24 @@ class marker_places_test(unittest.TestCase):
             return "@" if (i, j) == (13, 12) else "+" if i == 12 else "#"
         ground, _, city = place(drawn_by(mark, height=26))
         self.assertGreater(city.x_px, 112)
+        self.assertTrue(box_is_plain(ground, city))
+
+    def test_a_city_on_a_lake_between_two_countries_keeps_to_the_nearer_shore(self):
+        # A lake one pixel wide, the border running on from both its ends:
+        # the city's pixel is two pixels from either country, its true place
+        # a little nearer the northern one, which has no room for a box.
+        def mark(i, j):
+            if j < 8:
+                return "."
+            if j == 14:
+                return "." if 5 <= i < 25 else "+"
+            return "#"
+        land, borders, _ = drawn(drawn_by(mark, height=30))
+        lon, lat = projection.unproject(110.5, 114.2)
+        city = cities.city_entry("Testville", "", "", "", lat, lon, "test")
+        cities.move_to_pixel(city, 110, 114)
+        ground, _ = marker_places.place_markers([city], land, borders, NOWHERE)
+        self.assertLess(city.y_px, 114)
         self.assertTrue(box_is_plain(ground, city))
 
     def test_a_city_with_no_place_left_stops_the_generator_by_name(self):

@@ -166,6 +166,23 @@ class ground:
                     found.add(labels[other])
         return found
 
+    def nearest_to_point(self, x, y, labels, reach):
+        """The labels of the labelled pixels whose centres lie nearest to the
+        point x, y (map pixels, not rounded), within reach of its pixel."""
+        best, found = None, set()
+        i0, j0 = int(x), int(y)
+        for j in range(max(j0 - reach, 0), min(j0 + reach + 1, HEIGHT)):
+            for i in range(i0 - reach, i0 + reach + 1):
+                other = j * WIDTH + i % WIDTH
+                if other not in labels:
+                    continue
+                d = (i + 0.5 - x) ** 2 + (j + 0.5 - y) ** 2
+                if best is None or d < best - 1e-9:
+                    best, found = d, {labels[other]}
+                elif d <= best + 1e-9:
+                    found.add(labels[other])
+        return found
+
     def is_clean(self, box):
         return bool(box) and all(self.kind(p) == "land" for p in box)
 
@@ -326,25 +343,33 @@ class placer:
         self.cities = cities
         self.map = ground(land, borders, keep_clear)
         self.projected = {id(c): (c.x_px, c.y_px) for c in cities}
+        self.exact = {id(c): projection.project(c.lon, c.lat) for c in cities}
         self.places = {}
 
     def own_masses(self, city):
-        """The land the city stands on or beside: the nearest land within the
-        marker's reach. A city further out is in the open sea."""
-        x, y = self.projected[id(city)]
-        return self.map.nearest(y * WIDTH + x, self.map.mass, MARKER_REACH)
+        """The land the city stands on or beside: the land nearest to its
+        true place, within the marker's reach. A city further out is in the
+        open sea."""
+        return self.map.nearest_to_point(*self.exact[id(city)], self.map.mass, MARKER_REACH)
 
     def own_regions(self, city):
         """The parts of its land that the drawn borders and coasts give the
-        city: the one its pixel lies in, else the nearest ones on its own land
-        within the marker's reach; none when the map cannot tell."""
+        city, as its pixel shows them: the one the pixel lies in, else the
+        nearest ones on its own land within the marker's reach; of several
+        as near, those nearest to its true place, which settles a city on a
+        shore between two countries (Toronto on Lake Ontario). None when
+        the map cannot tell."""
         x, y = self.projected[id(city)]
         here = y * WIDTH + x
         if here in self.map.region:
             return {self.map.region[here]}
         masses = self.own_masses(city)
         on_own_land = {p: label for p, label in self.map.region.items() if self.map.mass[p] in masses}
-        return self.map.nearest(here, on_own_land, MARKER_REACH)
+        nearest = self.map.nearest(here, on_own_land, MARKER_REACH)
+        if len(nearest) < 2:
+            return nearest
+        tied = {p: label for p, label in on_own_land.items() if label in nearest}
+        return self.map.nearest_to_point(*self.exact[id(city)], tied, MARKER_REACH + 1)
 
     def in_own_region(self, centre, regions):
         """Whether a pixel lies in one of the regions or, on a coast, a border
