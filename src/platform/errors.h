@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace horavia {
 
@@ -34,14 +35,18 @@ constexpr const char* io_error_text(io_error_kind kind) {
 }
 
 // A data file could not be opened, read or written. Code tells the kinds apart
-// by kind(); what() is the kind's text.
+// by kind(); what() is the kind's text. A failed read also names its file, so
+// the user learns which one is missing.
 class io_error : public app_error {
 public:
-    explicit io_error(io_error_kind kind) : app_error(io_error_text(kind)), kind_(kind) {}
+    explicit io_error(io_error_kind kind, std::string file = {})
+        : app_error(io_error_text(kind)), kind_(kind), file_(std::move(file)) {}
     io_error_kind kind() const { return kind_; }
+    const std::string& file() const { return file_; }
 
 private:
     io_error_kind kind_;
+    std::string file_;
 };
 
 // A text that should hold a whole number does not: "'%s' is not a valid integer value".

@@ -31,12 +31,12 @@ bool is_disk_full(int err) {
 
 // Reading knows three outcomes: the file is not there, the disk gave up, or
 // the file may not be read (a directory, missing permission, anything else).
-[[noreturn]] void throw_read_error(int err) {
+[[noreturn]] void throw_read_error(int err, const std::string& path) {
     if (err == ENOENT || err == ENOTDIR)
-        throw io_error(io_error_kind::file_not_found);
+        throw io_error(io_error_kind::file_not_found, path);
     if (is_disk_full(err))
-        throw io_error(io_error_kind::disk_full);
-    throw io_error(io_error_kind::access_denied);
+        throw io_error(io_error_kind::disk_full, path);
+    throw io_error(io_error_kind::access_denied, path);
 }
 
 // Writing knows two: the disk is full, or the file may not be replaced.
@@ -322,7 +322,7 @@ bool is_temp_file_name(const std::string& name, const std::string& target) {
 std::string read_whole_file(const std::string& path) {
     fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
-        throw_read_error(errno);
+        throw_read_error(errno, path);
     std::string content;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
@@ -330,7 +330,7 @@ std::string read_whole_file(const std::string& path) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw_read_error(errno);
+            throw_read_error(errno, path);
         }
         if (n == 0)
             break;

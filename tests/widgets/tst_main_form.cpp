@@ -323,7 +323,8 @@ private slots:
         const QByteArray before = read_bytes(path("city.dat"));
         start();
         QCOMPARE(world->messages.shown.size(), std::size_t{1});
-        QCOMPARE(world->messages.shown[0].text, std::string("File not found."));
+        // The error's own text, then the file it could not find.
+        QCOMPARE(world->messages.shown[0].text, "File not found.\n" + path("zones.dat").toStdString());
         QVERIFY(form->isVisible());
         // With no city to snap to, a pointer move runs to its end without an error.
         form->map_paint_box_mouse_move(200, 200);

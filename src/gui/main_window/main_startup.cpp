@@ -35,9 +35,18 @@ void main_form::form_create() {
 
     map_obj_ = std::make_unique<map_obj>(state_, sv_, map_paint_box_->surface_canvas(),
                                          map_size{map_paint_box_->width(), map_paint_box_->height()});
-    // A data file that cannot be read is reported once; the window still opens
-    // with what was loaded, and "city.dat" is then left alone at exit.
-    guarded([this] { map_obj_->load_tables(); });
+    // A data file that cannot be read is reported once, naming the file; the
+    // window still opens with what was loaded, and "city.dat" is then left
+    // alone at exit.
+    guarded([this] {
+        try {
+            map_obj_->load_tables();
+        } catch (const io_error& e) {
+            if (e.file().empty())
+                throw;
+            sv_.messages.show_error(std::string(e.what()) + ".\n" + e.file());
+        }
+    });
 
     load_world_bitmap();
 
