@@ -8,7 +8,7 @@ packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-
           libhowardhinnant-date-dev locales-all)
 # The whole-program tests: a real X window, the accessibility bus, the install checks.
 if [ "${1:-}" = test ]; then
-    packages+=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils
+    packages+=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream
                clang-format libbenchmark-dev libx11-dev libxdamage-dev)
 fi
 

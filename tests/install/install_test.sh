@@ -17,6 +17,7 @@ for f in bin/horavia share/horavia/country.dat share/horavia/zones.dat share/hor
     [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$prefix"/share/applications/*.desktop; fi
+if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >/dev/null; fi
 
 "$prefix/bin/horavia" --version | grep -q '^horavia ' || { echo "--version failed"; exit 1; }
 
