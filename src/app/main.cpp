@@ -1,7 +1,6 @@
 // Horavia: a desktop world clock.
 
 #include <QApplication>
-#include <QDir>
 
 #include <clocale>
 #include <cstdio>
@@ -31,7 +30,7 @@ int run_window(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(
         QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
     QApplication::setWindowIcon(horavia::app_icon()); // every window's and the task bar's
-    horavia::keep_light_palette(app);
+    horavia::keep_light_palette();
     horavia::quit_on_termination_signals(app);
 
     horavia::system_clock_service clock;
@@ -43,8 +42,7 @@ int run_window(int argc, char* argv[]) {
     horavia::app_state state;
 
     const horavia::app_paths paths =
-        horavia::choose_app_paths(QDir(QCoreApplication::applicationDirPath()).absolutePath().toStdString(),
-                                  horavia::system_path_probe());
+        horavia::choose_app_paths(horavia::executable_dir(), horavia::system_path_probe());
     horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); });
     state.cities_dir = paths.cities_dir;
     state.config_dir = paths.config_dir;

@@ -39,7 +39,7 @@ private slots:
         dark.setColor(QPalette::ToolTipText, QColor(240, 240, 240));
         QApplication::setPalette(dark);
 
-        horavia::keep_light_palette(*qApp);
+        horavia::keep_light_palette();
 
         const QPalette p = QApplication::palette();
         const QColor window = p.color(QPalette::Window);

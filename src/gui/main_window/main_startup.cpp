@@ -38,15 +38,7 @@ void main_form::form_create() {
     // A data file that cannot be read is reported once, naming the file; the
     // window still opens with what was loaded, and "city.dat" is then left
     // alone at exit.
-    guarded([this] {
-        try {
-            map_obj_->load_tables();
-        } catch (const io_error& e) {
-            if (e.file().empty())
-                throw;
-            sv_.messages.show_error(std::string(e.what()) + ".\n" + e.file());
-        }
-    });
+    guarded([this] { map_obj_->load_tables(); });
 
     load_world_bitmap();
 

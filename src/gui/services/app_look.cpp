@@ -5,7 +5,7 @@
 
 namespace horavia {
 
-void keep_light_palette(QApplication&) {
+void keep_light_palette() {
     // Built from colours rather than taken from the style: a desktop theme
     // hands the style its own (possibly dark) palette.
     const QColor face(240, 240, 240);

@@ -4,10 +4,8 @@
 // against a light window. A dark desktop theme would leave the navy and grey
 // captions unreadable, so the program keeps its own light palette.
 
-class QApplication;
-
 namespace horavia {
 
-void keep_light_palette(QApplication& app);
+void keep_light_palette();
 
 } // namespace horavia

@@ -10,6 +10,10 @@ bool run_guarded(const services& sv, const std::function<void()>& step) {
     try {
         step();
         return true;
+    } catch (const io_error& e) {
+        // A file that could not be read is named under the error's own text.
+        sv.messages.show_error(std::string(e.what()) + "." + (e.file().empty() ? "" : "\n" + e.file()));
+        return false;
     } catch (const app_error& e) {
         sv.messages.show_error(std::string(e.what()) + ".");
         return false;

@@ -10,7 +10,8 @@
 
 namespace horavia {
 
-// Runs `step`; an app_error it throws is shown and swallowed, so the handler's
+// Runs `step`; an app_error it throws is shown (a failed read with its file on
+// the next line) and swallowed, so the handler's
 // remaining steps are skipped and the program goes on. Returns false then.
 bool run_guarded(const services& sv, const std::function<void()>& step);
 
