@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <initializer_list>
 #include <memory>
 
 #include "data/app_state.h"
@@ -25,12 +26,15 @@ namespace horavia::testing {
 class form_driver {
 public:
     // `data_case` names a folder of tests/data holding country.dat, zones.dat and city.dat.
-    explicit form_driver(const char* data_case) {
-        for (const char* f : {"country.dat", "zones.dat", "city.dat"}) {
-            const QString from = QStringLiteral(HORAVIA_TEST_DATA_DIR "/") + QString::fromLatin1(data_case) +
-                                 QLatin1Char('/') + QString::fromLatin1(f);
-            if (!QFile::copy(from, dir_.path() + QLatin1Char('/') + QString::fromLatin1(f)))
-                qFatal("cannot copy %s", qPrintable(from));
+    explicit form_driver(const char* data_case)
+        : form_driver(QStringLiteral(HORAVIA_TEST_DATA_DIR "/") + QString::fromLatin1(data_case),
+                      {"country.dat", "zones.dat", "city.dat"}) {}
+    // The named files of folder `from`, such as the shipped data.
+    form_driver(const QString& from, std::initializer_list<const char*> files) {
+        for (const char* f : files) {
+            const QString source = from + QLatin1Char('/') + QString::fromLatin1(f);
+            if (!QFile::copy(source, path(f)))
+                qFatal("cannot copy %s", qPrintable(source));
         }
         world.clock.time = {2025, 6, 15, 14, 5, 30}; // a Sunday
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
@@ -47,7 +51,12 @@ public:
         form_->activateWindow();
         return QTest::qWaitForWindowActive(form_.get());
     }
+    // Closes the window as the program does at exit: the settings and cities are saved.
+    void stop() { form_.reset(); }
     main_form& form() { return *form_; }
+    QString path(const char* name) const {
+        return dir_.path() + QLatin1Char('/') + QString::fromLatin1(name);
+    }
 
     template <class W = QWidget> W* find(const char* name) {
         W* w = form_->findChild<W*>(QString::fromLatin1(name));

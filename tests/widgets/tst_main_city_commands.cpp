@@ -3,10 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -14,90 +12,73 @@
 
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/paint_box.h"
-#include "support/fakes.h"
+#include "support/form_driver.h"
 
 using namespace horavia;
-using horavia::testing::fake_world;
+using horavia::testing::form_driver;
 
 class tst_main_city_commands : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<fake_world> world;
-    std::unique_ptr<app_state> state;
-    std::unique_ptr<main_form> form;
+    std::unique_ptr<form_driver> d;
 
     // Alpha (home, index 0) at (100, 100), Beta at (300, 200), Gamma at (300, 100).
     void start_on(QPoint city) {
-        form = std::make_unique<main_form>(*state, world->sv, dir->path() + QLatin1Char('/'));
-        form->set_activity_probe([] { return true; });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        form->map_paint_box_mouse_move(city.x(), city.y());
+        QVERIFY(d->start());
+        d->form().map_paint_box_mouse_move(city.x(), city.y());
     }
-    std::string city_name(int i) const { return city_at(state->data, i).name; }
+    std::string city_name(int i) const { return city_at(d->state.data, i).name; }
     void ctrl(Qt::Key key) {
-        QTest::keyClick(form->findChild<QLineEdit*>(QStringLiteral("SearchEdit")), key, Qt::ControlModifier);
+        QTest::keyClick(d->form().findChild<QLineEdit*>(QStringLiteral("SearchEdit")), key,
+                        Qt::ControlModifier);
     }
 
     // Answers the next modal dialog by rejecting it, once it is up.
     static void close_next_dialog(bool* seen) {
         QTimer::singleShot(50, [seen] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 *seen = true;
-                d->reject();
+                dialog->reject();
             }
         });
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        for (const char* f : {"country.dat", "zones.dat", "city.dat"})
-            QVERIFY(QFile::copy(QStringLiteral(HORAVIA_TEST_DATA_DIR "/main_small/") + QString::fromLatin1(f),
-                                dir->path() + QLatin1Char('/') + QString::fromLatin1(f)));
-        world = std::make_unique<fake_world>();
-        world->clock.time = {2025, 6, 15, 14, 5, 30};
-        state = std::make_unique<app_state>();
-    }
-    void cleanup() {
-        form.reset();
-        dir.reset();
-    }
+    void init() { d = std::make_unique<form_driver>("main_small"); }
+    void cleanup() { d.reset(); }
 
     void delete_refuses_the_home_city() {
         start_on({100, 100});
         ctrl(Qt::Key_D);
-        QCOMPARE(world->messages.shown.size(), std::size_t(1));
-        QCOMPARE(world->messages.shown[0].text, std::string("Cannot delete home city!"));
-        QCOMPARE(state->data.city_count, 3);
+        QCOMPARE(d->world.messages.shown.size(), std::size_t(1));
+        QCOMPARE(d->world.messages.shown[0].text, std::string("Cannot delete home city!"));
+        QCOMPARE(d->state.data.city_count, 3);
     }
 
     void delete_after_yes_keeps_the_order_and_no_changes_nothing() {
         start_on({300, 200});
-        QCOMPARE(state->sel.curr_city_ind, 1);
-        world->messages.answers = {dialog_answer::no};
+        QCOMPARE(d->state.sel.curr_city_ind, 1);
+        d->world.messages.answers = {dialog_answer::no};
         ctrl(Qt::Key_D);
-        QCOMPARE(world->messages.shown.back().what, std::string("warning"));
-        QCOMPARE(world->messages.shown.back().text, std::string("Do you really want to delete Beta ?"));
-        QCOMPARE(state->data.city_count, 3);
+        QCOMPARE(d->world.messages.shown.back().what, std::string("warning"));
+        QCOMPARE(d->world.messages.shown.back().text, std::string("Do you really want to delete Beta ?"));
+        QCOMPARE(d->state.data.city_count, 3);
 
         ctrl(Qt::Key_D); // no answer queued: Yes
-        QCOMPARE(state->data.city_count, 2);
+        QCOMPARE(d->state.data.city_count, 2);
         QCOMPARE(city_name(0), std::string("Alpha"));
         QCOMPARE(city_name(1), std::string("Gamma"));
-        QCOMPARE(state->sel.home_city_ind, 0);
+        QCOMPARE(d->state.sel.home_city_ind, 0);
     }
 
     void home_base_moves_the_home_marker_and_says_so() {
         start_on({300, 200});
         ctrl(Qt::Key_B);
-        QCOMPARE(state->sel.home_city_ind, 1);
-        QCOMPARE(world->messages.shown.back().what, std::string("information"));
-        QCOMPARE(world->messages.shown.back().text, std::string("Beta is now home base."));
+        QCOMPARE(d->state.sel.home_city_ind, 1);
+        QCOMPARE(d->world.messages.shown.back().what, std::string("information"));
+        QCOMPARE(d->world.messages.shown.back().text, std::string("Beta is now home base."));
         // The home marker is green, the other markers black.
-        const QImage& map = form->map_paint_box()->surface();
+        const QImage& map = d->form().map_paint_box()->surface();
         QCOMPARE(QColor(map.pixel(300, 200)), QColor(0, 255, 0));
         QVERIFY(QColor(map.pixel(100, 100)) != QColor(0, 255, 0));
     }
@@ -107,29 +88,30 @@ private slots:
         for (Qt::Key key : {Qt::Key_A, Qt::Key_E}) {
             bool seen = false;
             close_next_dialog(&seen);
-            form->activateWindow(); // the window that had the dialog gets the keys again
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            d->form().activateWindow(); // the window that had the dialog gets the keys again
+            QVERIFY(QTest::qWaitForWindowActive(&d->form()));
             ctrl(key);
             QVERIFY2(seen, qPrintable(QKeySequence(key).toString()));
         }
         bool seen = false;
         close_next_dialog(&seen);
-        form->findChild<QAction*>(QStringLiteral("AboutItm"))->trigger();
+        d->form().findChild<QAction*>(QStringLiteral("AboutItm"))->trigger();
         QVERIFY(seen);
-        QCOMPARE(state->data.city_count, 3); // cancelled: nothing stored
+        QCOMPARE(d->state.data.city_count, 3); // cancelled: nothing stored
     }
 
     void the_right_button_menu_opens_only_while_the_map_is_unlocked() {
         start_on({300, 200});
-        QMenu* menu = form->map_popup_menu();
+        QMenu* menu = d->form().map_popup_menu();
         auto right_click = [this] {
-            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(50, 50), form->mapToGlobal(QPoint(50, 50)));
-            QApplication::sendEvent(form.get(), &e);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(50, 50),
+                                d->form().mapToGlobal(QPoint(50, 50)));
+            QApplication::sendEvent(&d->form(), &e);
         };
         right_click();
         QTRY_VERIFY(menu->isVisible());
         menu->hide();
-        form->map_paint_box_click(); // lock
+        d->form().map_paint_box_click(); // lock
         right_click();
         QTest::qWait(50);
         QVERIFY(!menu->isVisible());
