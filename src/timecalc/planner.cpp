@@ -1,0 +1,246 @@
+#include "timecalc/planner.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/errors.h"
+#include "timecalc/calendar.h"
+#include "timecalc/daylight.h"
+
+namespace horavia {
+
+namespace {
+
+constexpr std::int64_t seconds_per_minute = 60;
+constexpr std::int64_t seconds_per_hour = 3600;
+constexpr std::int64_t seconds_per_day = 86400;
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+bool is_leap_year(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int month_length(int year, int month) {
+    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && is_leap_year(year) ? 29 : lengths[month - 1];
+}
+
+std::int64_t days_of(const civil_date& d) {
+    return days_from_civil(d.year, d.month, d.day);
+}
+
+civil_date civil_of_days(std::int64_t days) {
+    // Inverse of days_from_civil, counted from 1 March so that a leap day ends the year.
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = floor_div(z, 146097);
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+}
+
+// The fixed window of the date's own year decides, not the year the program started in.
+bool fixed_dst(const plan_zone& zone, const civil_date& d) {
+    const auto start = static_cast<std::uint16_t>(last_sunday(3, d.year) + 300);
+    const auto end = static_cast<std::uint16_t>(last_sunday(10, d.year) + 1000);
+    return dst_applies(zone.dst_rule, d.month * 100 + d.day, start, end);
+}
+
+// Minutes; UTC = local time + bias.
+std::int64_t fixed_bias(const plan_zone& zone, bool dst) {
+    return static_cast<std::int64_t>(zone.offset) * 6 - (dst ? 60 : 0);
+}
+
+bool is_exact(const plan_request& request, const plan_zone& zone) {
+    return request.source != nullptr && zone.tz_id != no_tz_zone;
+}
+
+struct local_moment {
+    std::int64_t local_seconds = 0;
+    bool dst = false;
+};
+
+local_moment exact_at(const plan_request& request, const plan_zone& zone, std::int64_t utc) {
+    const tz_offset off = request.source->at_utc(zone.tz_id, utc);
+    return {utc + off.utc_offset, off.dst};
+}
+
+// A fixed-rule zone at the instant utc. Its date, which decides its daylight
+// saving, is read from `reference` (an instant) at its standard offset.
+local_moment fixed_at(const plan_zone& zone, std::int64_t utc, std::int64_t reference) {
+    const std::int64_t standard_local =
+        reference - static_cast<std::int64_t>(zone.offset) * 6 * seconds_per_minute;
+    const bool dst = fixed_dst(zone, civil_of_days(floor_div(standard_local, seconds_per_day)));
+    return {utc - fixed_bias(zone, dst) * seconds_per_minute, dst};
+}
+
+hour_kind kind_of(const civil_date& date, std::int32_t minutes, const day_span& working) {
+    const int weekday = weekday_of(date.year, date.month, date.day);
+    const bool workday = weekday >= 2 && weekday <= 6;
+    const auto inside = [minutes](const day_span& span) {
+        return minutes >= span.start && minutes + 60 <= span.end;
+    };
+    if (workday && inside(working))
+        return hour_kind::working;
+    return inside(waking_hours) ? hour_kind::waking : hour_kind::night;
+}
+
+plan_cell cell_of(const local_moment& m, std::int64_t planned_days, const day_span& working) {
+    const std::int64_t days = floor_div(m.local_seconds, seconds_per_day);
+    plan_cell cell;
+    cell.date = civil_of_days(days);
+    cell.minutes = static_cast<std::int32_t>((m.local_seconds - days * seconds_per_day) / seconds_per_minute);
+    cell.day_shift = static_cast<int>(days - planned_days);
+    cell.dst = m.dst;
+    cell.kind = kind_of(cell.date, cell.minutes, working);
+    return cell;
+}
+
+// Every zone at one instant. `reference` is the instant from which the
+// fixed-rule zones read their dates (see plan_day).
+std::vector<plan_cell> cells_at(const plan_request& request, std::int64_t utc, std::int64_t reference,
+                                const local_moment& first, std::int64_t planned_days) {
+    std::vector<plan_cell> cells;
+    cells.reserve(request.zones.size());
+    cells.push_back(cell_of(first, planned_days, request.working));
+    for (std::size_t i = 1; i < request.zones.size(); ++i) {
+        const plan_zone& zone = request.zones[i];
+        const local_moment m =
+            is_exact(request, zone) ? exact_at(request, zone, utc) : fixed_at(zone, utc, reference);
+        cells.push_back(cell_of(m, planned_days, request.working));
+    }
+    return cells;
+}
+
+bool all_working(const plan_row& row) {
+    return std::all_of(row.cells.begin(), row.cells.end(),
+                       [](const plan_cell& c) { return c.kind == hour_kind::working; });
+}
+
+std::vector<row_span> overlap_of(const std::vector<plan_row>& rows) {
+    std::vector<row_span> spans;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!all_working(rows[r]))
+            continue;
+        if (!spans.empty() && spans.back().end_row == r) {
+            spans.back().end_row = r + 1;
+        } else {
+            spans.push_back({r, r + 1});
+        }
+    }
+    return spans;
+}
+
+std::size_t best_row_of(const std::vector<plan_row>& rows) {
+    std::size_t best = 0;
+    std::ptrdiff_t best_night = 0;
+    std::ptrdiff_t best_working = -1;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<plan_cell>& c = rows[r].cells;
+        const std::ptrdiff_t night =
+            std::count_if(c.begin(), c.end(), [](const plan_cell& x) { return x.kind == hour_kind::night; });
+        const std::ptrdiff_t working = std::count_if(
+            c.begin(), c.end(), [](const plan_cell& x) { return x.kind == hour_kind::working; });
+        if (best_working < 0 || night < best_night || (night == best_night && working > best_working)) {
+            best = r;
+            best_night = night;
+            best_working = working;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+bool is_real_date(const civil_date& d) {
+    return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+           d.day <= month_length(d.year, d.month);
+}
+
+plan_zone plan_zone_of_city(const app_state& state, std::int32_t city_ind) {
+    const std::int32_t zone_ind = city_at(state.data, city_ind).zone_ind;
+    const zone_rec& zone = zone_at(state.data, zone_ind);
+    plan_zone z{zone.offset, zone.dst_rule, no_tz_zone};
+    if (state.settings.exact_dst && state.exact_zones.source && zone_ind >= 0 &&
+        zone_ind < state.data.zone_count && zone_ind < max_zones)
+        z.tz_id = state.exact_zones.ids[static_cast<std::size_t>(zone_ind)];
+    return z;
+}
+
+day_plan plan_day(const plan_request& request) {
+    if (!is_real_date(request.date))
+        throw date_error("Invalid date");
+    if (request.zones.empty())
+        throw app_error("No city to plan for");
+    const day_span& w = request.working;
+    if (w.start < 0 || w.start >= w.end || w.end > 1440)
+        throw app_error("Working hours must start before they end, within one day");
+
+    const plan_zone& first = request.zones.front();
+    const std::int64_t planned_days = days_of(request.date);
+    const std::int64_t midnight = planned_days * seconds_per_day; // local seconds at the first city
+    day_plan plan;
+    if (is_exact(request, first)) {
+        // A midnight that a change skips or repeats is taken with the offset
+        // before the change: the first instant of the day either way.
+        const auto start_of = [&](std::int64_t local) {
+            return local - request.source->at_local(first.tz_id, local).first.utc_offset;
+        };
+        const std::int64_t start = start_of(midnight);
+        const std::int64_t end = start_of(midnight + seconds_per_day);
+        for (std::int64_t utc = start; utc < end; utc += seconds_per_hour)
+            plan.rows.push_back(
+                {utc, cells_at(request, utc, utc, exact_at(request, first, utc), planned_days)});
+        plan.ends = cells_at(request, end, end, exact_at(request, first, end), planned_days);
+    } else {
+        // One bias for the whole day, as the Here clock keeps it; the other
+        // cities' dates come from the standard offsets alone, as the There
+        // clock finds its date.
+        const bool dst = fixed_dst(first, request.date);
+        const std::int64_t bias = fixed_bias(first, dst) * seconds_per_minute;
+        const std::int64_t standard = static_cast<std::int64_t>(first.offset) * 6 * seconds_per_minute;
+        for (std::int64_t local = midnight; local <= midnight + seconds_per_day; local += seconds_per_hour) {
+            std::vector<plan_cell> cells =
+                cells_at(request, local + bias, local + standard, {local, dst}, planned_days);
+            if (local == midnight + seconds_per_day) {
+                plan.ends = std::move(cells);
+            } else {
+                plan.rows.push_back({local + bias, std::move(cells)});
+            }
+        }
+    }
+    plan.overlap = overlap_of(plan.rows);
+    if (plan.overlap.empty() && !plan.rows.empty())
+        plan.best_row = best_row_of(plan.rows);
+    return plan;
+}
+
+const std::vector<plan_cell>& cells_after(const day_plan& plan, const row_span& span) {
+    return span.end_row < plan.rows.size() ? plan.rows[span.end_row].cells : plan.ends;
+}
+
+std::optional<std::size_t> plan_row_at(const day_plan& plan, std::int32_t minutes) {
+    if (minutes < 0 || minutes >= 1440)
+        return std::nullopt;
+    std::optional<std::size_t> last_before;
+    for (std::size_t r = 0; r < plan.rows.size(); ++r) {
+        const plan_cell& c = plan.rows[r].cells.front();
+        if (c.day_shift != 0 || c.minutes > minutes)
+            continue;
+        if (minutes < c.minutes + 60)
+            return r;
+        last_before = r;
+    }
+    // A time the clocks skip lies in the hour before the gap.
+    return last_before;
+}
+
+} // namespace horavia
