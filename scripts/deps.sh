@@ -6,10 +6,11 @@ set -euo pipefail
 # locales-all: the locale tests need German and US English locales, which a bare system lacks.
 packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 tzdata
           libhowardhinnant-date-dev locales-all)
-# The whole-program tests: a real X window, the accessibility bus, the install checks.
+# The whole-program tests: a real X window, the accessibility bus, the install checks;
+# python3-pil for the data generator's marker test, gcovr to read the coverage build.
 if [ "${1:-}" = test ]; then
     packages+=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream
-               clang-format libbenchmark-dev libx11-dev libxdamage-dev)
+               clang-format libbenchmark-dev libx11-dev libxdamage-dev python3-pil gcovr)
 fi
 
 missing=()

@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
+# The dev test preset leaves the slow tests out for everyday runs; this runs them too.
 preset=dev
-[ "${CI:-}" = "true" ] && preset=ci
+tests=dev-all
+[ "${CI:-}" = "true" ] && preset=ci && tests=ci
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" -j "$(nproc)"
+ctest --preset "$tests" -j "$(nproc)"

@@ -14,6 +14,13 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+try:
+    import PIL  # noqa: F401
+except ImportError:
+    # ctest counts exit status 77 as skipped: the generator's packages are optional.
+    print("skipped: needs Pillow (Debian's python3-pil)", file=sys.stderr)
+    sys.exit(77)
+
 from shipped_data import cities, marker_places, projection, text_files  # noqa: E402
 from shipped_data.errors import GeneratorError  # noqa: E402
 from shipped_data.marker_places import ALL_STEPS, SIDE_STEPS, WIDTH, components  # noqa: E402
