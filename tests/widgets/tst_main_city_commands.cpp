@@ -113,7 +113,7 @@ private slots:
         menu->hide();
         d->form().map_paint_box_click(); // lock
         right_click();
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // a popup opens inside the event; this is for a late one
         QVERIFY(!menu->isVisible());
     }
 };

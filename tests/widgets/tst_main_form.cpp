@@ -19,34 +19,20 @@
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
 #include "support/fakes.h"
+#include "support/paint_log.h"
 #include "support/qt_file_bytes.h"
 #include "support/shown_text.h"
 
 using namespace horavia;
 using horavia::testing::fake_world;
 using horavia::testing::opens_at;
+using horavia::testing::paint_log;
+using horavia::testing::paints_settled;
 using horavia::testing::read_bytes;
 using horavia::testing::where_shown;
 using horavia::testing::write_bytes;
 
 namespace {
-
-// Every area a widget was asked to paint while it is watched.
-struct paint_log : QObject {
-    explicit paint_log(QWidget* w) { w->installEventFilter(this); }
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-    int area() const {
-        int a = 0;
-        for (const QRect& r : painted)
-            a += r.width() * r.height();
-        return a;
-    }
-};
 
 // City pixels of the fixture: Alpha (100, 100) in zone A, Beta (300, 200) in
 // zone B (ten hours ahead), Gamma (300, 100) in zone A.
@@ -189,7 +175,7 @@ private slots:
 
     void pointer_moves_repaint_only_the_markers_and_an_exposed_window_paints_the_map_anew() {
         start();
-        QTest::qWait(20); // the paints of showing
+        QTRY_VERIFY(paints_settled(form->map_paint_box()));
         paint_log log(form->map_paint_box());
         // Across the map from Alpha past Gamma down to Beta: two changes of city.
         for (int x = 100; x <= 300; x += 4)
@@ -197,7 +183,7 @@ private slots:
         for (int y = 100; y <= 200; y += 4)
             QTest::mouseMove(form->map_paint_box(), QPoint(300, y));
         QCOMPARE(state->sel.curr_city_ind, 1);
-        QTest::qWait(20);
+        QTRY_VERIFY(paints_settled(form->map_paint_box()));
         // Each change wipes one marker and draws one: 6 x 6 pixels each.
         QVERIFY2(log.area() <= 4 * 36, qPrintable(QString::number(log.area())));
         QCOMPARE(pixel(gamma_), QColor(128, 128, 64)); // wiped, and no full paint since

@@ -11,6 +11,7 @@
 
 #include "gui/widgets/paint_box.h"
 #include "platform/canvas.h"
+#include "support/paint_log.h"
 
 using horavia::colour_aqua;
 using horavia::colour_black;
@@ -20,6 +21,8 @@ using horavia::colour_white;
 using horavia::colour_wipe;
 using horavia::paint_box;
 using horavia::rgb;
+using horavia::testing::paint_log;
+using horavia::testing::paints_settled;
 
 Q_DECLARE_METATYPE(rgb)
 
@@ -54,17 +57,6 @@ QImage on_screen(QWidget* w) {
     const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
     return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
 }
-
-// Every area a widget was asked to paint, from the moment it is made.
-struct paint_log : QObject {
-    explicit paint_log(QWidget* w) { w->installEventFilter(this); }
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
 
 } // namespace
 
@@ -138,13 +130,13 @@ private slots:
     }
 
     void drawing_straight_onto_the_surface_shows_by_copying_only_its_area() {
-        QTest::qWait(20); // let the paints of showing settle
+        QTRY_VERIFY(paints_settled(box_.get()));
         paint_log log(box_.get());
         const int before = full_paints_;
         draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
         draw_marker(box_->surface_canvas(), 300, 200, colour_white, colour_black);
         QTRY_VERIFY(!log.painted.isEmpty());
-        QTest::qWait(20);
+        QTRY_VERIFY(paints_settled(box_.get()));
         QCOMPARE(full_paints_, before);
         QCOMPARE(log.painted, QRegion(7, 7, 6, 6) + QRegion(297, 197, 6, 6));
         const QImage shown = on_screen(box_.get());
@@ -155,7 +147,7 @@ private slots:
 
     void a_paint_the_system_asks_for_paints_the_whole_map_anew() {
         draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
-        QTest::qWait(20);
+        QTRY_VERIFY(paints_settled(box_.get()));
         const int before = full_paints_;
         box_->repaint(QRect(100, 100, 20, 20)); // nothing drawn there: the system wants it
         QCOMPARE(full_paints_, before + 1);
@@ -206,7 +198,7 @@ private slots:
         box_->invalidate();
         QCOMPARE(full_paints_, before);
         QTRY_COMPARE(full_paints_, before + 1);
-        QTest::qWait(10);
+        QTRY_VERIFY(paints_settled(box_.get())); // nothing more is queued
         QCOMPARE(full_paints_, before + 1);
     }
 
