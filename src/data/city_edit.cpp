@@ -56,11 +56,6 @@ std::int32_t position(const char* axis, const std::string& text, int extent) {
 
 } // namespace
 
-void clear_add_names(city_dialog_state& memory) {
-    memory.sel_country_name = no_choice_name;
-    memory.sel_zone_name = no_choice_name;
-}
-
 bool city_table_full(const tables& t) {
     return t.city_count >= max_cities;
 }

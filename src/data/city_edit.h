@@ -29,9 +29,6 @@ public:
     using app_error::app_error;
 };
 
-// Sets both remembered names to "???"; runs once at program start.
-void clear_add_names(city_dialog_state& memory);
-
 // Adding is refused with msg_max_cities when this holds.
 bool city_table_full(const tables& t);
 

@@ -22,7 +22,6 @@ struct app_paths {
 
     std::string data_file(const char* name) const { return data_dir + name; }
     std::string city_file() const { return cities_dir + "city.dat"; }
-    std::string settings_file() const { return config_dir + "Horavia.ini"; }
 };
 
 // What the choice needs from the system, so tests can stand in for it.

@@ -58,10 +58,8 @@ TEST_F(city_edit_test, first_add_of_the_run_stores_the_placeholder_with_country_
     EXPECT_EQ(s.city_dialog.sel_zone_name, "Zone 0");
 }
 
-TEST_F(city_edit_test, add_shows_the_last_pointer_position_and_clear_add_names_resets_the_labels) {
+TEST_F(city_edit_test, the_first_add_of_a_run_shows_the_last_pointer_position_and_no_names) {
     s.sel.last_mouse_pos = {120, 80};
-    s.city_dialog.sel_country_name = "Country 3";
-    clear_add_names(s.city_dialog);
     const city_fields f = init_add_fields(s);
     EXPECT_EQ(f.x_text, "120");
     EXPECT_EQ(f.y_text, "80");

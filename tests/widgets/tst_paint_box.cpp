@@ -250,18 +250,12 @@ private slots:
         QCOMPARE(moves.last().at(1).toInt(), 40);
     }
 
-    void a_left_click_clicks_and_a_right_click_asks_for_the_menu() {
+    void a_left_click_clicks_and_a_right_click_does_not() {
         QSignalSpy clicks(box_.get(), &paint_box::clicked);
-        QSignalSpy menus(box_.get(), &paint_box::right_clicked);
-
         QTest::mouseClick(box_.get(), Qt::LeftButton, {}, QPoint(50, 60));
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(menus.count(), 0);
-
         QTest::mouseClick(box_.get(), Qt::RightButton, {}, QPoint(70, 80));
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(menus.count(), 1);
-        QCOMPARE(menus.at(0).at(0).toPoint(), box_->mapToGlobal(QPoint(70, 80)));
     }
 
     void the_hint_goes_once_the_pointer_moves_on() {

@@ -14,8 +14,7 @@ namespace horavia {
 void main_form::wire_clock_events() {
     for (clock_panel* c : {here_.get(), there_.get()}) {
         for (QPushButton* b : c->buttons()) {
-            connect(b, &QPushButton::clicked, this,
-                    [this, b, here = c->here()] { here ? here_button_click(b) : there_button_click(b); });
+            connect(b, &QPushButton::clicked, this, [this, b, here = c->here()] { preset_click(b, here); });
         }
         for (QLineEdit* e : {c->hrs_edit(), c->mins_edit()})
             connect(e, &QLineEdit::textChanged, this, [this, e] { edit_change(e); });
@@ -35,14 +34,6 @@ void main_form::set_time_display(std::int32_t hours, std::int32_t minutes, bool 
 void main_form::set_time_edit(up_down* updown) {
     if (clock_panel* p = panel_of(updown))
         p->write_edit(updown, state_.clocks.hrs24_mode); // runs edit_change when the text changes
-}
-
-void main_form::here_button_click(QPushButton* button) {
-    preset_click(button, true);
-}
-
-void main_form::there_button_click(QPushButton* button) {
-    preset_click(button, false);
 }
 
 // Sets one clock from a preset button of its panel; any other button counts as Now.

@@ -113,8 +113,6 @@ private:
     std::int32_t get_time_from_display(bool here);
     void set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here);
     void set_time_edit(up_down* updown);
-    void here_button_click(QPushButton* button);
-    void there_button_click(QPushButton* button);
     void preset_click(QPushButton* button, bool here);
     void edit_change(QLineEdit* edit);
 

@@ -10,6 +10,7 @@
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/push_button.h"
+#include "platform/text_codec.h"
 
 namespace horavia {
 namespace {

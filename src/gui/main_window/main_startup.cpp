@@ -134,8 +134,8 @@ void main_form::save_settings() {
 void main_form::init_clocks() {
     for (clock_panel* c : {here_.get(), there_.get()})
         c->apply_hour_format(state_.clocks.hrs24_mode);
-    here_button_click(here_->button(0));
-    there_button_click(there_->button(0));
+    preset_click(here_->button(0), true);
+    preset_click(there_->button(0), false);
     name_controls();
 }
 

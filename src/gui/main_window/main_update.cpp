@@ -97,7 +97,7 @@ void main_form::clock_timer_timer() {
         const bool date_moved = follow_system_date();
         if (state_.clocks.here_active &&
             sv_.ticks.tick_ms() / 1000 > state_.entry.last_edit_tick / 1000 + 10) {
-            here_button_click(here_->button(0));
+            preset_click(here_->button(0), true);
             update_time(city_pos(state_.sel.curr_city_ind));
         } else if (date_moved) {
             update_time(city_pos(state_.sel.curr_city_ind));

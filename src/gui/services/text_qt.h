@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "platform/text_codec.h"
-
 namespace horavia {
 
 inline QString to_qstring(const std::string& utf8) {
@@ -16,11 +14,6 @@ inline QString to_qstring(const std::string& utf8) {
 
 inline std::string to_utf8(const QString& text) {
     return text.toStdString();
-}
-
-// Windows-1252 bytes as read from a data file.
-inline QString cp1252_to_qstring(const std::string& bytes) {
-    return QString::fromStdString(cp1252_to_utf8(bytes));
 }
 
 } // namespace horavia

@@ -158,8 +158,6 @@ void paint_box::mouseReleaseEvent(QMouseEvent* event) {
         const bool was_down = std::exchange(left_down_, false);
         if (was_down && inside)
             emit clicked();
-    } else if (event->button() == Qt::RightButton && inside) {
-        emit right_clicked(event->globalPosition().toPoint());
     }
     QWidget::mouseReleaseEvent(event);
 }

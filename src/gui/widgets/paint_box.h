@@ -52,8 +52,6 @@ signals:
     void mouse_moved(int x, int y);
     // A left press and release, both on the widget.
     void clicked();
-    // A right-button release on the widget, at this point of the screen.
-    void right_clicked(QPoint global);
 
 protected:
     bool event(QEvent* event) override;

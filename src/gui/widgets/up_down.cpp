@@ -136,7 +136,6 @@ void up_down::mouseMoveEvent(QMouseEvent* event) {
             update();
         }
     }
-    emit mouse_moved(pos.x(), pos.y());
 }
 
 void up_down::repeat_step() {

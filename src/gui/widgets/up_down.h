@@ -46,8 +46,6 @@ signals:
     // A left-button press, after its first step; the matching release.
     void mouse_pressed();
     void mouse_released();
-    // The pointer over the control, in its own pixels (mouse tracking is on).
-    void mouse_moved(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
