@@ -11,12 +11,14 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/data_files.h"
+#include "map/day_night.h"
 #include "map/map_obj.h"
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
@@ -229,5 +231,26 @@ void snap_to_city_exact_dst(benchmark::State& s) {
     }
 }
 BENCHMARK(snap_to_city_exact_dst);
+
+// A repaint of the shading with the option on, once a minute: the sun for the
+// minute, the row and column tables, and every pixel of the map darkened by
+// its level, at the map's own size (argument 1) and on a screen scaled by 2.
+void day_night_repaint(benchmark::State& s) {
+    const int scale = static_cast<int>(s.range(0));
+    const map_size map;
+    const int cols = map.width * scale;
+    const int rows = map.height * scale;
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(cols) * rows, 0xff808040u);
+    std::vector<std::uint32_t> shaded(picture.size());
+    day_night_shading shading(map, cols, rows);
+    std::int64_t minute = 29'000'000; // in 2025
+    for (auto _ : s) {
+        shading.set_sun(subsolar_point(minute));
+        shading.shade(picture.data(), cols, shaded.data(), cols);
+        benchmark::DoNotOptimize(shaded.data());
+        minute += 97; // the terminator over other pixels each time
+    }
+}
+BENCHMARK(day_night_repaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
