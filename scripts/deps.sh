@@ -5,7 +5,7 @@ set -euo pipefail
 
 # locales-all: the locale tests need German and US English locales, which a bare system lacks.
 packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 tzdata
-          libhowardhinnant-date-dev locales-all)
+          locales-all)
 # The whole-program tests: a real X window, the accessibility bus, the install checks;
 # python3-pil for the data generator's marker test, gcovr to read the coverage build.
 if [ "${1:-}" = test ]; then

@@ -1,92 +1,83 @@
 #include "timecalc/tz_source.h"
 
-#include <chrono>
+#include <sys/stat.h>
+
 #include <cstddef>
-#include <exception>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include <date/tz.h>
-
-// Debian's date library reads the installed zoneinfo. A build of it that
-// downloads the database instead would reach for the network at the first
-// question: refuse to compile against one.
-#if !USE_OS_TZDB || HAS_REMOTE_API
-#error "Horavia needs the date library built to read the system's zoneinfo (USE_OS_TZDB=1, no remote API)"
-#endif
+#include "timecalc/tzif_file.h"
 
 namespace horavia {
 
 namespace {
 
-tz_offset offset_of(const date::sys_info& info) {
-    return {static_cast<std::int32_t>(info.offset.count()), info.save != std::chrono::minutes{0}};
-}
-
-class system_source final : public tz_source {
+// Zones are read on their first question and kept for the run: the program
+// asks about a handful, never the whole folder.
+class zoneinfo_source final : public tz_source {
 public:
-    explicit system_source(const date::tzdb& db) : db_(db) {}
+    explicit zoneinfo_source(std::string folder) : folder_(std::move(folder)) {}
 
     std::int32_t find_zone(std::string_view name) const override {
-        try {
-            const date::time_zone* zone = date::locate_zone(name);
-            // The library reads a zone's file at its first question; asking one
-            // now means a damaged file shows here, and no later call can fail.
-            (void)zone->get_info(date::sys_seconds{});
-            return static_cast<std::int32_t>(zone - db_.zones.data());
-        } catch (const std::exception&) {
-            return no_tz_zone;
+        const std::string key(name);
+        if (const auto found = ids_.find(key); found != ids_.end())
+            return found->second;
+        tzif_result read = read_tzif_zone(folder_, name);
+        std::int32_t id = no_tz_zone;
+        if (read.ok()) {
+            id = static_cast<std::int32_t>(zones_.size());
+            zones_.push_back(std::move(read.zone));
         }
+        ids_.emplace(key, id);
+        problems_.emplace(key, read.problem);
+        return id;
     }
 
     tz_offset at_utc(std::int32_t zone, std::int64_t utc_seconds) const override {
         if (!valid(zone))
             return {};
-        return offset_of(db_.zones[static_cast<std::size_t>(zone)].get_info(
-            date::sys_seconds{std::chrono::seconds{utc_seconds}}));
+        return zones_[static_cast<std::size_t>(zone)].at_utc(utc_seconds);
     }
 
     tz_local at_local(std::int32_t zone, std::int64_t local_seconds) const override {
         if (!valid(zone))
             return {};
-        const date::local_info info = db_.zones[static_cast<std::size_t>(zone)].get_info(
-            date::local_seconds{std::chrono::seconds{local_seconds}});
-        tz_local result;
-        result.first = offset_of(info.first);
-        switch (info.result) {
-        case date::local_info::unique:
-            result.what = tz_local::kind::unique;
-            result.second = result.first;
-            break;
-        case date::local_info::nonexistent:
-            result.what = tz_local::kind::skipped;
-            result.second = offset_of(info.second);
-            break;
-        case date::local_info::ambiguous:
-            result.what = tz_local::kind::repeated;
-            result.second = offset_of(info.second);
-            break;
-        }
-        return result;
+        return zones_[static_cast<std::size_t>(zone)].at_local(local_seconds);
+    }
+
+    std::string problem(std::string_view name) const override {
+        const auto found = problems_.find(std::string(name));
+        if (found == problems_.end() || found->second == tzif_problem::none ||
+            found->second == tzif_problem::not_found || found->second == tzif_problem::bad_name)
+            return {};
+        return tzif_problem_text(found->second);
     }
 
 private:
     bool valid(std::int32_t zone) const {
-        return zone >= 0 && static_cast<std::size_t>(zone) < db_.zones.size();
+        return zone >= 0 && static_cast<std::size_t>(zone) < zones_.size();
     }
 
-    const date::tzdb& db_;
+    std::string folder_;
+    // Filled by the const questions: a cache, not a change anyone sees.
+    mutable std::vector<tzif_zone> zones_;
+    mutable std::map<std::string, std::int32_t, std::less<>> ids_;
+    mutable std::map<std::string, tzif_problem, std::less<>> problems_;
 };
 
 } // namespace
 
-std::shared_ptr<const tz_source> system_tz_source() {
-    // The library reads the database once and keeps it for the process, so a
-    // second source costs nothing; a failed read is tried again next time.
-    try {
-        return std::make_shared<system_source>(date::get_tzdb());
-    } catch (const std::exception&) {
+std::shared_ptr<const tz_source> zoneinfo_tz_source(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return nullptr;
-    }
+    return std::make_shared<zoneinfo_source>(folder);
+}
+
+std::shared_ptr<const tz_source> system_tz_source() {
+    return zoneinfo_tz_source(default_zoneinfo_folder());
 }
 
 } // namespace horavia

@@ -8,10 +8,12 @@
 // Offsets are seconds east of UTC, the database's sign: local = UTC + offset,
 // the opposite of a bias.
 //
-// Tests inject their own source; the program uses the system's database.
+// Tests inject their own source or folder; the program uses the system's
+// zoneinfo folder.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace horavia {
@@ -42,11 +44,20 @@ public:
     // `zone` is an id from find_zone. Neither throws.
     virtual tz_offset at_utc(std::int32_t zone, std::int64_t utc_seconds) const = 0;
     virtual tz_local at_local(std::int32_t zone, std::int64_t local_seconds) const = 0;
+    // Why a name that find_zone refused has a file that cannot be used (it
+    // is damaged, or no regular file), for a person; "" for a name the
+    // database simply lacks, or one it knows.
+    virtual std::string problem(std::string_view) const { return {}; }
 };
 
-// The system's database (/usr/share/zoneinfo), read on the first call and kept
-// for the rest of the run; nothing is fetched from anywhere. Null when the
-// database cannot be read. Never throws.
+// The compiled zone files of `folder`, each read and checked on its first
+// question and kept for the rest of the run; nothing is fetched from
+// anywhere. A damaged zone file is a zone the source does not know. Null when
+// the folder is no folder. Never throws.
+std::shared_ptr<const tz_source> zoneinfo_tz_source(const std::string& folder);
+
+// The same over the system's folder (default_zoneinfo_folder in tzif_file.h:
+// $TZDIR, else /usr/share/zoneinfo).
 std::shared_ptr<const tz_source> system_tz_source();
 
 } // namespace horavia

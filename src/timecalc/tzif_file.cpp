@@ -1,0 +1,424 @@
+#include "timecalc/tzif_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+namespace horavia {
+
+namespace {
+
+constexpr std::size_t header_size = 44;
+constexpr std::size_t type_record_size = 6;
+// RFC 8536's range for an offset: under 25 hours west, under 26 hours east.
+constexpr std::int32_t most_west = -89999;
+constexpr std::int32_t most_east = 93599;
+// Wider than any offset, so a wall-clock time's instants all lie this near it.
+constexpr std::int64_t local_search = 2 * 86400;
+
+std::int64_t saturating_add(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (__builtin_add_overflow(a, b, &out))
+        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return out;
+}
+
+struct counts {
+    std::uint32_t isut = 0, isstd = 0, leap = 0, time = 0, type = 0, chars = 0;
+
+    // Bytes of the data block that follows the header; 64-bit, so no count can overflow it.
+    std::uint64_t block_size(std::uint64_t time_size) const {
+        return time * time_size + time + static_cast<std::uint64_t>(type) * type_record_size + chars +
+               leap * (time_size + 4) + isstd + isut;
+    }
+};
+
+class byte_reader {
+public:
+    explicit byte_reader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::size_t pos() const { return pos_; }
+    std::size_t left() const { return bytes_.size() - pos_; }
+    bool has(std::uint64_t n) const { return n <= left(); }
+    std::string_view rest() const { return bytes_.substr(pos_); }
+    void skip(std::size_t n) { pos_ += n; }
+
+    // Callers check has() first.
+    std::uint8_t u8() { return static_cast<std::uint8_t>(bytes_[pos_++]); }
+    std::uint32_t u32() {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 8) | u8();
+        return v;
+    }
+    std::int64_t s32() { return static_cast<std::int32_t>(u32()); }
+    std::int64_t s64() {
+        std::uint64_t v = 0;
+        for (int i = 0; i < 8; ++i)
+            v = (v << 8) | u8();
+        return static_cast<std::int64_t>(v);
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+tzif_problem read_header(byte_reader& in, int& version, counts& c) {
+    if (!in.has(header_size))
+        return in.left() >= 4 && in.rest().substr(0, 4) != "TZif" ? tzif_problem::not_tzif
+                                                                  : tzif_problem::cut_short;
+    if (in.rest().substr(0, 4) != "TZif")
+        return tzif_problem::not_tzif;
+    in.skip(4);
+    switch (in.u8()) {
+    case 0:
+        version = 1;
+        break;
+    case '2':
+        version = 2;
+        break;
+    case '3':
+        version = 3;
+        break;
+    case '4':
+        version = 4;
+        break;
+    default:
+        return tzif_problem::bad_version;
+    }
+    in.skip(15);
+    c.isut = in.u32();
+    c.isstd = in.u32();
+    c.leap = in.u32();
+    c.time = in.u32();
+    c.type = in.u32();
+    c.chars = in.u32();
+    return tzif_problem::none;
+}
+
+// One data block, checked whole, into `zone`.
+tzif_problem read_block(byte_reader& in, const counts& c, std::size_t time_size, tzif_zone& zone) {
+    if (c.type == 0)
+        return tzif_problem::no_types;
+    if ((c.isut != 0 && c.isut != c.type) || (c.isstd != 0 && c.isstd != c.type) || c.chars == 0 ||
+        c.type > 256)
+        return tzif_problem::bad_counts;
+    if (!in.has(c.block_size(time_size)))
+        return tzif_problem::cut_short;
+
+    zone.change_times.resize(c.time);
+    for (std::int64_t& t : zone.change_times)
+        t = time_size == 8 ? in.s64() : in.s32();
+    for (std::size_t i = 1; i < zone.change_times.size(); ++i) {
+        if (zone.change_times[i] <= zone.change_times[i - 1])
+            return tzif_problem::unordered_changes;
+    }
+    zone.change_types.resize(c.time);
+    for (std::uint8_t& t : zone.change_types) {
+        t = in.u8();
+        if (t >= c.type)
+            return tzif_problem::bad_type_index;
+    }
+    zone.types.resize(c.type);
+    for (tzif_type& t : zone.types) {
+        const std::int64_t offset = in.s32();
+        const std::uint8_t dst = in.u8();
+        t.abbreviation = in.u8();
+        if (offset < most_west || offset > most_east || dst > 1)
+            return tzif_problem::bad_type;
+        t.utc_offset = static_cast<std::int32_t>(offset);
+        t.dst = dst == 1;
+        if (t.abbreviation >= c.chars)
+            return tzif_problem::bad_abbreviation;
+    }
+    zone.abbreviations.assign(in.rest().substr(0, c.chars));
+    in.skip(c.chars);
+    for (const tzif_type& t : zone.types) {
+        if (zone.abbreviations.find('\0', t.abbreviation) == std::string::npos)
+            return tzif_problem::bad_abbreviation;
+    }
+    in.skip(static_cast<std::size_t>(c.leap) * (time_size + 4) + c.isstd + c.isut);
+    return tzif_problem::none;
+}
+
+tzif_problem read_footer(byte_reader& in, tzif_zone& zone) {
+    if (!in.has(1))
+        return tzif_problem::cut_short;
+    if (in.u8() != '\n')
+        return tzif_problem::bad_footer;
+    const std::string_view rest = in.rest();
+    const std::size_t end = rest.find('\n');
+    if (end == std::string_view::npos)
+        return tzif_problem::cut_short;
+    const std::string_view text = rest.substr(0, end);
+    in.skip(end + 1);
+    if (!text.empty()) {
+        zone.rule = parse_posix_tz_rule(text);
+        if (!zone.rule)
+            return tzif_problem::bad_footer;
+    }
+    return tzif_problem::none;
+}
+
+tz_offset offset_of(const tzif_type& t) {
+    return {t.utc_offset, t.dst};
+}
+
+} // namespace
+
+const char* tzif_problem_text(tzif_problem problem) {
+    switch (problem) {
+    case tzif_problem::none:
+        return "no problem";
+    case tzif_problem::bad_name:
+        return "not a zone name";
+    case tzif_problem::not_found:
+        return "no such zone file";
+    case tzif_problem::unreadable:
+        return "the zone file cannot be read";
+    case tzif_problem::not_regular:
+        return "not a regular file";
+    case tzif_problem::too_large:
+        return "too large for a zone file";
+    case tzif_problem::not_tzif:
+        return "not a zone file";
+    case tzif_problem::bad_version:
+        return "an unknown zone file version";
+    case tzif_problem::cut_short:
+        return "the zone file is cut short";
+    case tzif_problem::bad_counts:
+        return "the zone file's counts contradict each other";
+    case tzif_problem::no_types:
+        return "the zone file holds no local time types";
+    case tzif_problem::bad_type_index:
+        return "a change names a local time type the zone file lacks";
+    case tzif_problem::bad_type:
+        return "a local time type is out of range";
+    case tzif_problem::bad_abbreviation:
+        return "an abbreviation lies outside the zone file's abbreviations";
+    case tzif_problem::unordered_changes:
+        return "the zone file's changes are out of order";
+    case tzif_problem::bad_footer:
+        return "the zone file's closing rule cannot be read";
+    case tzif_problem::bytes_after_the_end:
+        return "the zone file goes on past its end";
+    }
+    return "the zone file is damaged";
+}
+
+tzif_result parse_tzif(std::string_view bytes) {
+    tzif_result result;
+    byte_reader in(bytes);
+    counts c;
+    int version = 1;
+    result.problem = read_header(in, version, c);
+    if (!result.ok())
+        return result;
+    result.zone.version = version;
+    if (version == 1) {
+        result.problem = read_block(in, c, 4, result.zone);
+    } else {
+        // The 32-bit block is for version 1 readers only: skipped whole.
+        if (!in.has(c.block_size(4))) {
+            result.problem = tzif_problem::cut_short;
+            return result;
+        }
+        in.skip(static_cast<std::size_t>(c.block_size(4)));
+        int second_version = 1;
+        result.problem = read_header(in, second_version, c);
+        if (result.ok() && second_version != version)
+            result.problem = tzif_problem::bad_version;
+        if (result.ok())
+            result.problem = read_block(in, c, 8, result.zone);
+        if (result.ok())
+            result.problem = read_footer(in, result.zone);
+    }
+    if (result.ok() && in.left() != 0)
+        result.problem = tzif_problem::bytes_after_the_end;
+    if (!result.ok())
+        result.zone = tzif_zone{};
+    return result;
+}
+
+tz_offset tzif_zone::at_utc(std::int64_t utc_seconds) const {
+    if (types.empty()) // never so once parse_tzif accepted it
+        return {};
+    if (change_times.empty() || utc_seconds > change_times.back()) {
+        if (rule)
+            return posix_offset_at(*rule, utc_seconds);
+        if (change_times.empty())
+            return offset_of(types.front());
+        return offset_of(types[change_types.back()]);
+    }
+    const auto after = std::upper_bound(change_times.begin(), change_times.end(), utc_seconds);
+    if (after == change_times.begin())
+        return offset_of(types.front());
+    return offset_of(types[change_types[static_cast<std::size_t>(after - change_times.begin()) - 1]]);
+}
+
+std::vector<std::int64_t> tzif_zone::changes_between(std::int64_t from, std::int64_t to) const {
+    std::vector<std::int64_t> out(std::lower_bound(change_times.begin(), change_times.end(), from),
+                                  std::upper_bound(change_times.begin(), change_times.end(), to));
+    if (rule && (change_times.empty() || to > change_times.back())) {
+        const std::int64_t rule_from = change_times.empty() ? from : std::max(from, change_times.back() + 1);
+        for (std::int64_t t : posix_changes_between(*rule, rule_from, to))
+            out.push_back(t);
+    }
+    return out;
+}
+
+tz_local tzif_zone::at_local(std::int64_t local_seconds) const {
+    const std::int64_t from = saturating_add(local_seconds, -local_search);
+    const std::int64_t to = saturating_add(local_seconds, local_search);
+    const std::vector<std::int64_t> changes = changes_between(from, to);
+
+    // Every instant this wall-clock time names has one of the offsets in force
+    // near it; keep those whose offset reads back as the one assumed.
+    std::vector<std::int32_t> offsets{at_utc(from).utc_offset};
+    for (std::int64_t t : changes)
+        offsets.push_back(at_utc(t).utc_offset);
+    std::vector<std::int64_t> instants;
+    for (std::int32_t offset : offsets) {
+        const std::int64_t t = saturating_add(local_seconds, -static_cast<std::int64_t>(offset));
+        if (at_utc(t).utc_offset == offset)
+            instants.push_back(t);
+    }
+    std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+
+    tz_local result;
+    if (instants.size() == 1) {
+        result.first = result.second = at_utc(instants.front());
+        return result;
+    }
+    if (instants.size() >= 2) {
+        result.what = tz_local::kind::repeated;
+        result.first = at_utc(instants.front());
+        result.second = at_utc(instants.back());
+        return result;
+    }
+    for (std::int64_t t : changes) {
+        const tz_offset before = at_utc(t - 1);
+        const tz_offset after = at_utc(t);
+        if (saturating_add(t, before.utc_offset) <= local_seconds &&
+            local_seconds < saturating_add(t, after.utc_offset)) {
+            result.what = tz_local::kind::skipped;
+            result.first = before;
+            result.second = after;
+            return result;
+        }
+    }
+    // Only a file whose rule contradicts its last change gets here.
+    result.first = result.second = at_utc(saturating_add(local_seconds, -offsets.front()));
+    return result;
+}
+
+std::string tzif_zone::abbreviation_at(std::int64_t utc_seconds) const {
+    if (types.empty())
+        return {};
+    if (rule && (change_times.empty() || utc_seconds > change_times.back()))
+        return posix_offset_at(*rule, utc_seconds).dst ? rule->dst_name : rule->std_name;
+    const auto after = std::upper_bound(change_times.begin(), change_times.end(), utc_seconds);
+    const tzif_type& t =
+        after == change_times.begin()
+            ? types.front()
+            : types[change_types[static_cast<std::size_t>(after - change_times.begin()) - 1]];
+    return std::string(abbreviations.c_str() + t.abbreviation);
+}
+
+bool is_zone_name(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name.front() == '/' || name.back() == '/')
+        return false;
+    std::size_t part_start = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '/') {
+            const std::string_view part = name.substr(part_start, i - part_start);
+            if (part.empty() || part == "." || part == "..")
+                return false;
+            part_start = i + 1;
+            continue;
+        }
+        const char c = name[i];
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '+' || c == '.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::string default_zoneinfo_folder() {
+    const char* tzdir = std::getenv("TZDIR");
+    if (tzdir != nullptr && tzdir[0] == '/')
+        return tzdir;
+    return "/usr/share/zoneinfo";
+}
+
+tzif_result read_tzif_zone(const std::string& folder, std::string_view name) {
+    tzif_result result;
+    if (!is_zone_name(name)) {
+        result.problem = tzif_problem::bad_name;
+        return result;
+    }
+    std::string path = folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += name;
+
+    // Looked at before it is opened, so no device is ever opened; looked at
+    // again once open, in case the name was swapped in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        result.problem =
+            errno == ENOENT || errno == ENOTDIR ? tzif_problem::not_found : tzif_problem::unreadable;
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.problem = tzif_problem::not_regular;
+        return result;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        result.problem = errno == ENOENT ? tzif_problem::not_found : tzif_problem::unreadable;
+        return result;
+    }
+    std::string bytes;
+    if (::fstat(fd, &info) != 0) {
+        result.problem = tzif_problem::unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        result.problem = tzif_problem::not_regular;
+    } else if (static_cast<std::uint64_t>(info.st_size) > longest_zone_file) {
+        result.problem = tzif_problem::too_large;
+    } else {
+        // One byte more than allowed tells a file that grew since fstat.
+        bytes.resize(longest_zone_file + 1);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result.problem = tzif_problem::unreadable;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);
+        if (result.ok() && got > longest_zone_file)
+            result.problem = tzif_problem::too_large;
+    }
+    ::close(fd);
+    if (!result.ok())
+        return result;
+    return parse_tzif(bytes);
+}
+
+} // namespace horavia
