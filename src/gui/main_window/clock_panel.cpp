@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -28,6 +29,11 @@ QByteArray control_name(bool here, const char* rest) {
 void write_text(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
         edit->setText(text);
+}
+
+void accept_digits_only(QLineEdit* edit) {
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^ ?[0-9]*$")), edit));
 }
 
 clock_panel::clock_panel(QWidget* client, bool here) : here_(here) {

@@ -30,6 +30,11 @@ class up_down;
 // leaves its caret and selection alone.
 void write_text(QLineEdit* edit, const QString& text);
 
+// Typed characters are filtered to digits before they reach the day and clock
+// edits; this holds pasted and dropped text to the same, so such an edit only
+// ever holds a number, or a lone blank left by deleting the digit after one.
+void accept_digits_only(QLineEdit* edit);
+
 // An edit and the free-standing up-down whose position it shows.
 struct entry_pair {
     QLineEdit* edit = nullptr;

@@ -31,12 +31,8 @@ void main_form::wire_city_commands() {
 
 // An edit would take Ctrl+A (select all), Ctrl+E, Ctrl+D or Ctrl+B for its own
 // editing keys; the menu's shortcuts win, as they do over any control.
-bool main_form::city_shortcut_filter(QObject* watched, QEvent* event) const {
-    const auto* w = qobject_cast<const QWidget*>(watched);
-    if (!w || w->window() != this)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const QKeySequence pressed(key->keyCombination());
+bool main_form::city_shortcut_filter(const QKeyEvent* event) const {
+    const QKeySequence pressed(event->keyCombination());
     for (const QAction* a : {add_city_itm_, edit_city_itm_, delete_city_itm_, home_city_itm_}) {
         if (a->shortcut() == pressed)
             return true; // not accepted: the shortcut runs

@@ -45,12 +45,10 @@ void main_form::exact_dst_itm_click() {
     guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); });
 }
 
-// With hints off, no tooltip of this window is shown.
-bool main_form::hints_filter(QObject* watched) const {
-    if (state_.settings.hints_on)
-        return false;
-    const auto* w = qobject_cast<const QWidget*>(watched);
-    return w && (w == this || isAncestorOf(w));
+// With hints off, no tooltip of this window is shown: the tooltip event of
+// one of its controls is consumed.
+bool main_form::hints_filter() const {
+    return !state_.settings.hints_on;
 }
 
 void main_form::index_itm_click() {

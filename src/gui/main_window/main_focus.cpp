@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/search_controls.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 
@@ -12,8 +14,8 @@ namespace horavia {
 
 void main_form::wire_focus_events() {
     // The 21 controls whose press holds the focus where it is until the release.
-    std::vector<push_button*> buttons{search_button_};
-    std::vector<up_down*> updowns{day_.updown, month_.updown};
+    std::vector<push_button*> buttons{search_->search_button()};
+    std::vector<up_down*> updowns{date_->day_updown(), date_->month_updown()};
     for (clock_panel* c : {here_.get(), there_.get()}) {
         updowns.push_back(c->hrs_updown());
         updowns.push_back(c->mins_updown());
@@ -48,11 +50,8 @@ void main_form::set_here_there(bool here) {
 
 // Focus arriving in a clock panel from outside it makes that clock the
 // input clock; moving within a panel, or leaving one, changes nothing.
-void main_form::control_focus_in(QObject* watched) {
-    const auto* w = qobject_cast<const QWidget*>(watched);
-    if (w == nullptr || w->window() != this)
-        return;
-    const clock_panel* p = panel_of(w);
+void main_form::control_focus_in(const QWidget* control) {
+    const clock_panel* p = panel_of(control);
     if (p == focus_panel_)
         return;
     focus_panel_ = p;
@@ -64,26 +63,19 @@ void main_form::clock_panel_enter(const clock_panel& panel) {
     set_here_there(panel.here());
 }
 
-void main_form::control_mouse_move(QObject* watched) {
-    const auto* w = qobject_cast<const QWidget*>(watched);
-    if (w == nullptr || w->window() != this)
-        return;
-    if (QLineEdit* e = entry_edit_of(w))
+void main_form::control_mouse_move(const QWidget* control) {
+    if (QLineEdit* e = entry_edit_of(control))
         edit_mouse_move(e);
-    else if (w == search_edit_)
-        edit_mouse_move(search_edit_);
-    else if (is_panel_move_target(w))
+    else if (control == search_->search_edit())
+        edit_mouse_move(search_->search_edit());
+    else if (is_panel_move_target(control))
         panel_mouse_move();
 }
 
 bool main_form::is_panel_move_target(const QObject* control) const {
-    for (const QObject* o : std::initializer_list<const QObject*>{
-             info_panel_, location_label_, search_label_, day_label_, month_label_, location_val_label_,
-             search_button_, day_.updown, month_.updown}) {
-        if (control == o)
-            return true;
-    }
-    return here_->is_move_target(control) || there_->is_move_target(control);
+    return control == info_panel_ || control == location_label_ || control == location_val_label_ ||
+           search_->is_move_target(control) || date_->is_move_target(control) ||
+           here_->is_move_target(control) || there_->is_move_target(control);
 }
 
 void main_form::panel_mouse_move() {
@@ -94,13 +86,13 @@ void main_form::panel_mouse_move() {
 // show the date again, typed clock values are normalised, and the focus goes
 // to the search edit unless a button is held.
 void main_form::form_mouse_move() {
-    refresh_date_edits();
+    date_->refresh_date_edits();
     if (state_.entry.typing) {
         state_.entry.typing = false; // cleared first: a failing check reports once
         edit_checks();
     }
     if (!state_.entry.button_down)
-        focus_control(search_edit_);
+        focus_control(search_->search_edit());
 }
 
 // Resting the pointer on an edit focuses it and selects its text: every third
@@ -121,7 +113,7 @@ void main_form::button_mouse_up() {
     guarded([this] {
         state_.entry.button_down = false;
         update_time(city_pos(state_.sel.curr_city_ind));
-        focus_control(search_edit_);
+        focus_control(search_->search_edit());
     });
 }
 

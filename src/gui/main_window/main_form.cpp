@@ -1,5 +1,8 @@
 #include "gui/main_window/main_form.h"
 
+#include "gui/main_window/date_controls.h"
+#include "gui/main_window/search_controls.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -30,7 +33,6 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_commands();
     wire_entry_events();
     wire_focus_events();
-    wire_search_events();
     wire_city_commands();
     name_controls();
     qApp->installEventFilter(this);
@@ -63,29 +65,30 @@ void main_form::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-// Routes the events that several controls share to the concern they belong to.
+// Watches the events of this window's controls (the filter is the
+// application's, so it sees every window's) and passes the ones that several
+// controls share to the concern they belong to. It consumes only what the
+// window must see first: key-downs (the key preview), the city shortcuts an
+// edit would take for itself, and hints while they are off.
 bool main_form::eventFilter(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control == nullptr || control->window() != this)
+        return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ToolTip:
-        if (hints_filter(watched))
-            return true;
-        break;
+        return hints_filter();
     case QEvent::ShortcutOverride:
-        if (city_shortcut_filter(watched, event))
-            return true;
-        break;
+        return city_shortcut_filter(static_cast<QKeyEvent*>(event));
     case QEvent::KeyPress:
-        if (form_key_down(watched, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
+        return form_key_down(control, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
-        form_key_up(watched, static_cast<QKeyEvent*>(event));
+        form_key_up(control, static_cast<QKeyEvent*>(event));
         break;
     case QEvent::MouseMove:
-        control_mouse_move(watched);
+        control_mouse_move(control);
         break;
     case QEvent::FocusIn:
-        control_focus_in(watched);
+        control_focus_in(control);
         break;
     default:
         break;

@@ -13,11 +13,12 @@
 //   main_entry.cpp          typing and stepping in the clock and date edits, keys
 //   main_focus.cpp          the active clock, the focus that follows the pointer,
 //                           pressing and releasing the panels' buttons
-//   main_search.cpp         the city search
 //   main_city_commands.cpp  the map's right-button menu
-// The event filter only dispatches to the concern an event belongs to.
+// The clock panels (clock_panel), the date controls (date_controls) and the
+// search (search_controls) own their controls. The event filter sees the
+// events of this window's controls only and passes them to the concern they
+// belong to.
 
-#include <QFont>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -40,7 +41,9 @@ class QPushButton;
 
 namespace horavia {
 
+class date_controls;
 class paint_box;
+class search_controls;
 struct city_markers;
 class help_viewer;
 class push_button;
@@ -92,7 +95,6 @@ private:
     void build_map_panel(QWidget* client);
     void build_info_panel(QWidget* map_panel);
     void build_menus();
-    static QFont date_font();
 
     // Names and descriptions for assistive tools (main_accessibility.cpp).
     void name_controls();
@@ -133,11 +135,11 @@ private:
     void close_bit_btn_click();
     void about_itm_click();
     void start_exact_dst();
-    bool hints_filter(QObject* watched) const;
+    bool hints_filter() const;
 
     // City commands of the right-button menu (main_city_commands.cpp).
     void wire_city_commands();
-    bool city_shortcut_filter(QObject* watched, QEvent* event) const;
+    bool city_shortcut_filter(const QKeyEvent* event) const;
     city_markers markers();
     void add_city_itm_click();
     void edit_city_itm_click();
@@ -146,20 +148,16 @@ private:
 
     // Typing and stepping, the keyboard (main_entry.cpp).
     void wire_entry_events();
-    bool form_key_down(QObject* watched, QKeyEvent* event); // true: the key-down is consumed
-    void form_key_up(QObject* watched, const QKeyEvent* event);
+    bool form_key_down(QWidget* control, QKeyEvent* event); // true: the key-down is consumed
+    void form_key_up(const QWidget* control, const QKeyEvent* event);
     void ctrl_key(int key);
     bool type_character(QLineEdit* edit, QChar c);
-    bool edit_key_press(QChar c);                        // day and clock edits
-    bool month_edit_key_press(QLineEdit* edit, QChar c); // month edit
+    bool edit_key_press(QChar c);       // day and clock edits
+    bool month_edit_key_press(QChar c); // month edit
     void edit_key_up();
     void edit_checks();
     void pad_edit(QLineEdit* edit);
     void up_down_click(up_down* updown);
-    void date_up_down_click(up_down* updown);
-    void date_edit_change(QLineEdit* edit);
-    void refresh_date_edits();
-    void write_month_edit(std::int32_t month);
     bool follow_system_date();
     void move_via_arrow(arrow_dir direction);
     void ampm_button_click(push_button* button);
@@ -169,9 +167,9 @@ private:
     // The active clock, focus and the panels' buttons (main_focus.cpp).
     void wire_focus_events();
     void set_here_there(bool here);
-    void control_focus_in(QObject* watched);
+    void control_focus_in(const QWidget* control);
     void clock_panel_enter(const clock_panel& panel);
-    void control_mouse_move(QObject* watched);
+    void control_mouse_move(const QWidget* control);
     void panel_mouse_move();
     void form_mouse_move();
     void edit_mouse_move(QLineEdit* edit);
@@ -179,12 +177,6 @@ private:
     void button_mouse_up();
     void focus_control(QWidget* control);
     bool is_panel_move_target(const QObject* control) const;
-
-    // The city search (main_search.cpp).
-    void wire_search_events();
-    void search_edit_change();
-    void search_button_click();
-    void search(std::int32_t start);
 
     // Helpers.
     void guarded(const std::function<void()>& step);
@@ -213,13 +205,8 @@ private:
     QPushButton* close_bit_btn_ = nullptr;
     QLabel* location_label_ = nullptr;
     QLabel* location_val_label_ = nullptr;
-    QLabel* search_label_ = nullptr;
-    QLineEdit* search_edit_ = nullptr;
-    push_button* search_button_ = nullptr;
-    QLabel* day_label_ = nullptr;
-    entry_pair day_; // DayEdit, DayUpDown
-    QLabel* month_label_ = nullptr;
-    entry_pair month_; // MonthEdit, MonthUpDown
+    std::unique_ptr<search_controls> search_;
+    std::unique_ptr<date_controls> date_;
     std::unique_ptr<clock_panel> here_;
     std::unique_ptr<clock_panel> there_;
     const clock_panel* focus_panel_ = nullptr; // the clock panel that last had the focus

@@ -4,23 +4,19 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/search_controls.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/push_button.h"
-#include "gui/widgets/up_down.h"
 
 namespace horavia {
-
-QFont main_form::date_font() {
-    return font_px("Courier New", 16);
-}
 
 void main_form::build_layout() {
     setWindowTitle(QStringLiteral("Horavia"));
@@ -66,31 +62,11 @@ void main_form::build_info_panel(QWidget* map_panel) {
     location_label_->setToolTip(QStringLiteral("Select by moving cursor over map, or using arrow keys."));
     location_val_label_ = fixed_label(info_panel_, "LocationValLabel", QString(), 56, 3, 381);
 
-    search_label_ = fixed_label(info_panel_, "SearchLabel", QStringLiteral("&Search"), 4, 26, 49, 17);
-    search_label_->setFont(font_px("Arial", 15, true, true));
-    search_edit_ = fixed_edit(info_panel_, "SearchEdit", {56, 22, 125, 25}, 32767);
-    search_edit_->setFont(font_px("Arial", 15));
-    search_edit_->setText(QStringLiteral("xxx"));
-    search_edit_->setToolTip(QStringLiteral("Type some characters, to search all city info. <Ctrl> S"));
-    search_label_->setBuddy(search_edit_);
-    search_button_ = fixed_button(info_panel_, "SearchButton", QStringLiteral("&Next"), {184, 22, 49, 23});
-    search_button_->setFont(font_px("Arial", 15, true, true));
-    search_button_->setEnabled(false);
-    search_button_->setToolTip(QStringLiteral("Search for next occurrence. <Ctrl> N"));
-
-    const QString date_hint =
-        QStringLiteral("Time diff. can change according to date, due to Daylight Saving");
-    const QFont date_font = main_form::date_font();
-    day_label_ = fixed_label(info_panel_, "DayLabel", QStringLiteral("Day"), 245, 24);
-    day_.edit =
-        entry_edit(info_panel_, "DayEdit", {276, 20, 29, 26}, 2, date_font, QStringLiteral("1"), date_hint);
-    day_.updown = fixed_updown(info_panel_, "DayUpDown", {305, 20, 13, 26}, 1, 31, 31);
-    month_label_ = fixed_label(info_panel_, "MonthLabel", QStringLiteral("Month"), 328, 24);
-    // Typing stops at three letters (main_entry.cpp); no limit here, because a
-    // locale's short month name may be longer and the program writes it whole.
-    month_.edit = entry_edit(info_panel_, "MonthEdit", {376, 20, 37, 26}, 32767, date_font,
-                             QStringLiteral("1"), date_hint);
-    month_.updown = fixed_updown(info_panel_, "MonthUpDown", {413, 20, 13, 26}, 1, 12, 12);
+    // Made in this order, the search edit comes first in the panel's tab order.
+    search_ =
+        std::make_unique<search_controls>(info_panel_, state_.search, state_.data, sv_,
+                                          [this](std::int32_t city_ind) { update_time(city_pos(city_ind)); });
+    date_ = std::make_unique<date_controls>(info_panel_, sv_);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/search_controls.h"
 #include "gui/widgets/paint_box.h"
 
 namespace horavia {
@@ -16,7 +17,7 @@ void main_form::wire_map_events() {
 
 void main_form::map_paint_box_mouse_move(int x, int y) {
     guarded([this, x, y] {
-        focus_control(search_edit_);
+        focus_control(search_->search_edit());
         if (state_.settings.map_locked)
             return;
         update_time({x, y});
@@ -29,7 +30,7 @@ void main_form::map_paint_box_mouse_move(int x, int y) {
 // current city alone, the search edit is read-only and no right-button menu opens.
 void main_form::map_paint_box_click() {
     state_.settings.map_locked = !state_.settings.map_locked;
-    search_edit_->setReadOnly(state_.settings.map_locked);
+    search_->search_edit()->setReadOnly(state_.settings.map_locked);
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
 }
 

@@ -2,7 +2,6 @@
 // the first state of both clocks and the date.
 
 #include <QAction>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <string>
@@ -10,18 +9,15 @@
 #include <vector>
 
 #include "data/city_list.h"
+#include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
-#include "gui/services/text_qt.h"
 #include "gui/widgets/paint_box.h"
-#include "gui/widgets/push_button.h"
-#include "gui/widgets/up_down.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 #include "platform/picture_file.h"
 #include "platform/time_format.h"
 #include "timecalc/clock_values.h"
-#include "timecalc/entry_text.h"
 
 namespace horavia {
 namespace {
@@ -139,16 +135,9 @@ void main_form::init_clocks() {
     name_controls();
 }
 
-// The month goes first, so that the day is held to the new month's length
-// and not to the one shown before.
 void main_form::init_date() {
     const local_time today = sv_.clock.now();
-    month_.updown->set_position(static_cast<std::int16_t>(today.month));
-    month_.updown->setFixedWidth(18);
-    write_month_edit(today.month);
-    day_.updown->set_position(static_cast<std::int16_t>(today.day));
-    day_.updown->setFixedWidth(18);
-    write_text(day_.edit, to_qstring(day_edit_text(today.day)));
+    date_->show_date(today.month, today.day);
     state_.clocks.display_date = today.month * 100 + today.day;
     state_.entry.system_date_shown = state_.clocks.display_date;
 }

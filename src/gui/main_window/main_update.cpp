@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/push_button.h"
@@ -59,7 +60,7 @@ void main_form::set_caption_colours() {
 }
 
 void main_form::read_display_date() {
-    state_.clocks.display_date = day_.updown->position() + month_.updown->position() * 100;
+    state_.clocks.display_date = date_->display_date();
 }
 
 void main_form::update_time(map_point point) {

@@ -1,0 +1,140 @@
+#include "gui/main_window/date_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "gui/services/error_guard.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/up_down.h"
+#include "platform/number.h"
+#include "timecalc/calendar.h"
+#include "timecalc/entry_text.h"
+
+namespace horavia {
+namespace {
+
+// Typing stops at three letters in the month edit; the program itself writes
+// the locale's short name there, which may be longer.
+constexpr int month_typing_limit = 3;
+
+const QChar backspace(8);
+
+QFont date_font() {
+    return font_px("Courier New", 16);
+}
+
+bool is_ascii_letter(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+} // namespace
+
+date_controls::date_controls(QWidget* info_panel, const services& sv) : sv_(sv) {
+    const QString date_hint =
+        QStringLiteral("Time diff. can change according to date, due to Daylight Saving");
+    const QFont font = date_font();
+    day_label_ = fixed_label(info_panel, "DayLabel", QStringLiteral("Day"), 245, 24);
+    day_.edit = entry_edit(info_panel, "DayEdit", {276, 20, 29, 26}, 2, font, QStringLiteral("1"), date_hint);
+    day_.updown = fixed_updown(info_panel, "DayUpDown", {305, 20, 13, 26}, 1, 31, 31);
+    month_label_ = fixed_label(info_panel, "MonthLabel", QStringLiteral("Month"), 328, 24);
+    // Typing stops at three letters (month_takes); no limit here, because a
+    // locale's short month name may be longer and the program writes it whole.
+    month_.edit =
+        entry_edit(info_panel, "MonthEdit", {376, 20, 37, 26}, 32767, font, QStringLiteral("1"), date_hint);
+    month_.updown = fixed_updown(info_panel, "MonthUpDown", {413, 20, 13, 26}, 1, 12, 12);
+    wire_events();
+}
+
+void date_controls::wire_events() {
+    accept_digits_only(day_.edit);
+    for (const entry_pair* p : {&day_, &month_}) {
+        up_down* u = p->updown;
+        QLineEdit* e = p->edit;
+        connect(u, &up_down::clicked, this,
+                [this, u] { run_guarded(sv_, [this, u] { date_up_down_click(u); }); });
+        connect(e, &QLineEdit::textChanged, this,
+                [this, e] { run_guarded(sv_, [this, e] { date_edit_change(e); }); });
+    }
+}
+
+bool date_controls::is_move_target(const QObject* object) const {
+    return object == day_label_ || object == month_label_ || object == day_.updown || object == month_.updown;
+}
+
+std::int32_t date_controls::display_date() const {
+    return day_.updown->position() + month_.updown->position() * 100;
+}
+
+// The month goes first, so that the day is held to the new month's length
+// and not to the one shown before.
+void date_controls::show_date(std::int32_t month, std::int32_t day) {
+    month_.updown->set_position(static_cast<std::int16_t>(month));
+    month_.updown->setFixedWidth(18);
+    write_month_edit(month);
+    day_.updown->set_position(static_cast<std::int16_t>(day));
+    day_.updown->setFixedWidth(18);
+    write_text(day_.edit, to_qstring(day_edit_text(day)));
+}
+
+void date_controls::refresh_date_edits() {
+    write_text(day_.edit, to_qstring(day_edit_text(day_.updown->position())));
+    write_month_edit(month_.updown->position());
+}
+
+bool date_controls::month_takes(QChar c) const {
+    if (c == backspace)
+        return true;
+    const QLineEdit* e = month_.edit;
+    return is_ascii_letter(c) && e->text().size() - e->selectedText().size() < month_typing_limit;
+}
+
+void date_controls::date_up_down_click(const up_down* updown) {
+    if (updown == day_.updown)
+        write_text(day_.edit, to_qstring(day_edit_text(updown->position())));
+    else
+        write_month_edit(updown->position());
+}
+
+// The edit was drawn for three letters; a locale's longer short name ("juil.",
+// "janv.") is shown whole in a smaller face, so that months whose names begin
+// alike ("juin", "juil.") can still be told apart.
+void date_controls::write_month_edit(std::int32_t month) {
+    const QString name = to_qstring(sv_.locale.short_month_name(month));
+    if (month_.edit->text() == name)
+        return;
+    month_.edit->setFont(font_to_fit(date_font(), name, month_.edit->contentsRect().width() - 4));
+    month_.edit->setText(name);
+    month_.edit->setCursorPosition(0);
+}
+
+// The date lives in the up-downs: a typed day is held to the month's length,
+// a typed month counts once its whole name is there.
+void date_controls::date_edit_change(const QLineEdit* edit) {
+    const QString text = edit->text();
+    if (text.isEmpty())
+        return;
+    const auto year = static_cast<std::uint16_t>(std::clamp(sv_.clock.now().year, 0, 65535));
+    if (edit == day_.edit) {
+        day_.updown->set_max(static_cast<std::int16_t>(
+            days_in_month(static_cast<std::uint16_t>(month_.updown->position()), year)));
+        const int day = std::clamp(str_to_int(to_utf8(text)), -32768, 32767);
+        day_.updown->set_position(static_cast<std::int16_t>(day));
+        return;
+    }
+    std::array<std::string, 12> names;
+    for (int m = 1; m <= 12; ++m)
+        names[static_cast<std::size_t>(m - 1)] = sv_.locale.short_month_name(m);
+    const std::int32_t month = month_of_name(to_utf8(text), names);
+    if (month == 0)
+        return;
+    month_.updown->set_position(static_cast<std::int16_t>(month));
+    day_.updown->set_max(static_cast<std::int16_t>(days_in_month(static_cast<std::uint16_t>(month), year)));
+}
+
+} // namespace horavia

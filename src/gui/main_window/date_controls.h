@@ -1,0 +1,64 @@
+#pragma once
+// The date controls of the information panel: the day and month edits with
+// their up-downs. The up-downs hold the displayed date; the edits show it and
+// take typed values. Stepping an up-down writes its edit; a typed day is held
+// to the month's length, a typed month counts once its whole short name is
+// there. Their handlers run through the error guard.
+
+#include <QObject>
+
+#include <cstdint>
+
+#include "gui/main_window/clock_panel.h"
+#include "platform/services.h"
+
+class QChar;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace horavia {
+
+class up_down;
+
+class date_controls : public QObject {
+public:
+    // Builds the controls on the information panel, at their places.
+    date_controls(QWidget* info_panel, const services& sv);
+
+    QLabel* day_label() const { return day_label_; }
+    QLineEdit* day_edit() const { return day_.edit; }
+    up_down* day_updown() const { return day_.updown; }
+    QLabel* month_label() const { return month_label_; }
+    QLineEdit* month_edit() const { return month_.edit; }
+    up_down* month_updown() const { return month_.updown; }
+
+    // Whether a pointer move over the object belongs to the panel: the labels
+    // and the up-downs (not the edits).
+    bool is_move_target(const QObject* object) const;
+
+    // The displayed date, month * 100 + day, as the up-downs hold it.
+    std::int32_t display_date() const;
+    // Sets up-downs and edits to this date; the up-downs get their final width.
+    void show_date(std::int32_t month, std::int32_t day);
+    // The edits show the up-downs' values again: a partly typed month or an
+    // out-of-range day gives way.
+    void refresh_date_edits();
+    // Whether a character typed into the month edit is kept: ASCII letters and
+    // backspace, up to three letters.
+    bool month_takes(QChar c) const;
+
+private:
+    void wire_events();
+    void date_up_down_click(const up_down* updown);
+    void date_edit_change(const QLineEdit* edit);
+    void write_month_edit(std::int32_t month);
+
+    const services& sv_;
+    QLabel* day_label_ = nullptr;
+    entry_pair day_;
+    QLabel* month_label_ = nullptr;
+    entry_pair month_;
+};
+
+} // namespace horavia

@@ -1,0 +1,89 @@
+#include "gui/main_window/search_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/city_search.h"
+#include "gui/services/error_guard.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/push_button.h"
+#include "platform/text_codec.h"
+
+namespace horavia {
+namespace {
+
+// The search text as the names are stored (Windows-1252); none when it holds
+// a character that no stored name can contain.
+std::optional<std::string> stored_form(const QString& text) {
+    const std::string utf8 = to_utf8(text);
+    std::string bytes = utf8_to_cp1252(utf8);
+    if (cp1252_to_utf8(bytes) != utf8)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+search_controls::search_controls(QWidget* info_panel, search_state& state, const tables& data,
+                                 const services& sv, std::function<void(std::int32_t)> found)
+    : state_(state), data_(data), sv_(sv), found_(std::move(found)) {
+    search_label_ = fixed_label(info_panel, "SearchLabel", QStringLiteral("&Search"), 4, 26, 49, 17);
+    search_label_->setFont(font_px("Arial", 15, true, true));
+    search_edit_ = fixed_edit(info_panel, "SearchEdit", {56, 22, 125, 25}, 32767);
+    search_edit_->setFont(font_px("Arial", 15));
+    search_edit_->setText(QStringLiteral("xxx"));
+    search_edit_->setToolTip(QStringLiteral("Type some characters, to search all city info. <Ctrl> S"));
+    search_label_->setBuddy(search_edit_);
+    search_button_ = fixed_button(info_panel, "SearchButton", QStringLiteral("&Next"), {184, 22, 49, 23});
+    search_button_->setFont(font_px("Arial", 15, true, true));
+    search_button_->setEnabled(false);
+    search_button_->setToolTip(QStringLiteral("Search for next occurrence. <Ctrl> N"));
+    wire_events();
+}
+
+void search_controls::wire_events() {
+    connect(search_edit_, &QLineEdit::textChanged, this,
+            [this] { run_guarded(sv_, [this] { search_edit_change(); }); });
+    connect(search_button_, &QPushButton::clicked, this,
+            [this] { run_guarded(sv_, [this] { search_button_click(); }); });
+}
+
+bool search_controls::is_move_target(const QObject* object) const {
+    return object == search_label_ || object == search_button_;
+}
+
+// Every change of the text searches again from the first city.
+void search_controls::search_edit_change() {
+    search_button_->setEnabled(false);
+    if (!search_edit_->text().isEmpty() && !state_.searching)
+        search(0);
+}
+
+void search_controls::search_button_click() {
+    if (!state_.searching)
+        search(state_.search_next_ind);
+}
+
+void search_controls::search(std::int32_t start) {
+    // Cleared however the search ends, so a failed recomputation blocks no later search.
+    const QScopedValueRollback busy(state_.searching, true);
+    const std::optional<std::string> text = stored_form(search_edit_->text());
+    const std::int32_t found = text ? find_city(data_, start, *text) : -1;
+    state_.search_next_ind = found >= 0 ? found + 1 : std::max(start, data_.city_count);
+    if (found < 0) {
+        sv_.messages.ask(dialog_kind::information, "No more matches", dialog_buttons::ok);
+        search_button_->setEnabled(false);
+        return;
+    }
+    search_button_->setEnabled(true);
+    found_(found);
+}
+
+} // namespace horavia
