@@ -13,6 +13,7 @@ namespace {
 
 const char* const fallback_days[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
+const char* const fallback_short_days[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const fallback_months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -78,10 +79,13 @@ posix_locale_service::posix_locale_service() {
     const char* cs = nl_langinfo(CODESET);
     const std::string codeset = cs != nullptr ? cs : "";
     static const nl_item day_items[7] = {DAY_1, DAY_2, DAY_3, DAY_4, DAY_5, DAY_6, DAY_7};
+    static const nl_item short_day_items[7] = {ABDAY_1, ABDAY_2, ABDAY_3, ABDAY_4, ABDAY_5, ABDAY_6, ABDAY_7};
     static const nl_item month_items[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                             ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         days_[i] = name_or(nl_langinfo(day_items[i]), codeset, fallback_days[i]);
+        short_days_[i] = name_or(nl_langinfo(short_day_items[i]), codeset, fallback_short_days[i]);
+    }
     for (int i = 0; i < 12; ++i)
         months_[i] = name_or(nl_langinfo(month_items[i]), codeset, fallback_months[i]);
     const char* fmt = nl_langinfo(T_FMT);
@@ -90,6 +94,10 @@ posix_locale_service::posix_locale_service() {
 
 std::string posix_locale_service::long_day_name(int weekday) const {
     return (weekday >= 1 && weekday <= 7) ? days_[weekday - 1] : std::string();
+}
+
+std::string posix_locale_service::short_day_name(int weekday) const {
+    return (weekday >= 1 && weekday <= 7) ? short_days_[weekday - 1] : std::string();
 }
 
 std::string posix_locale_service::short_month_name(int month) const {

@@ -24,11 +24,13 @@ class posix_locale_service final : public locale_service {
 public:
     posix_locale_service();
     std::string long_day_name(int weekday) const override;
+    std::string short_day_name(int weekday) const override;
     std::string short_month_name(int month) const override;
     bool uses_24_hour() const override;
 
 private:
     std::string days_[7];
+    std::string short_days_[7];
     std::string months_[12];
     bool hrs24_ = false;
 };

@@ -40,6 +40,8 @@ public:
     virtual ~locale_service() = default;
     // weekday 1 (Sunday) .. 7 (Saturday)
     virtual std::string long_day_name(int weekday) const = 0;
+    // weekday 1 (Sunday) .. 7 (Saturday); "Sun" .. "Sat" where the locale gives none
+    virtual std::string short_day_name(int weekday) const = 0;
     // month 1..12; "Jan" .. "Dec" where the locale gives none
     virtual std::string short_month_name(int month) const = 0;
     // true when the system's time format is a 24-hour one

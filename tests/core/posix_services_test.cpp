@@ -38,6 +38,8 @@ TEST(posix_locale_service_test, c_locale_gives_english_long_days_short_months_an
     EXPECT_EQ(locale.long_day_name(1), "Sunday");
     EXPECT_EQ(locale.long_day_name(2), "Monday");
     EXPECT_EQ(locale.long_day_name(7), "Saturday");
+    EXPECT_EQ(locale.short_day_name(1), "Sun");
+    EXPECT_EQ(locale.short_day_name(4), "Wed");
     EXPECT_EQ(locale.short_month_name(1), "Jan");
     EXPECT_EQ(locale.short_month_name(12), "Dec");
     EXPECT_TRUE(locale.uses_24_hour()); // T_FMT is "%H:%M:%S"
@@ -47,6 +49,8 @@ TEST(posix_locale_service_test, numbers_outside_the_week_and_year_give_no_name) 
     const posix_locale_service locale;
     EXPECT_EQ(locale.long_day_name(0), "");
     EXPECT_EQ(locale.long_day_name(8), "");
+    EXPECT_EQ(locale.short_day_name(0), "");
+    EXPECT_EQ(locale.short_day_name(8), "");
     EXPECT_EQ(locale.short_month_name(0), "");
     EXPECT_EQ(locale.short_month_name(13), "");
 }
@@ -69,6 +73,7 @@ TEST(posix_locale_service_test, single_byte_locale_names_arrive_as_utf8) {
     const posix_locale_service locale;
     EXPECT_EQ(locale.short_month_name(3), "M\xC3\xA4r");
     EXPECT_EQ(locale.long_day_name(1), "Sonntag");
+    EXPECT_EQ(locale.short_day_name(1), "So");
     EXPECT_TRUE(locale.uses_24_hour());
 }
 

@@ -32,6 +32,10 @@ public:
                                             "Thursday", "Friday", "Saturday"};
         return (weekday >= 1 && weekday <= 7) ? names[weekday - 1] : "";
     }
+    std::string short_day_name(int weekday) const override {
+        static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+        return (weekday >= 1 && weekday <= 7) ? names[weekday - 1] : "";
+    }
     std::string short_month_name(int month) const override {
         if (!months.empty())
             return (month >= 1 && month <= static_cast<int>(months.size())) ? months[month - 1] : "";

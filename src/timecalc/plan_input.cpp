@@ -1,0 +1,83 @@
+#include "timecalc/plan_input.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace horavia {
+
+namespace {
+
+// A number of min_digits to max_digits digits, the whole of `s`.
+std::optional<int> digits(std::string_view s, std::size_t min_digits, std::size_t max_digits) {
+    if (s.size() < min_digits || s.size() > max_digits)
+        return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+std::vector<std::string_view> split(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos)
+            return parts;
+        start = at + 1;
+    }
+}
+
+// "9", "09", "9:30": minutes after midnight, 24:00 the latest.
+std::optional<std::int32_t> hour_of_day(std::string_view s) {
+    const std::size_t colon = s.find(':');
+    const std::optional<int> h = digits(s.substr(0, colon), 1, 2);
+    const std::optional<int> m =
+        colon == std::string_view::npos ? std::optional<int>(0) : digits(s.substr(colon + 1), 2, 2);
+    if (!h || !m || *m > 59 || *h * 60 + *m > 1440)
+        return std::nullopt;
+    return *h * 60 + *m;
+}
+
+} // namespace
+
+std::optional<civil_date> parse_plan_date(const std::string& text, int default_year) {
+    const std::vector<std::string_view> parts = split(text, '-');
+    std::optional<int> year, month, day;
+    if (parts.size() == 2) {
+        day = digits(parts[0], 1, 2);
+        month = digits(parts[1], 1, 2);
+        year = default_year;
+    } else if (parts.size() == 3 && parts[0].size() == 4) {
+        year = digits(parts[0], 4, 4);
+        month = digits(parts[1], 1, 2);
+        day = digits(parts[2], 1, 2);
+    } else if (parts.size() == 3) {
+        day = digits(parts[0], 1, 2);
+        month = digits(parts[1], 1, 2);
+        year = digits(parts[2], 4, 4);
+    }
+    if (!year || !month || !day)
+        return std::nullopt;
+    const civil_date d{*year, *month, *day};
+    if (!is_real_date(d))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<day_span> parse_working_hours(const std::string& text) {
+    const std::vector<std::string_view> parts = split(text, '-');
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<std::int32_t> start = hour_of_day(parts[0]);
+    const std::optional<std::int32_t> end = hour_of_day(parts[1]);
+    if (!start || !end || *start >= *end)
+        return std::nullopt;
+    return day_span{*start, *end};
+}
+
+} // namespace horavia

@@ -1,0 +1,116 @@
+#include "timecalc/plan_text.h"
+
+#include "timecalc/calendar.h"
+
+namespace horavia {
+
+namespace {
+
+constexpr const char* en_dash = "\xE2\x80\x93";
+
+std::string two_digits(std::int32_t v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+const std::string& name_at(const std::vector<std::string>& names, std::size_t i) {
+    static const std::string none;
+    return i < names.size() ? names[i] : none;
+}
+
+} // namespace
+
+std::string plan_clock_text(std::int32_t minutes, bool hrs24) {
+    const std::int32_t h = minutes / 60;
+    const std::int32_t m = minutes % 60;
+    if (hrs24)
+        return two_digits(h) + ":" + two_digits(m);
+    const std::int32_t h12 = h % 12 == 0 ? 12 : h % 12;
+    return std::to_string(h12) + ":" + two_digits(m) + (h < 12 ? " am" : " pm");
+}
+
+const char* hour_kind_word(hour_kind kind) {
+    switch (kind) {
+    case hour_kind::working:
+        return "working";
+    case hour_kind::waking:
+        return "waking";
+    case hour_kind::night:
+        return "night";
+    }
+    return "";
+}
+
+std::string day_shift_text(int day_shift) {
+    if (day_shift == 0)
+        return {};
+    return " (" + std::string(day_shift > 0 ? "+" : "") + std::to_string(day_shift) + ")";
+}
+
+std::string plan_moment_text(const std::vector<plan_cell>& cells, const std::vector<std::string>& names,
+                             bool hrs24) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            text += " = ";
+        text += plan_clock_text(cells[i].minutes, hrs24);
+        text += ' ';
+        text += name_at(names, i);
+        text += day_shift_text(cells[i].day_shift);
+    }
+    return text;
+}
+
+std::string plan_span_text(const day_plan& plan, const row_span& span, const std::vector<std::string>& names,
+                           bool hrs24) {
+    const std::vector<plan_cell>& from = plan.rows.at(span.first_row).cells;
+    const std::vector<plan_cell>& to = cells_after(plan, span);
+    std::string text;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (i > 0)
+            text += " = ";
+        text += plan_clock_text(from[i].minutes, hrs24);
+        text += en_dash;
+        text += plan_clock_text(to[i].minutes, hrs24);
+        text += ' ';
+        text += name_at(names, i);
+        text += day_shift_text(from[i].day_shift);
+    }
+    return text;
+}
+
+std::string plan_summary_text(const day_plan& plan, const std::vector<std::string>& names, bool hrs24) {
+    if (!plan.overlap.empty()) {
+        std::string text = "All working: ";
+        for (std::size_t i = 0; i < plan.overlap.size(); ++i) {
+            if (i > 0)
+                text += "; ";
+            text += plan_span_text(plan, plan.overlap[i], names, hrs24);
+        }
+        return text;
+    }
+    std::string text = "No hour when all are working";
+    if (plan.best_row) {
+        text += "; the best: ";
+        text += plan_moment_text(plan.rows[*plan.best_row].cells, names, hrs24);
+    }
+    return text;
+}
+
+std::string plan_date_text(const civil_date& date, const locale_service& locale) {
+    std::string text = locale.short_day_name(weekday_of(date.year, date.month, date.day));
+    text += ' ';
+    text += std::to_string(date.day);
+    text += ' ';
+    text += locale.short_month_name(date.month);
+    text += ' ';
+    text += std::to_string(date.year);
+    return text;
+}
+
+std::string plan_hour_line(const day_plan& plan, std::size_t row, const std::vector<std::string>& names,
+                           bool hrs24, const locale_service& locale) {
+    const std::vector<plan_cell>& cells = plan.rows.at(row).cells;
+    return plan_moment_text(cells, names, hrs24) + ", " + plan_date_text(cells.front().date, locale);
+}
+
+} // namespace horavia
