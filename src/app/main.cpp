@@ -9,6 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/convert.h"
+#include "cli/plan.h"
 #include "data/app_state.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/app_icon.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[]) {
         return 0;
     case horavia::command_line::action::convert:
         return horavia::run_convert_command(cl.convert); // no toolkit, no display, no file written
+    case horavia::command_line::action::plan:
+        return horavia::run_plan_command(cl.plan); // the same: no toolkit, display or file
     case horavia::command_line::action::fail:
         std::fputs(horavia::usage_error_text(cl.error).c_str(), stderr);
         return 2;

@@ -17,8 +17,8 @@ constexpr std::array<std::string_view, 9> toolkit_valued{
     "session",  "qwindowgeometry",    "qwindowtitle"};
 constexpr std::array<std::string_view, 3> toolkit_flags{"reverse", "widgetcount", "nograb"};
 
-// The conversion's own options, spelt with two dashes only.
-constexpr std::array<std::string_view, 5> convert_valued{"convert", "from", "to", "date", "data"};
+// The conversion's and the plan's own options, spelt with two dashes only.
+constexpr std::array<std::string_view, 6> convert_valued{"convert", "from", "to", "date", "data", "hours"};
 constexpr std::array<std::string_view, 5> convert_flags{"--all", "--12", "--24", "--exact-dst",
                                                         "--fixed-dst"};
 
@@ -44,6 +44,9 @@ command_line parse_command_line(const std::vector<std::string>& args) {
     command_line cl;
     convert_options& co = cl.convert;
     bool converting = false;
+    bool planning = false;
+    std::vector<std::string> to_list; // every --to, for a plan
+    std::string hours;
     std::string first_convert_option; // seen before or without --convert
     auto fail = [&cl](std::string error) {
         cl.what = command_line::action::fail;
@@ -100,11 +103,18 @@ command_line parse_command_line(const std::vector<std::string>& args) {
                 co.from = value;
             } else if (name == "to") {
                 co.to = value;
+                to_list.push_back(value);
+            } else if (name == "hours") {
+                hours = value;
             } else if (name == "date") {
                 co.date = value;
             } else {
                 co.data_dir = value;
             }
+            continue;
+        }
+        if (arg == "--plan") {
+            planning = true;
             continue;
         }
         if (contains(convert_flags, arg)) {
@@ -121,9 +131,27 @@ command_line parse_command_line(const std::vector<std::string>& args) {
         }
         return fail("unknown option '" + arg + "'");
     }
+    if (converting && planning)
+        return fail("--convert and --plan cannot be given together");
+    if (!hours.empty() && !planning)
+        return fail("option '--hours' needs --plan");
+    if (planning) {
+        if (!cl.qt_args.empty())
+            return fail("option '" + cl.qt_args.front() + "' is the window's; --plan opens none");
+        if (co.all)
+            return fail("--plan takes each city as --to CITY, not --all");
+        if (co.from.empty())
+            return fail("--plan needs --from CITY");
+        if (to_list.empty())
+            return fail("--plan needs --to CITY (one or more)");
+        cl.plan = {co.from, to_list, co.date, hours, co.hrs24, co.exact_dst, co.data_dir};
+        cl.convert = {};
+        cl.what = command_line::action::plan;
+        return cl;
+    }
     if (!converting) {
         if (!first_convert_option.empty())
-            return fail("option '" + first_convert_option + "' needs --convert TIME");
+            return fail("option '" + first_convert_option + "' needs --convert TIME or --plan");
         return cl;
     }
     if (!cl.qt_args.empty())
@@ -141,6 +169,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
 std::string help_text() {
     return "Usage: horavia [OPTION]...\n"
            "  or:  horavia --convert TIME --from CITY (--to CITY | --all) [OPTION]...\n"
+           "  or:  horavia --plan --from CITY --to CITY [--to CITY]... [OPTION]...\n"
            "A desktop world clock: a world map with city markers and two clocks, Here\n"
            "(your home city) and There (the city under the mouse pointer).\n"
            "\n"
@@ -173,6 +202,19 @@ std::string help_text() {
            "  horavia --convert 9:00 --from London --to Tokyo --date 25-10\n"
            "  horavia --convert \"6:30 pm\" --from \"new york\" --to sydney --24\n"
            "  horavia --convert 23:30 --from Honolulu --all\n"
+           "\n"
+           "Planning a meeting prints every hour of one day at the --from city beside the\n"
+           "same moment at each --to city, marked working, waking (07:00-22:00) or night\n"
+           "there, and the hours in which all are working, or else the best hour:\n"
+           "  --plan             plan the day instead of converting a time\n"
+           "  --to CITY          each city beside the --from city; give it once per city\n"
+           "  --date DATE        the day at the --from city: DAY-MONTH (this year),\n"
+           "                     DAY-MONTH-YEAR or YEAR-MONTH-DAY (25-10, 2026-10-25)\n"
+           "  --hours FROM-TO    working hours on Monday to Friday (9-17, 8:30-17:30);\n"
+           "                     default 8-18\n"
+           "--12, --24, --exact-dst, --fixed-dst and --data work as for --convert. A \"*\"\n"
+           "marks daylight saving, -1 and +1 the day before or after. Example:\n"
+           "  horavia --plan --from London --to \"new york\" --to Tokyo --date 2026-03-20\n"
            "\n"
            "Exit status: 0 on success, 1 when a data file cannot be read, 2 for a wrong\n"
            "command line, time, date or city.\n"

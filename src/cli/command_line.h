@@ -24,12 +24,25 @@ struct convert_options {
     friend bool operator==(const convert_options&, const convert_options&) = default;
 };
 
+// What `horavia --plan ...` asks for, as typed (UTF-8); run_plan checks it.
+struct plan_options {
+    std::string from;              // a search text for the city whose day it is
+    std::vector<std::string> to;   // ... for each city beside it, in order; at least one
+    std::string date;              // DAY-MONTH, DAY-MONTH-YEAR or YEAR-MONTH-DAY; empty: today
+    std::string hours;             // working hours, "9-17"; empty: 08:00-18:00
+    std::optional<bool> hrs24;     // as for convert_options
+    std::optional<bool> exact_dst; // as for convert_options
+    std::string data_dir;          // as for convert_options
+    friend bool operator==(const plan_options&, const plan_options&) = default;
+};
+
 struct command_line {
-    enum class action { run_window, show_help, show_version, convert, fail };
+    enum class action { run_window, show_help, show_version, convert, plan, fail };
     action what = action::run_window;
     std::string error;                // for fail: one line, without the program name
     std::vector<std::string> qt_args; // the toolkit's own options, passed on to it
     convert_options convert;          // for convert
+    plan_options plan;                // for plan
 };
 
 // Reads argv[1..]. Options of the toolkit's own (-platform NAME, -display
@@ -39,6 +52,10 @@ struct command_line {
 // those options without --convert, toolkit options with it, a missing --from,
 // or --to together with --all (or neither) fail. An "am" or "pm" right after
 // TIME belongs to it, so that `--convert 9:05 pm` needs no quotes.
+// --plan with --from, one or more --to (each counts, in order), and --date,
+// --hours, --12/--24, --exact-dst/--fixed-dst, --data makes a plan; with
+// --convert, --all, toolkit options, no --from or no --to it fails, and
+// --hours without --plan fails.
 command_line parse_command_line(const std::vector<std::string>& args);
 
 // The texts of --help and --version, each ending in a newline.

@@ -55,7 +55,34 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--to", "Tokyo", "--from", "London"},
                  action::fail,
                  {},
-                 "option '--to' needs --convert TIME"},
+                 "option '--to' needs --convert TIME or --plan"},
+        cli_case{"hours_without_plan",
+                 {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--hours", "9-17"},
+                 action::fail,
+                 {},
+                 "option '--hours' needs --plan"},
+        cli_case{"plan_and_convert",
+                 {"--plan", "--convert", "9:00", "--from", "London", "--to", "Tokyo"},
+                 action::fail,
+                 {},
+                 "--convert and --plan cannot be given together"},
+        cli_case{
+            "plan_without_from", {"--plan", "--to", "Tokyo"}, action::fail, {}, "--plan needs --from CITY"},
+        cli_case{"plan_without_to",
+                 {"--plan", "--from", "London"},
+                 action::fail,
+                 {},
+                 "--plan needs --to CITY (one or more)"},
+        cli_case{"plan_with_all",
+                 {"--plan", "--from", "London", "--all"},
+                 action::fail,
+                 {},
+                 "--plan takes each city as --to CITY, not --all"},
+        cli_case{"plan_with_a_toolkit_option",
+                 {"--plan", "--from", "London", "--to", "Tokyo", "-style", "Fusion"},
+                 action::fail,
+                 {"-style", "Fusion"},
+                 "option '-style' is the window's; --plan opens none"},
         cli_case{
             "convert_without_its_time", {"--convert"}, action::fail, {}, "option '--convert' needs a value"},
         cli_case{"convert_followed_by_an_option",
@@ -127,6 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"--convert", "9:00", "--from", "Paris", "--from", "London", "--to", "Tokyo", "--12", "--24"},
             options("9:00", "London", "Tokyo", false, "", true, std::nullopt, "")}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(plan_parse, collects_every_to_in_order_and_the_options) {
+    const command_line cl =
+        parse_command_line({"--from", "London", "--to", "New York", "--plan", "--to=Tokyo", "--date",
+                            "2026-03-20", "--hours", "9-17", "--12", "--exact-dst", "--data", "/d"});
+    ASSERT_EQ(cl.what, action::plan) << cl.error;
+    const plan_options expected{"London", {"New York", "Tokyo"}, "2026-03-20", "9-17", false, true, "/d"};
+    EXPECT_TRUE(cl.plan == expected);
+}
 
 TEST(command_line_texts, help_names_both_options_and_the_version_names_the_program) {
     EXPECT_NE(help_text().find("--help"), std::string::npos);

@@ -1,0 +1,81 @@
+#include "cli/command_data.h"
+
+#include <ostream>
+#include <utility>
+
+#include "cli/convert.h"
+#include "data/data_files.h"
+#include "platform/errors.h"
+#include "platform/ini_file.h"
+#include "platform/text_codec.h"
+#include "timecalc/exact_dst.h"
+
+namespace horavia {
+
+void stream_messages::show_message(const std::string& text) {
+    err_ << "horavia: " << text << '\n';
+}
+
+void stream_messages::show_error(const std::string& text) {
+    err_ << "horavia: " << text << '\n';
+}
+
+dialog_answer stream_messages::ask(dialog_kind, const std::string& text, dialog_buttons buttons) {
+    err_ << "horavia: " << text << '\n';
+    return buttons == dialog_buttons::ok ? dialog_answer::ok : dialog_answer::no;
+}
+
+bool load_command_tables(app_state& state, const app_paths& paths, message_service& messages,
+                         std::ostream& err) {
+    state.app_dir = paths.data_dir;
+    state.cities_dir = paths.cities_dir;
+    state.config_dir = paths.config_dir;
+    const std::pair<std::string, void (*)(app_state&, message_service&)> loaders[] = {
+        {state.app_dir + "country.dat", load_countries},
+        {state.app_dir + "zones.dat", load_zones},
+        {city_file_path(state), [](app_state& s, message_service& m) { load_cities(s, m, map_size{}); }},
+    };
+    for (const auto& [path, load] : loaders) {
+        try {
+            load(state, messages);
+        } catch (const app_error& e) {
+            err << "horavia: " << path << ": " << e.what() << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages) {
+    state.settings.exact_dst =
+        option.value_or(ini_file(settings_file_path(state)).read_bool("Params", "Exact DST", false));
+    if (!state.settings.exact_dst)
+        return;
+    const std::string notice = exact_zone_message(state.data, init_exact_zones(state));
+    if (!notice.empty())
+        messages.show_message(notice);
+}
+
+std::string location_of(const tables& t, std::int32_t city_ind) {
+    const city_rec& c = city_at(t, city_ind);
+    return cp1252_to_utf8(c.name) + ", " + cp1252_to_utf8(zone_at(t, c.zone_ind).name) + ", " +
+           cp1252_to_utf8(country_at(t, c.country_ind));
+}
+
+std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
+                                     std::ostream& err) {
+    const city_match m = match_city(t, text);
+    if (m.city_ind >= 0)
+        return m.city_ind;
+    if (m.candidates.empty()) {
+        err << "horavia: no city matches '" << text << "' (" << option << ")\n";
+        return std::nullopt;
+    }
+    err << "horavia: '" << text << "' (" << option << ") matches " << m.candidates.size()
+        << " cities; name one of them exactly or type more of it:\n";
+    for (std::int32_t i : m.candidates)
+        err << "  " << location_of(t, i) << '\n';
+    return std::nullopt;
+}
+
+} // namespace horavia

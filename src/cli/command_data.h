@@ -1,0 +1,48 @@
+#pragma once
+// What the commands that answer without a window (--convert, --plan) read:
+// the three tables from their folders, the daylight-saving setting and the
+// cities named on the command line. Nothing is written.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "data/app_state.h"
+#include "platform/app_paths.h"
+#include "platform/services.h"
+
+namespace horavia {
+
+// The commands have no dialogs: limits and notices become "horavia: ..."
+// lines on standard error, and a question gets the answer that changes nothing.
+class stream_messages final : public message_service {
+public:
+    explicit stream_messages(std::ostream& err) : err_(err) {}
+    void show_message(const std::string& text) override;
+    void show_error(const std::string& text) override;
+    dialog_answer ask(dialog_kind kind, const std::string& text, dialog_buttons buttons) override;
+
+private:
+    std::ostream& err_;
+};
+
+// Reads the country, zone and city files of `paths` into `state`. False, with
+// "horavia: FILE: ERROR" on err, when one cannot be read.
+bool load_command_tables(app_state& state, const app_paths& paths, message_service& messages,
+                         std::ostream& err);
+
+// Sets state.settings.exact_dst from the option, else from the settings file
+// as the window left it; with it on, resolves the zones' database names and
+// tells `messages` what the window would say about them.
+void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages);
+
+// The city a search text names (see match_city), or none after saying on err
+// why there is none: no match, or several (listed with their zones and countries).
+std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
+                                     std::ostream& err);
+
+// "city, zone, country" in UTF-8.
+std::string location_of(const tables& t, std::int32_t city_ind);
+
+} // namespace horavia
