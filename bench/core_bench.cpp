@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "data/city_catalogue.h"
 #include "data/data_files.h"
 #include "map/day_night.h"
 #include "map/map_obj.h"
@@ -252,5 +253,27 @@ void day_night_repaint(benchmark::State& s) {
     }
 }
 BENCHMARK(day_night_repaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The city catalogue's first use: reading and checking "cities.cat" whole
+// (about 23,500 cities). Its size on disk is reported as a counter.
+void catalogue_first_use(benchmark::State& s) {
+    const std::string path = HORAVIA_SHIPPED_DIR "/" + std::string(catalogue_file_name);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(city_catalogue::load(path).cities().size());
+    s.counters["bytes_on_disk"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(catalogue_first_use)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the find field: every city of the catalogue is examined.
+// "sa" matches thousands (the results fill at once), "porto" a few, "qzx" none.
+void catalogue_keystroke(benchmark::State& s, const char* typed) {
+    const city_catalogue cat =
+        city_catalogue::load(HORAVIA_SHIPPED_DIR "/" + std::string(catalogue_file_name));
+    for (auto _ : s)
+        benchmark::DoNotOptimize(cat.find(typed));
+}
+BENCHMARK_CAPTURE(catalogue_keystroke, many, "sa")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(catalogue_keystroke, few, "porto")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(catalogue_keystroke, none, "qzx")->Unit(benchmark::kMicrosecond);
 
 } // namespace

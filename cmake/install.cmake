@@ -10,6 +10,7 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/shipped/country.dat
     ${PROJECT_SOURCE_DIR}/shipped/zones.dat
     ${PROJECT_SOURCE_DIR}/shipped/city.dat
+    ${PROJECT_SOURCE_DIR}/shipped/cities.cat
     ${PROJECT_SOURCE_DIR}/shipped/world.bmp
     ${PROJECT_SOURCE_DIR}/shipped/Horavia.html
     ${PROJECT_SOURCE_DIR}/shipped/DATA-NOTICE.txt

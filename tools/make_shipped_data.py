@@ -3,7 +3,7 @@
 
     /usr/bin/python3 tools/make_shipped_data.py
 
-writes shipped/country.dat, zones.dat, zones.tz, city.dat, world.bmp and DATA-NOTICE.txt,
+writes shipped/country.dat, zones.dat, zones.tz, city.dat, cities.cat, world.bmp and DATA-NOTICE.txt,
 the report tools/data_report.txt and a preview in tools/preview/. Everything is
 computed and checked before the first file is written, so a failed check
 leaves the committed files as they were. Same package versions, same bytes.
@@ -15,7 +15,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the tree free of __pycache__ folders
 
-from shipped_data import cities, countries, notice, preview, report, sources, world_map, zones  # noqa: E402
+from shipped_data import catalogue, cities, countries, notice, preview, report, sources, world_map, zones  # noqa: E402
 from shipped_data.errors import GeneratorError  # noqa: E402
 from shipped_data.projection import MAP_HEIGHT, MAP_WIDTH  # noqa: E402
 from shipped_data.text_files import city_number_line, text_file_bytes  # noqa: E402
@@ -68,7 +68,7 @@ def zone1970_keys():
                 if line.strip() and not line.startswith("#")]
 
 
-def data_report(versions, year, country_table, zone_table, city_table, picture, places):
+def data_report(versions, year, country_table, zone_table, city_table, picture, places, found, found_size):
     text = report.report_text([
         report.header(versions, year),
         report.country_lines(country_table),
@@ -78,6 +78,7 @@ def data_report(versions, year, country_table, zone_table, city_table, picture, 
         report.overlap_lines(city_table, cities.close_pairs),
         report.map_lines(picture),
         report.marker_lines(places),
+        report.catalogue_lines(found, zone_table, country_table, found_size),
     ])
     return text.encode("utf-8")
 
@@ -105,6 +106,8 @@ def parse_arguments():
                         help="where the report goes (default: tools/data_report.txt)")
     parser.add_argument("--preview", default=os.path.join(TOOLS_DIR, "preview"),
                         help="folder for the preview pictures (default: tools/preview/)")
+    parser.add_argument("--tz-lookup", default=os.path.join(TOOLS_DIR, ".tz-lookup"),
+                        help="npm prefix that holds @photostructure/tz-lookup (default: tools/.tz-lookup)")
     parser.add_argument("--year", type=int, default=REFERENCE_YEAR,
                         help=f"year to measure the zones in (default: {REFERENCE_YEAR})")
     return parser.parse_args()
@@ -119,11 +122,14 @@ def main():
     picture, places = world_map.draw_world(city_table)  # moves cities to plain land
     world_map.check_markers_clear_of_lock(city_table)
     cities.check_positions(city_table)
+    found = catalogue.build(zone_table, country_table, args.year, args.tz_lookup)
+    versions["tz-lookup"] = found.lookup_version
     shipped = {
         "country.dat": country_dat(country_table),
         "zones.dat": zones_dat(zone_table),
         "zones.tz": zones_tz(zone_table),
         "city.dat": city_dat(city_table),
+        "cities.cat": catalogue.catalogue_bytes(found),
         "world.bmp": world_bmp(picture),
         "DATA-NOTICE.txt": data_notice(versions, city_table),
         # The map is LGPL-3 material: its licence texts travel with it.
@@ -131,7 +137,8 @@ def main():
         "GPL-3.txt": licence_text("GPL-3"),
     }
     files = {os.path.join(args.shipped, name): data for name, data in shipped.items()}
-    files[args.report] = data_report(versions, args.year, country_table, zone_table, city_table, picture, places)
+    files[args.report] = data_report(versions, args.year, country_table, zone_table, city_table, picture, places,
+                                     found, len(shipped["cities.cat"]))
     write_all(files)
     os.makedirs(args.preview, exist_ok=True)
     preview.save(picture, city_table, os.path.join(args.preview, "world_preview"))

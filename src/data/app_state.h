@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "data/city_catalogue.h"
 #include "data/tables.h"
 
 namespace horavia {
@@ -128,11 +129,16 @@ struct app_state {
     search_state search;
     exact_zone_table exact_zones;
     city_dialog_state city_dialog;
+    // The world's cities, read at first use (catalogue_file_path), never at start.
+    lazy_catalogue catalogue;
 };
 
 // The user's city list and settings file.
 inline std::string city_file_path(const app_state& state) {
     return (state.cities_dir.empty() ? state.app_dir : state.cities_dir) + "city.dat";
+}
+inline std::string catalogue_file_path(const app_state& state) {
+    return state.app_dir + catalogue_file_name;
 }
 inline std::string settings_file_path(const app_state& state) {
     return (state.config_dir.empty() ? state.app_dir : state.config_dir) + "Horavia.ini";

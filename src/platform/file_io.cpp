@@ -320,6 +320,10 @@ bool is_temp_file_name(const std::string& name, const std::string& target) {
 }
 
 std::string read_whole_file(const std::string& path) {
+    return *read_file_at_most(path, std::string().max_size() - 1);
+}
+
+std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes) {
     fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         throw_read_error(errno, path);
@@ -335,6 +339,8 @@ std::string read_whole_file(const std::string& path) {
         if (n == 0)
             break;
         content.append(buffer.data(), static_cast<std::size_t>(n));
+        if (content.size() > max_bytes)
+            return std::nullopt;
     }
     return content;
 }

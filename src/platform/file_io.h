@@ -1,12 +1,17 @@
 #pragma once
 // Whole-file reading and safe replacement, with the program's error texts.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace horavia {
 
 // Throws io_error: "File not found", "File access denied".
 std::string read_whole_file(const std::string& path);
+// The same for a file that must not exceed max_bytes: nothing when it does,
+// and reading stops as soon as the file has shown itself larger.
+std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes);
 
 // Replaces the file's content in one step, so that a failure or a kill at any
 // moment leaves either the old or the new content, whole:

@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "data/city_catalogue.h"
 #include "map/map_obj.h"
 #include "support/fakes.h"
 #include "support/file_bytes.h"
@@ -91,6 +94,41 @@ TEST_F(shipped_data_test, every_zone_has_a_real_offset_and_one_of_the_three_rule
 
 TEST_F(shipped_data_test, first_load_and_save_give_back_city_dat_byte_for_byte) {
     EXPECT_EQ(format_cities(state.data, size), read_bytes(shipped_dir + "city.dat"));
+}
+
+// Every catalogue city must be one the dialog can store as it stands: its rows
+// inside the shipped tables, a name "city.dat" reads back whole.
+TEST_F(shipped_data_test, the_catalogue_reads_and_every_city_fits_the_shipped_tables) {
+    const city_catalogue cat = city_catalogue::load(catalogue_file_path(state));
+    ASSERT_GT(cat.cities().size(), 20000u);
+    for (const catalogue_city& c : cat.cities()) {
+        ASSERT_LT(c.country_ind, state.data.country_count) << c.name;
+        ASSERT_LT(c.zone_ind, state.data.zone_count) << c.name;
+        ASSERT_EQ(c.name.find_first_of("\r\n\x1a"), std::string::npos) << c.name;
+    }
+}
+
+const city_rec& shipped_city(const tables& t, const std::string& name) {
+    for (int i = 0; i < t.city_count; ++i)
+        if (t.city_table[i].name == name)
+            return t.city_table[i];
+    throw std::runtime_error("no shipped city " + name);
+}
+
+TEST_F(shipped_data_test, the_catalogue_finds_porto_in_portugal_on_lisbons_zone_and_north_of_lisbon) {
+    const city_catalogue cat = city_catalogue::load(catalogue_file_path(state));
+    const std::vector<catalogue_match> found = cat.find("porto");
+    ASSERT_FALSE(found.empty());
+    const catalogue_match& porto = found.front();
+    EXPECT_EQ(porto.name, "Porto");
+    EXPECT_EQ(porto.region, "Porto");
+    EXPECT_EQ(state.data.country_names[porto.country_ind], "Portugal");
+    EXPECT_EQ(porto.tz_name, "Europe/Lisbon");
+    const city_rec& lisbon = shipped_city(state.data, "Lisbon");
+    EXPECT_EQ(porto.zone_ind, lisbon.zone_ind);
+    EXPECT_LT(porto.y, lisbon.y);
+    EXPECT_LE(std::abs(porto.x - lisbon.x), 2);
+    EXPECT_LT(porto.x, shipped_city(state.data, "Madrid").x);
 }
 
 // The map picture, decoded just far enough to look at its pixels.

@@ -39,6 +39,8 @@ private slots:
         QCOMPARE(label_text("ProductLabel"), QStringLiteral("Horavia"));
         QCOMPARE(label_text("VersionLabel"), QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"));
         QVERIFY(label_text("CreditLabel").contains(QStringLiteral("Horavia")));
+        // The city catalogue's licence asks for this credit.
+        QVERIFY(label_text("DataCreditLabel").contains(QStringLiteral("GeoNames, CC BY 4.0")));
         QCOMPARE(label_text("AddressLabel"), QStringLiteral("https://horavia.org"));
         QCOMPARE(label_text("EmailLabel"), QStringLiteral("contact@horavia.org"));
         QCOMPARE(box_->findChild<QPushButton*>(QStringLiteral("OKBitBtn"))->text(), QStringLiteral("&OK"));

@@ -4,6 +4,12 @@ ISO 3166-1 has 249 entries and the program's table holds 240; a file that
 fills it shows "Countries limit reached!" at every start, so at most 239 are
 shipped. Left out are the seven entries without a permanent population and
 the three dependent territories with the fewest inhabitants.
+
+Kosovo, which ISO 3166-1 does not list, has a row of its own: the row that
+Christmas Island (about 1,500 inhabitants, an Australian territory) held.
+Taking over that row, instead of inserting Kosovo in alphabetical order,
+keeps the index of every other country as it was, so the cities in a user's
+own "city.dat" keep their countries.
 """
 
 import json
@@ -41,6 +47,12 @@ SHORT_NAMES = {
 }
 
 
+# Rows given to a country ISO does not list: code of the row's former holder -> (code, name).
+TAKEN_OVER = {
+    "CX": ("XK", "Kosovo"),
+}
+
+
 def sort_key(name):
     """Alphabetical with accents ignored, so that Åland sorts under A."""
     plain = unicodedata.normalize("NFKD", name)
@@ -65,4 +77,4 @@ def country_table(path=ISO_3166_JSON):
     if len(countries) > MAX_COUNTRIES:
         raise GeneratorError(f"{len(countries)} countries; at most {MAX_COUNTRIES} fit")
     countries.sort(key=lambda pair: sort_key(pair[1]))
-    return countries
+    return [TAKEN_OVER.get(code, (code, name)) for code, name in countries]

@@ -37,6 +37,9 @@ def header(versions, year):
 def country_lines(countries):
     lines = [f"Countries: {len(countries)} shipped (limit {country_source.MAX_COUNTRIES}). Left out:"]
     lines += [f"  {code}  {why}" for code, why in country_source.LEFT_OUT.items()]
+    for old, (code, name) in country_source.TAKEN_OVER.items():
+        row = next(i for i, (c, _) in enumerate(countries) if c == code)
+        lines.append(f"Row {row} holds {name} ({code}) in place of the row of {old}, so no other row moves.")
     return lines + [""]
 
 
@@ -162,3 +165,39 @@ def marker_lines(places):
 def report_text(sections):
     return "\n".join(line.rstrip() for section in sections for line in section) + "\n"
 
+
+
+def catalogue_lines(result, zones, countries, size):
+    """What the catalogue holds, how its zones fit the rows, and every zone it changed."""
+    from . import catalogue as source
+    names = {i: zone.name for i, zone in enumerate(zones)}
+    lines = [f"Catalogue (cities.cat, {size} bytes): {len(result.cities)} cities of GeoNames' cities15000,",
+             f"{len(result.regions)} regions, {len(result.tz_keys)} tz zones; {result.ascii_names} names stored in "
+             "GeoNames' ASCII spelling (Windows-1252 lacks a letter of them).",
+             f"tz zones cross-checked with {source.tz_lookup.PACKAGE} {result.lookup_version}.",
+             f"Population whose zones.dat row keeps their time on every day of the year: "
+             f"{100 * source.exact_share(result):.2f} %.", "",
+             "Territories without a row of country.dat, counted as the country they belong to:"]
+    lines += [f"  {name} ({code}) -> {dict(countries)[to]}" for name, code, to in result.fallbacks] or ["  none"]
+    lines += ["", "Zone misses: tz zones no row keeps time with all year, and the row that fits best:"]
+    lines += [f"  {m.tz_key:24} {m.cities:3d} cities, {m.population:9d} people: {m.wrong_days} days wrong, "
+              f"up to {m.largest_error} min  {names[m.zone_ind]}" for m in result.misses] or ["  none"]
+    lines += ["", "Zone row overrides (given by hand instead of the nearest matching row):"]
+    lines += [f"  {key:24} {cities:3d} cities -> {next(z.name for z in zones if z.ident == ident)}"
+              for key, ident, cities in result.overridden] or ["  none"]
+    lines += ["", f"Zones changed from GeoNames' to the lookup's ({len(result.changes)} cities):"]
+    lines += [f"  {c.name} ({c.country_code}, {c.population}): {c.geonames_tz} -> {c.tz_key}"
+              + ("" if c.why.startswith("keeps") else f"  [{c.why}]") for c in result.changes] or ["  none"]
+    lines += ["", f"Zones where the lookup keeps other time but GeoNames' zone was kept ({len(result.kept)} cities;",
+              "the lookup's zone is not used in the city's country, or kept by hand):"]
+    lines += [f"  {c.name} ({c.country_code}, {c.population}): {c.geonames_tz}, lookup {c.tz_key}"
+              + ("  [kept by hand]" if c.why == "kept by hand" else "") for c in result.kept] or ["  none"]
+    groups = {}
+    for city in result.cities:
+        entry = groups.setdefault(city.tz_key, [city.zone_ind, 0, 0, city.zone_exact])
+        entry[1] += 1
+        entry[2] += city.population
+    lines += ["", "Zone rows per tz zone (tz zone, cities, people, row; ~ not the same time all year):"]
+    lines += [f"  {key:32} {n:5d} {people:10d} {'~' if not exact else ' '}{names[row]}"
+              for key, (row, n, people, exact) in sorted(groups.items())]
+    return lines + [""]

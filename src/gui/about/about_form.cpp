@@ -72,6 +72,10 @@ void about_form::build_layout() {
               {72, 79, 101, 47}, font_px("Arial", 11), centred);
     credit_label_->setWordWrap(true);
     info_text_colour(credit_label_);
+    // The city catalogue's licence asks for its credit where the program names its makers.
+    data_credit_label_ =
+        label(main_group_box_, "DataCreditLabel", QStringLiteral("Cities: GeoNames, CC BY 4.0"),
+              {3, 139, 242, 14}, font_px("Arial", 11), centred);
     address_label_ = label(main_group_box_, "AddressLabel", QStringLiteral("https://horavia.org"),
                            {3, 160, 242, 14}, font_px("Arial", 12), centred);
     email_label_ = label(main_group_box_, "EmailLabel", QStringLiteral("contact@horavia.org"),

@@ -31,6 +31,7 @@ private:
     QLabel* version_label_ = nullptr;
     QFrame* credit_bevel_ = nullptr;
     QLabel* credit_label_ = nullptr;
+    QLabel* data_credit_label_ = nullptr;
     QLabel* address_label_ = nullptr;
     QLabel* email_label_ = nullptr;
     QPushButton* ok_bit_btn_ = nullptr;

@@ -1,0 +1,113 @@
+#pragma once
+// The world's cities that "cities.cat" lists, for finding a city to add by name.
+//
+// The file is made by tools/make_shipped_data.py and ships beside the other
+// data. Windows-1252 text with LF line ends:
+//
+//     Horavia cities 1
+//     R                 then R lines: the first-level regions' names
+//     Z                 then Z lines: the IANA tz zones' names
+//     C                 then C lines, one a city, 8 fields split by tabs:
+//     name  region  country  zone_row  tz  population  x  y
+//
+// region and tz are 0-based lines of the two lists above, country and
+// zone_row rows of "country.dat" and "zones.dat", x and y map pixels of the
+// 437 x 291 map (0 <= x < 437, 0 <= y < 291). Names are the bytes a
+// "city.dat" line holds. Cities run from the largest population down.
+//
+// Nothing here is read at start: the program opens the file on first use
+// (lazy_catalogue), so a missing or damaged catalogue costs the rest of the
+// program nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace horavia {
+
+inline constexpr const char* catalogue_file_name = "cities.cat";
+// The shipped file is about 1 MB; anything this much larger is no catalogue.
+inline constexpr std::size_t catalogue_max_bytes = 16 * 1024 * 1024;
+inline constexpr std::size_t catalogue_find_limit = 20;
+inline constexpr std::size_t catalogue_min_letters = 2;
+
+// A catalogue that cannot be read as one: its text names the file and the
+// line, e.g. "The city catalogue \"cities.cat\" is damaged at line 7". A
+// missing or unreadable file is an io_error instead.
+class catalogue_error : public app_error {
+public:
+    using app_error::app_error;
+};
+
+struct catalogue_city {
+    std::string name;             // Windows-1252, as "city.dat" stores it
+    std::int32_t region = 0;      // index into regions()
+    std::int32_t country_ind = 0; // row of "country.dat"
+    std::int32_t zone_ind = 0;    // row of "zones.dat" keeping this city's time
+    std::int32_t tz = 0;          // index into tz_names()
+    std::int64_t population = 0;
+    std::int32_t x = 0; // map pixels
+    std::int32_t y = 0;
+};
+
+// One city found, with everything the city dialog fills in.
+struct catalogue_match {
+    std::int32_t index = 0; // the city's place in the catalogue
+    std::string name;       // Windows-1252
+    std::string region;     // Windows-1252; empty where the city has none
+    std::int32_t country_ind = 0;
+    std::int32_t zone_ind = 0;
+    std::string tz_name; // IANA zone, such as "Europe/Lisbon"
+    std::int32_t x = 0;  // map pixels
+    std::int32_t y = 0;
+    std::int64_t population = 0;
+};
+
+class city_catalogue {
+public:
+    // Throws catalogue_error naming `file_name` where the bytes are no catalogue.
+    static city_catalogue parse(const std::string& bytes, const std::string& file_name = catalogue_file_name);
+    // Throws io_error for a file that cannot be read, catalogue_error for one
+    // larger than catalogue_max_bytes or damaged.
+    static city_catalogue load(const std::string& path);
+
+    const std::vector<catalogue_city>& cities() const { return cities_; }
+    const std::vector<std::string>& regions() const { return regions_; }
+    const std::vector<std::string>& tz_names() const { return tz_names_; }
+
+    // The cities whose name holds `text` (UTF-8, as typed), accents and case
+    // ignored; nothing for fewer than catalogue_min_letters letters or digits.
+    // A name equal to the text comes first, then names that begin with it,
+    // then names that hold it further in; within each, the largest
+    // population first and, at equal population, catalogue order. At most
+    // `limit` matches.
+    std::vector<catalogue_match> find(std::string_view text, std::size_t limit = catalogue_find_limit) const;
+
+    catalogue_match match_of(std::int32_t index) const;
+
+private:
+    std::vector<catalogue_city> cities_;
+    std::vector<std::string> folded_; // each name as find compares it
+    std::vector<std::string> regions_;
+    std::vector<std::string> tz_names_;
+};
+
+// Reads the catalogue at the first get(), keeps it for the rest of the run
+// (read again only for another path). A failed read is thrown to that caller
+// (io_error, catalogue_error) and tried again at the next get().
+class lazy_catalogue {
+public:
+    bool loaded() const { return loaded_.has_value(); }
+    const city_catalogue& get(const std::string& path);
+
+private:
+    std::string path_;
+    std::optional<city_catalogue> loaded_;
+};
+
+} // namespace horavia

@@ -1,0 +1,26 @@
+#pragma once
+// Text as the city finder compares it: letters as ASCII capitals without
+// their accents ("São Paulo" and "sao paulo" both fold to "SAO PAULO", "ß" to
+// "SS", "Łódź" to "LODZ"), so that a user may type a name with or without its
+// accents.
+//
+// ASCII characters other than letters stay as they are; typographic
+// apostrophes become "'" and dashes "-", no-break spaces " ". Any other
+// character folds to a marker byte that never matches: names and typed texts
+// get different markers, so two characters the table does not know never
+// match each other.
+
+#include <string>
+#include <string_view>
+
+namespace horavia {
+
+inline constexpr char fold_unknown_in_name = '\x02';
+inline constexpr char fold_unknown_in_text = '\x01';
+
+// Stored bytes of a data file (Windows-1252).
+std::string fold_cp1252(std::string_view bytes);
+// What the user typed (UTF-8). A byte that is no valid UTF-8 folds to the marker.
+std::string fold_utf8(std::string_view utf8);
+
+} // namespace horavia

@@ -1,0 +1,181 @@
+// The city catalogue: reading "cities.cat", refusing a damaged one with a
+// clear error, and finding cities by a few letters of their name.
+
+#include "data/city_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/app_state.h"
+#include "support/error_of.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace horavia {
+namespace {
+
+using testing::error_of;
+using testing::io_error_kind_of;
+using testing::temp_dir;
+using testing::write_bytes;
+
+struct row {
+    std::string name; // Windows-1252
+    long long population;
+};
+
+// A catalogue of the given cities (largest first, as the generator writes
+// them): each in region 1 ("Norte"), country 7, zone row 3, tz zone 0, at
+// x = 10 + its place, y 20.
+std::string catalogue_of(const std::vector<row>& rows) {
+    std::string text =
+        "Horavia cities 1\n2\n\nNorte\n1\nEurope/Lisbon\n" + std::to_string(rows.size()) + "\n";
+    int i = 0;
+    for (const row& r : rows)
+        text += r.name + "\t1\t7\t3\t0\t" + std::to_string(r.population) + "\t" + std::to_string(10 + i++) +
+                "\t20\n";
+    return text;
+}
+
+const std::vector<row> sample_rows = {
+    {"S\xE3o Paulo", 10000000}, {"Porto Alegre", 1400000}, {"Portland", 650000}, {"Porto", 250000},
+    {"Oporto Norte", 250000},   {"Newport", 250000},       {"K\xF6ln", 1000},    {"Por", 10},
+};
+
+std::vector<std::string> names_found(const std::string& typed, std::size_t limit = catalogue_find_limit) {
+    static const city_catalogue sample = city_catalogue::parse(catalogue_of(sample_rows));
+    std::vector<std::string> names;
+    for (const catalogue_match& m : sample.find(typed, limit))
+        names.push_back(m.name);
+    return names;
+}
+
+struct find_case {
+    const char* name;
+    std::string typed; // UTF-8
+    std::size_t limit;
+    std::vector<std::string> found;
+};
+
+class catalogue_find_test : public ::testing::TestWithParam<find_case> {};
+
+TEST_P(catalogue_find_test, finds_the_cities_in_order) {
+    EXPECT_EQ(names_found(GetParam().typed, GetParam().limit), GetParam().found);
+}
+
+// Whole name first, then names that begin with the text, then names that hold
+// it further in; largest first within each, catalogue order at equal size.
+INSTANTIATE_TEST_SUITE_P(
+    cases, catalogue_find_test,
+    ::testing::Values(
+        find_case{"prefix_largest_first", "porto", 20, {"Porto", "Porto Alegre", "Oporto Norte"}},
+        find_case{"inner_text_after_prefixes",
+                  "port",
+                  20,
+                  {"Porto Alegre", "Portland", "Porto", "Oporto Norte", "Newport"}},
+        find_case{"ties_keep_catalogue_order",
+                  "ort",
+                  20,
+                  {"Porto Alegre", "Portland", "Porto", "Oporto Norte", "Newport"}},
+        find_case{"whole_name_before_larger_prefixes",
+                  "por",
+                  20,
+                  {"Por", "Porto Alegre", "Portland", "Porto", "Oporto Norte", "Newport"}},
+        find_case{"limit_keeps_the_best", "por", 3, {"Por", "Porto Alegre", "Portland"}},
+        find_case{"case_ignored", "PORTLAND", 20, {"Portland"}},
+        find_case{"accents_optional_when_typed_without", "sao paulo", 20, {"S\xE3o Paulo"}},
+        find_case{"accents_optional_when_typed_with", "k\xC3\xB6ln", 20, {"K\xF6ln"}},
+        find_case{"accent_typed_on_a_plain_name", "p\xC3\xB2rto a", 20, {"Porto Alegre"}},
+        find_case{"one_letter_finds_nothing", "p", 20, {}}, find_case{"blanks_are_no_letters", " p ", 20, {}},
+        find_case{"no_match", "xyz", 20, {}}),
+    [](const ::testing::TestParamInfo<find_case>& p) { return std::string(p.param.name); });
+
+TEST(city_catalogue, a_match_carries_everything_the_dialog_fills_in) {
+    const city_catalogue cat = city_catalogue::parse(catalogue_of(sample_rows));
+    const std::vector<catalogue_match> found = cat.find("porto a");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].index, 1);
+    EXPECT_EQ(found[0].name, "Porto Alegre");
+    EXPECT_EQ(found[0].region, "Norte");
+    EXPECT_EQ(found[0].country_ind, 7);
+    EXPECT_EQ(found[0].zone_ind, 3);
+    EXPECT_EQ(found[0].tz_name, "Europe/Lisbon");
+    EXPECT_EQ(found[0].x, 11);
+    EXPECT_EQ(found[0].y, 20);
+    EXPECT_EQ(found[0].population, 1400000);
+}
+
+struct damage_case {
+    const char* name;
+    std::string bytes;
+    int line; // the line the error names
+};
+
+class catalogue_damage_test : public ::testing::TestWithParam<damage_case> {};
+
+TEST_P(catalogue_damage_test, names_the_file_and_line) {
+    EXPECT_EQ(error_of<catalogue_error>([] { city_catalogue::parse(GetParam().bytes, "cities.cat"); }),
+              "The city catalogue \"cities.cat\" is damaged at line " + std::to_string(GetParam().line));
+}
+
+const std::string good = catalogue_of({{"Porto", 250000}, {"Braga", 190000}});
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, catalogue_damage_test,
+    ::testing::Values(
+        damage_case{"empty_file", "", 1}, damage_case{"other_file", "London\r\n", 1},
+        damage_case{"cut_in_the_last_line", good.substr(0, good.size() - 3), 9},
+        damage_case{"cut_before_the_last_city", good.substr(0, good.find("Braga")), 9},
+        damage_case{"bytes_after_the_last_city", good + "Lisbon\n", 10},
+        damage_case{"region_outside_its_list", replaced(good, "Porto\t1", "Porto\t2"), 8},
+        damage_case{"tz_zone_outside_its_list", replaced(good, "3\t0\t250000", "3\t1\t250000"), 8},
+        damage_case{"zone_row_beyond_the_table", replaced(good, "7\t3\t0\t250000", "7\t90\t0\t250000"), 8},
+        damage_case{"country_row_beyond_the_table",
+                    replaced(good, "\t7\t3\t0\t250000", "\t240\t3\t0\t250000"), 8},
+        damage_case{"x_off_the_map", replaced(good, "250000\t10", "250000\t437"), 8},
+        damage_case{"negative_y", replaced(good, "250000\t10\t20", "250000\t10\t-1"), 8},
+        damage_case{"population_growing", replaced(good, "190000", "260000"), 9},
+        damage_case{"field_missing", replaced(good, "\t20\n", "\n"), 8},
+        damage_case{"field_too_many", replaced(good, "\t20\n", "\t20\t5\n"), 8},
+        damage_case{"letters_in_a_number", replaced(good, "190000", "19x000"), 9},
+        damage_case{"empty_name", replaced(good, "Braga", ""), 9},
+        damage_case{"count_beyond_the_file", replaced(good, "\n2\nPorto", "\n99999999\nPorto"), 7}),
+    [](const ::testing::TestParamInfo<damage_case>& p) { return std::string(p.param.name); });
+
+TEST(city_catalogue, load_refuses_a_file_far_too_large_without_reading_it_all) {
+    temp_dir dir;
+    ASSERT_TRUE(write_bytes(dir.file("cities.cat"), good + std::string(catalogue_max_bytes, 'x')));
+    EXPECT_EQ(error_of<catalogue_error>([&] { city_catalogue::load(dir.file("cities.cat")); }),
+              "The city catalogue \"cities.cat\" is too large to be one");
+}
+
+TEST(city_catalogue, a_missing_file_is_a_file_error) {
+    temp_dir dir;
+    EXPECT_EQ(io_error_kind_of([&] { city_catalogue::load(dir.file("cities.cat")); }),
+              io_error_kind::file_not_found);
+}
+
+// Nothing is read until the dialog asks; a failed read is tried again next time.
+TEST(city_catalogue, the_lazy_catalogue_reads_at_first_use_and_retries_after_a_failure) {
+    temp_dir dir;
+    app_state state;
+    state.app_dir = dir.dir();
+    EXPECT_FALSE(state.catalogue.loaded());
+    EXPECT_EQ(io_error_kind_of([&] { state.catalogue.get(catalogue_file_path(state)); }),
+              io_error_kind::file_not_found);
+    EXPECT_FALSE(state.catalogue.loaded());
+    ASSERT_TRUE(write_bytes(catalogue_file_path(state), good));
+    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).cities().size(), 2u);
+    ASSERT_TRUE(write_bytes(catalogue_file_path(state), "damaged"));
+    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).cities().size(), 2u); // kept, not read again
+}
+
+} // namespace
+} // namespace horavia
