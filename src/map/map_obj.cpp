@@ -111,10 +111,18 @@ void map_obj::draw_location(std::int32_t city_ind) {
     marker(city_ind, colour_white, city_ind == state_.sel.home_city_ind ? colour_green : colour_black);
 }
 
+// Painting the marker over in one fixed colour left a disc of that colour
+// wherever the map under it was another (the sea, a coast), so the map's own
+// pixels are put back instead.
 void map_obj::wipe_location(std::int32_t city_ind) {
-    if (city_ind == state_.sel.home_city_ind)
+    const std::int32_t home = state_.sel.home_city_ind;
+    if (city_ind == home)
         return;
-    marker(city_ind, colour_wipe, colour_wipe);
+    const city_rec& c = city_at(state_.data, city_ind);
+    surface_.restore_backdrop(c.x - 3, c.y - 3, c.x + 3, c.y + 3);
+    const city_rec& h = city_at(state_.data, home);
+    if (home >= 0 && home < state_.data.city_count && std::abs(h.x - c.x) < 6 && std::abs(h.y - c.y) < 6)
+        draw_location(home);
 }
 
 void map_obj::draw_lock_indicator(bool locked) {

@@ -43,7 +43,9 @@ public:
     void snap_to_city(std::int32_t t);
 
     void draw_location(std::int32_t city_ind);
-    // Paints the marker over in the wipe colour; leaves the home city's alone.
+    // Puts the map's own pixels back under the city's marker (the surface's
+    // backdrop), and draws the home marker again where the wipe cut into it;
+    // leaves the home city's own marker alone.
     void wipe_location(std::int32_t city_ind);
     void draw_lock_indicator(bool locked);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
@@ -137,7 +138,7 @@ TEST_F(map_obj_test, snap_moves_the_markers_only_when_the_city_changes) {
     state.sel.curr_pos = {101, 101};
     map.snap_to_city(600);
     ASSERT_EQ(surface.calls.size(), 2u);
-    EXPECT_EQ(surface.calls[0], "ellipse 197,97,203,103 pen wipe brush wipe");
+    EXPECT_EQ(surface.calls[0], "restore 197,97,203,103");
     EXPECT_EQ(surface.calls[1], "ellipse 97,97,103,103 pen white brush green");
 }
 
@@ -164,7 +165,22 @@ TEST_F(map_obj_test, wipe_leaves_the_home_marker_alone) {
     map.wipe_location(0);
     EXPECT_TRUE(surface.calls.empty());
     map.wipe_location(1);
-    EXPECT_EQ(surface.calls.at(0), "ellipse 197,97,203,103 pen wipe brush wipe");
+    EXPECT_EQ(surface.calls, std::vector<std::string>{"restore 197,97,203,103"});
+}
+
+// The map's own pixels come back under a wiped marker, also where it overlapped
+// the home marker: that one is drawn again over them.
+TEST_F(map_obj_test, a_wipe_that_cuts_into_the_home_marker_draws_it_again) {
+    add_city("Home", 100, 100);
+    add_city("Near", 105, 95);
+    add_city("Just clear", 106, 100);
+    state.sel.home_city_ind = 0;
+    map.wipe_location(1);
+    EXPECT_EQ(surface.calls, (std::vector<std::string>{"restore 102,92,108,98",
+                                                       "ellipse 97,97,103,103 pen white brush green"}));
+    surface.calls.clear();
+    map.wipe_location(2);
+    EXPECT_EQ(surface.calls, std::vector<std::string>{"restore 103,97,109,103"});
 }
 
 TEST_F(map_obj_test, lock_word_is_centred_on_x_240_near_the_bottom) {

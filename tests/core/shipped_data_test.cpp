@@ -1,15 +1,13 @@
 // The data files that ship beside the program, read through the program's own
 // loaders: they must load without a limit message, hold indices that stay
 // inside their tables, and survive the first load and save byte for byte.
-// The map picture must be a plain 24-bit BMP whose land and sea are the
-// colours the program paints over markers and the lock indicator with, and
-// plain land wherever a shipped city's marker is drawn and wiped.
+// The map picture must be a plain 24-bit BMP whose sea is the colour the
+// program hides the lock indicator with.
 
 #include "data/data_files.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +16,6 @@
 #include <vector>
 
 #include "data/city_catalogue.h"
-#include "map/map_obj.h"
 #include "support/fakes.h"
 #include "support/file_bytes.h"
 
@@ -26,7 +23,6 @@ namespace horavia {
 namespace {
 
 using testing::fake_messages;
-using testing::fake_world;
 using testing::read_bytes;
 
 const std::string shipped_dir = std::string(HORAVIA_SHIPPED_DIR) + "/";
@@ -160,8 +156,7 @@ struct bmp_view {
     }
 };
 
-// Wiped markers are painted in (128, 128, 64), the hidden "Locked" word under
-// an aqua (0, 255, 255) box.
+// The map's land; the hidden "Locked" word lies under an aqua (0, 255, 255) box.
 constexpr int land_r = 128, land_g = 128, land_b = 64;
 
 class shipped_map_test : public ::testing::Test {
@@ -209,70 +204,6 @@ TEST_F(shipped_map_test, is_sea_under_the_lock_indicator) {
         for (int x = 200; x < 280; ++x) {
             const bmp_view::rgb p = map.at(x, y);
             ASSERT_TRUE(p.r == 0 && p.g == 255 && p.b == 255) << "land at " << x << ", " << y;
-        }
-    }
-}
-
-// Only the rectangles the map object asks its markers to be drawn in.
-class marker_box_canvas final : public canvas {
-public:
-    struct box {
-        int left, top, right, bottom; // right and bottom exclusive
-    };
-    std::vector<box> boxes;
-
-    void set_pen_colour(rgb) override {}
-    void set_brush_colour(rgb) override {}
-    void ellipse(int left, int top, int right, int bottom) override {
-        boxes.push_back({left, top, right, bottom});
-    }
-    void set_font(const std::string&, int, rgb) override {}
-    text_size measure_text(const std::string&) override { return {}; }
-    void text_out(int, int, const std::string&) override {}
-};
-
-class shipped_markers_test : public shipped_data_test {
-protected:
-    bmp_view map{read_bytes(shipped_dir + "world.bmp")};
-    fake_world world;
-    marker_box_canvas surface;
-    map_obj markers{state, world.sv, surface, size};
-};
-
-// A wipe paints the land colour over the marker's disc. On sea, or over a
-// coast or border line, that leaves an olive disc the map never had, so the
-// picture must be plain land under every pixel a shipped city's marker can
-// cover. The disc never leaves its rectangle (the paint box test pins that),
-// so the whole rectangle is checked, clipped to the map as the surface clips.
-TEST_F(shipped_markers_test, every_shipped_city_is_drawn_and_wiped_on_plain_land) {
-    // The picture is drawn 1:1 onto the map surface only at its exact size.
-    ASSERT_EQ(map.width(), size.width);
-    ASSERT_EQ(map.height(), size.height);
-    const tables& t = state.data;
-    ASSERT_GT(t.city_count, 1);
-    for (int i = 0; i < t.city_count; ++i) {
-        const city_rec& city = t.city_table[i];
-        SCOPED_TRACE(city.name);
-        // The home city's marker is never wiped: make another city home.
-        state.sel.home_city_ind = i == 0 ? 1 : 0;
-        surface.boxes.clear();
-        markers.draw_location(i);
-        markers.wipe_location(i);
-        ASSERT_EQ(surface.boxes.size(), 2u);
-        for (const marker_box_canvas::box& b : surface.boxes) {
-            int off_land = 0;
-            std::string first;
-            for (int y = std::max(b.top, 0); y < std::min(b.bottom, size.height); ++y) {
-                for (int x = std::max(b.left, 0); x < std::min(b.right, size.width); ++x) {
-                    const bmp_view::rgb p = map.at(x, y);
-                    if (p.r == land_r && p.g == land_g && p.b == land_b)
-                        continue;
-                    if (off_land++ == 0)
-                        first = std::to_string(x) + ", " + std::to_string(y);
-                }
-            }
-            EXPECT_EQ(off_land, 0) << "not land under the marker at " << city.x << ", " << city.y
-                                   << ", first at " << first;
         }
     }
 }

@@ -34,6 +34,12 @@ public:
                         name(font_colour) + " on " + name(brush));
     }
 
+    void keep_as_backdrop() override { calls.push_back("keep backdrop"); }
+    void restore_backdrop(int l, int t, int r, int b) override {
+        calls.push_back("restore " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) +
+                        "," + std::to_string(b));
+    }
+
     static std::string name(rgb c) {
         if (c == colour_white)
             return "white";
@@ -41,8 +47,6 @@ public:
             return "green";
         if (c == colour_black)
             return "black";
-        if (c == colour_wipe)
-            return "wipe";
         if (c == colour_aqua)
             return "aqua";
         if (c == colour_navy)

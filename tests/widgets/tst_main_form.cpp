@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +38,13 @@ namespace {
 // City pixels of the fixture: Alpha (100, 100) in zone A, Beta (300, 200) in
 // zone B (ten hours ahead), Gamma (300, 100) in zone A.
 const QPoint alpha(100, 100), beta(300, 200), gamma_(300, 100);
+
+// What the screen shows of a widget, read back from the screen: a grab() of
+// the map would ask it for a full paint and hide what was drawn straight.
+QImage on_screen(QWidget* w) {
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+}
 
 } // namespace
 
@@ -168,7 +176,7 @@ private slots:
 
         form->map_paint_box_mouse_move(gamma_.x(), gamma_.y());
         QCOMPARE(state->sel.curr_city_ind, 2);
-        QCOMPARE(pixel(beta), QColor(128, 128, 64)); // wiped
+        QCOMPARE(pixel(beta), pixel(QPoint(1, 1))); // wiped back to the bare map
         QCOMPARE(pixel(gamma_), QColor(0, 0, 0));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
     }
@@ -186,13 +194,55 @@ private slots:
         QTRY_VERIFY(paints_settled(form->map_paint_box()));
         // Each change wipes one marker and draws one: 6 x 6 pixels each.
         QVERIFY2(log.area() <= 4 * 36, qPrintable(QString::number(log.area())));
-        QCOMPARE(pixel(gamma_), QColor(128, 128, 64)); // wiped, and no full paint since
+        QCOMPARE(pixel(gamma_), pixel(QPoint(1, 1))); // wiped back to the bare map, and no full paint since
 
+        // A full paint draws the current marker at Beta again: paint one over it first to see it happen.
+        canvas& surface = form->map_paint_box()->surface_canvas();
+        surface.set_pen_colour({255, 0, 0});
+        surface.set_brush_colour({255, 0, 0});
+        surface.ellipse(beta.x() - 3, beta.y() - 3, beta.x() + 3, beta.y() + 3);
         QExposeEvent expose(QRegion(form->rect()));
         QCoreApplication::sendEvent(form->windowHandle(), &expose);
-        QVERIFY(pixel(gamma_) != QColor(128, 128, 64));
         QCOMPARE(pixel(beta), QColor(0, 0, 0));
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));
+    }
+
+    // A map of sea and of land striped with a darker line, as the coasts are:
+    // a marker wiped in any one colour would leave a disc on one or the other.
+    static QImage striped_map() {
+        QImage picture(437, 291, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y,
+                                 x < 200       ? qRgb(0, 255, 255)
+                                 : (x + y) % 3 ? qRgb(128, 128, 64)
+                                               : qRgb(64, 64, 32));
+        return picture;
+    }
+
+    void a_wiped_marker_leaves_the_pictures_own_pixels_on_sea_and_on_land() {
+        const QImage picture = striped_map();
+        QVERIFY(picture.save(path("world.bmp"), "BMP"));
+        // Beta is home, so Alpha (on the sea) and Gamma (on the striped land) are the ones wiped.
+        QVERIFY(
+            write_bytes(path("Horavia.ini"), "[Params]\r\nHome City Index=1\r\nCurrent City Index=0\r\n"));
+        start();
+        QTRY_VERIFY(paints_settled(form->map_paint_box()));
+        const auto shown_box = [this](QPoint c) {
+            const QImage shown = on_screen(form->map_paint_box());
+            return shown.copy(c.x() - 3, c.y() - 3, 6, 6).convertToFormat(QImage::Format_RGB32);
+        };
+        const auto picture_box = [&picture](QPoint c) { return picture.copy(c.x() - 3, c.y() - 3, 6, 6); };
+        QVERIFY(shown_box(alpha) != picture_box(alpha)); // Alpha's marker is up
+
+        form->map_paint_box_mouse_move(gamma_.x(), gamma_.y());
+        QCOMPARE(state->sel.curr_city_ind, 2);
+        QTRY_COMPARE(shown_box(alpha), picture_box(alpha)); // on the sea
+        QVERIFY(shown_box(gamma_) != picture_box(gamma_));
+
+        form->map_paint_box_mouse_move(alpha.x(), alpha.y());
+        QCOMPARE(state->sel.curr_city_ind, 0);
+        QTRY_COMPARE(shown_box(gamma_), picture_box(gamma_)); // on the land and its stripes
     }
 
     void the_here_clock_follows_time_only_ten_whole_seconds_after_an_edit() {

@@ -18,7 +18,6 @@ using horavia::colour_black;
 using horavia::colour_green;
 using horavia::colour_navy;
 using horavia::colour_white;
-using horavia::colour_wipe;
 using horavia::paint_box;
 using horavia::rgb;
 using horavia::testing::paint_log;
@@ -164,17 +163,27 @@ private slots:
         QCOMPARE(at(10, 10), qRgb(10, 20, 30));
     }
 
-    void the_wipe_colour_covers_a_marker_completely() {
-        draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
-        draw_marker(box_->surface_canvas(), 10, 10, colour_wipe, colour_wipe);
-        for (int y = 7; y < 13; ++y) {
-            for (int x = 7; x < 13; ++x) {
-                QVERIFY(at(x, y) != to_qrgb(colour_white));
-                QVERIFY(at(x, y) != to_qrgb(colour_black));
-            }
+    // Across the corner where the picture's four colours meet, and clipped at the edge.
+    void restoring_the_backdrop_puts_the_pictures_pixels_back_exactly() {
+        box_->surface_canvas().keep_as_backdrop();
+        const QImage before = box_->surface().copy();
+        for (const QPoint c : {QPoint(218, 145), QPoint(1, 1), QPoint(436, 290)}) {
+            draw_marker(box_->surface_canvas(), c.x(), c.y(), colour_white, colour_black);
+            QVERIFY(box_->surface() != before);
+            box_->surface_canvas().restore_backdrop(c.x() - 3, c.y() - 3, c.x() + 3, c.y() + 3);
+            QCOMPARE(box_->surface(), before);
         }
-        QCOMPARE(at(10, 10), to_qrgb(colour_wipe));
-        QCOMPARE(at(7, 10), to_qrgb(colour_wipe));
+        QTRY_COMPARE(on_screen(box_.get()).convertToFormat(QImage::Format_RGB32), before);
+    }
+
+    // A surface made anew (resized) has no backdrop until one is kept for it.
+    void a_restore_without_a_backdrop_of_the_surfaces_size_changes_nothing() {
+        box_->surface_canvas().keep_as_backdrop();
+        box_->resize(200, 100);
+        draw_marker(box_->surface_canvas(), 10, 10, colour_white, colour_black);
+        const QImage drawn = box_->surface().copy();
+        box_->surface_canvas().restore_backdrop(7, 7, 13, 13);
+        QCOMPARE(box_->surface(), drawn);
     }
 
     void a_full_paint_runs_the_handler_and_replaces_what_was_drawn_straight() {

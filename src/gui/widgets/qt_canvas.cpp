@@ -72,6 +72,29 @@ void qt_canvas::text_out(int x, int y, const std::string& text) {
         changed_(cell);
 }
 
+void qt_canvas::keep_as_backdrop() {
+    backdrop_ = surface_.copy();
+}
+
+void qt_canvas::restore_backdrop(int left, int top, int right, int bottom) {
+    // A backdrop of another size belongs to a surface since resized: it would put back the wrong pixels.
+    if (surface_.isNull() || backdrop_.size() != surface_.size() || right <= left || bottom <= top)
+        return;
+    const QRect area = QRect(left, top, right - left, bottom - top) &
+                       QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
+    if (area.isEmpty())
+        return;
+    const qreal ratio = surface_.devicePixelRatio();
+    QPainter painter(&surface_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(
+        QRectF(area), backdrop_,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    painter.end();
+    if (changed_)
+        changed_(area);
+}
+
 void qt_canvas::draw_picture_stretched(const QImage& picture) {
     if (surface_.isNull() || picture.isNull())
         return;

@@ -29,12 +29,16 @@ public:
     // Width is the text's advance, height the font's cell height, in pixels.
     text_size measure_text(const std::string& text) override;
     void text_out(int x, int y, const std::string& text) override;
+    // A copy of the surface, in its own device pixels.
+    void keep_as_backdrop() override;
+    void restore_backdrop(int left, int top, int right, int bottom) override;
 
     // Draws `picture` stretched over the whole surface; a null picture draws nothing.
     void draw_picture_stretched(const QImage& picture);
 
 private:
     QImage& surface_;
+    QImage backdrop_;
     std::function<void(const QRect&)> changed_;
     QColor pen_{Qt::black};
     QColor brush_{Qt::white};
