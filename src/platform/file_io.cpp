@@ -159,9 +159,9 @@ bool can_name_unnamed_files() {
 // clean-up never takes it for an orphan.
 class temp_file {
 public:
-    temp_file(const std::string& dir, const std::string& target_name, mode_t mode)
+    temp_file(const std::string& dir, const std::string& target_name, mode_t mode, temp_file_start start)
         : dir_(dir), target_name_(target_name) {
-        if (can_name_unnamed_files()) {
+        if (start == temp_file_start::unnamed_where_possible && can_name_unnamed_files()) {
             fd_.reset(::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
             if (fd_.get() >= 0) {
                 ::flock(fd_.get(), LOCK_EX | LOCK_NB);
@@ -345,7 +345,7 @@ std::optional<std::string> read_file_at_most(const std::string& path, std::size_
     return content;
 }
 
-void replace_file(const std::string& path, const std::string& content) {
+void replace_file(const std::string& path, const std::string& content, temp_file_start start) {
     const std::string target = resolve_links(path);
 
     // Opening the old file for writing asks the one question that matters:
@@ -367,7 +367,7 @@ void replace_file(const std::string& path, const std::string& content) {
     const std::string name = name_of(target);
     remove_stale_temp_files(dir, name);
 
-    temp_file temp(dir, name, exists ? 0600 : new_file_mode());
+    temp_file temp(dir, name, exists ? 0600 : new_file_mode(), start);
     if (temp.error() != 0) {
         if (exists && needs_in_place(temp.error())) {
             write_in_place(old_fd.get(), content);
@@ -392,9 +392,9 @@ void replace_file(const std::string& path, const std::string& content) {
     sync_directory(dir);
 }
 
-bool create_new_file(const std::string& path, const std::string& content) {
+bool create_new_file(const std::string& path, const std::string& content, temp_file_start start) {
     const std::string dir = directory_of(path);
-    temp_file temp(dir, name_of(path), new_file_mode());
+    temp_file temp(dir, name_of(path), new_file_mode(), start);
     if (temp.error() != 0)
         throw_write_error(temp.error());
     write_and_flush(temp.fd(), content);

@@ -13,6 +13,13 @@ std::string read_whole_file(const std::string& path);
 // and reading stops as soon as the file has shown itself larger.
 std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes);
 
+// How the temporary file of a save starts. Where the file system and /proc
+// allow, it is unnamed until just before its rename, so a kill leaves nothing
+// behind; elsewhere, and always with `named`, it is a hidden file named after
+// its target from the start, which a failed save removes and the next save
+// removes after a kill. Tests take the named way on any file system.
+enum class temp_file_start { unnamed_where_possible, named };
+
 // Replaces the file's content in one step, so that a failure or a kill at any
 // moment leaves either the old or the new content, whole:
 //  - a symbolic link is followed, and the file it leads to is replaced in its
@@ -29,12 +36,14 @@ std::optional<std::string> read_file_at_most(const std::string& path, std::size_
 //  - temporary files that an earlier, killed save left beside the file are
 //    removed first.
 // Throws io_error: "File access denied", "Disk full".
-void replace_file(const std::string& path, const std::string& content);
+void replace_file(const std::string& path, const std::string& content,
+                  temp_file_start start = temp_file_start::unnamed_where_possible);
 
 // Creates `path` holding `content`, never replacing anything: the file
 // appears whole or not at all. Returns false, writing nothing, when the name
 // is taken. Throws io_error: "File access denied", "Disk full".
-bool create_new_file(const std::string& path, const std::string& content);
+bool create_new_file(const std::string& path, const std::string& content,
+                     temp_file_start start = temp_file_start::unnamed_where_possible);
 
 // A copy of a file's old content, kept where a save will not reach it.
 struct kept_copy {

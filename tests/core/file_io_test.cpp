@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -314,6 +315,110 @@ TEST(create_new_file, a_missing_folder_is_access_denied) {
     EXPECT_EQ(io_error_kind_of([&] { create_new_file(dir.file("gone/city.dat.bak"), "x"); }),
               io_error_kind::access_denied);
 }
+
+// --- both ways a temporary file can start -------------------------------------------------
+
+// The names under which content was written in a folder while it was watched.
+class write_watch {
+public:
+    explicit write_watch(const std::string& dir) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0)
+            ::inotify_add_watch(fd_, dir.c_str(), IN_MODIFY);
+    }
+    write_watch(const write_watch&) = delete;
+    write_watch& operator=(const write_watch&) = delete;
+    ~write_watch() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    std::vector<std::string> written_names() const {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0)
+                return names;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (e->len > 0)
+                    names.emplace_back(e->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+class either_temp_file : public ::testing::TestWithParam<temp_file_start> {};
+
+// The named way writes the content under the hidden temporary name; the
+// unnamed way names the file only once it is written, so no content ever
+// appears under a temporary name.
+TEST_P(either_temp_file, writes_under_a_temporary_name_only_the_named_way) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), "old");
+    const write_watch watch(dir.path().string());
+    ASSERT_TRUE(watch.ok());
+    replace_file(dir.file("city.dat"), "new", GetParam());
+    std::vector<std::string> temps;
+    for (const std::string& name : watch.written_names()) {
+        if (is_temp_file_name(name, "city.dat"))
+            temps.push_back(name);
+    }
+    EXPECT_EQ(temps.size(), GetParam() == temp_file_start::named ? 1u : 0u);
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), "new");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
+}
+
+TEST_P(either_temp_file, a_new_file_gets_the_usual_permissions_and_an_old_one_keeps_its_own) {
+    temp_dir dir;
+    const mode_t mask = ::umask(022);
+    replace_file(dir.file("new.dat"), binary_content, GetParam());
+    write_bytes(dir.file("city.dat"), "old");
+    ::chmod(dir.file("city.dat").c_str(), 0640);
+    replace_file(dir.file("city.dat"), "new", GetParam());
+    ::umask(mask);
+    EXPECT_EQ(read_bytes(dir.file("new.dat")), binary_content);
+    EXPECT_EQ(fs::status(dir.path() / "new.dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), "new");
+    EXPECT_EQ(fs::status(dir.path() / "city.dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"city.dat", "new.dat"}));
+}
+
+// A named temporary file that could not be written whole is removed again.
+TEST_P(either_temp_file, a_full_disk_keeps_the_old_file_and_leaves_no_temporary_file) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), "old");
+    const temp_file_start start = GetParam();
+    const std::string answer = testing::in_child(testing::make_disk_full, [&] {
+        return testing::error_of<io_error>([&] { replace_file(dir.file("city.dat"), "new content", start); });
+    });
+    EXPECT_EQ(answer, io_error_text(io_error_kind::disk_full));
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), "old");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
+}
+
+TEST_P(either_temp_file, a_new_file_is_created_whole_and_a_taken_name_is_left_alone) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat.bak"), "earlier");
+    EXPECT_FALSE(create_new_file(dir.file("city.dat.bak"), "later", GetParam()));
+    EXPECT_TRUE(create_new_file(dir.file("city.dat.bak2"), binary_content, GetParam()));
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), "earlier");
+    EXPECT_EQ(read_bytes(dir.file("city.dat.bak2")), binary_content);
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"city.dat.bak", "city.dat.bak2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(file_io, either_temp_file,
+                         ::testing::Values(temp_file_start::unnamed_where_possible, temp_file_start::named),
+                         [](const ::testing::TestParamInfo<temp_file_start>& row) {
+                             return std::string(row.param == temp_file_start::named ? "named" : "unnamed");
+                         });
 
 } // namespace
 } // namespace horavia
