@@ -90,6 +90,42 @@ private slots:
         QCOMPARE(there_at_noon("New York"), exact);
         QVERIFY(d->world.messages.shown.empty());
     }
+
+    // "zones.tz" names a zone the database does not know: that zone keeps the
+    // fixed rule, the others still follow the database, and the user is told
+    // once which zone and which name.
+    void an_unknown_zone_name_is_reported_once_and_the_other_zones_stay_exact() {
+        QByteArray names = testing::read_bytes(d->path("zones.tz"));
+        QVERIFY(names.contains("Europe/London\r\n"));
+        names.replace("Europe/London\r\n", "Europe/Atlantis\r\n");
+        QVERIFY(testing::write_bytes(d->path("zones.tz"), names));
+        d->world.clock.time = {2026, 3, 20, 12, 0, 0};
+        start();
+        QVERIFY(d->world.messages.shown.empty()); // the database is read only once it is wanted
+        item()->trigger();
+        QCOMPARE(d->world.messages.shown.size(), std::size_t{1});
+        QCOMPARE(d->world.messages.shown.front().text, std::string(unknown_london));
+        QCOMPARE(there_at_noon("New York"), QStringLiteral("08:00"));
+        item()->trigger();
+        item()->trigger();
+        QCOMPARE(d->world.messages.shown.size(), std::size_t{1});
+    }
+
+    void an_unknown_zone_name_is_reported_at_start_when_the_option_is_stored_on() {
+        QByteArray names = testing::read_bytes(d->path("zones.tz"));
+        names.replace("Europe/London\r\n", "Europe/Atlantis\r\n");
+        QVERIFY(testing::write_bytes(d->path("zones.tz"), names));
+        QVERIFY(testing::write_bytes(d->path("Horavia.ini"), "[Params]\r\nExact DST=1\r\n"));
+        start();
+        QVERIFY(item()->isChecked());
+        QCOMPARE(d->world.messages.shown.size(), std::size_t{1});
+        QCOMPARE(d->world.messages.shown.front().text, std::string(unknown_london));
+    }
+
+private:
+    static constexpr const char* unknown_london =
+        "The time-zone database does not know \"Europe/Atlantis\", the name \"zones.tz\" gives for the zone "
+        "\"(UTC+00:00) London, Dublin, Lisbon\"; that zone keeps the fixed daylight-saving rule.";
 };
 
 QTEST_MAIN(tst_main_exact_dst)

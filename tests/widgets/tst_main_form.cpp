@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -505,6 +506,50 @@ private slots:
         QVERIFY(form->findChild<QAction*>(QStringLiteral("HintsItm"))->isChecked());
         stop();
         QVERIFY(read_bytes(path("Horavia.ini")).startsWith("[Params]\r\nHints=1\r\n"));
+    }
+
+    // A hint is what a control shows when the pointer rests on it.
+    static bool shows_hint(QWidget* w) {
+        // The hint shown before goes at once (hideText would wait a moment).
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("qtooltip_label"))
+                top->hide();
+        }
+        if (QToolTip::isVisible())
+            return false;
+        const QPoint middle(w->width() / 2, w->height() / 2);
+        QCursor::setPos(w->mapToGlobal(middle));
+        QCoreApplication::processEvents(); // the pointer's arrival, which would hide a hint shown before it
+        QHelpEvent rest(QEvent::ToolTip, middle, w->mapToGlobal(middle));
+        QApplication::sendEvent(w, &rest);
+        return QToolTip::isVisible() && QToolTip::text() == w->toolTip();
+    }
+
+    void with_hints_off_no_control_of_the_window_shows_its_hint() {
+        QVERIFY(write_bytes(path("Horavia.ini"), "[Params]\r\nHints=0\r\n"));
+        start();
+        const QStringList controls = {QStringLiteral("MapPaintBox"),  QStringLiteral("CloseBitBtn"),
+                                      QStringLiteral("SearchEdit"),   QStringLiteral("DayEdit"),
+                                      QStringLiteral("HereHrsEdit"),  QStringLiteral("ThereButton2"),
+                                      QStringLiteral("LocationLabel")};
+        for (const QString& name : controls) {
+            auto* w = form->findChild<QWidget*>(name);
+            QVERIFY2(w != nullptr && !w->toolTip().isEmpty(), qPrintable(name));
+            QVERIFY2(!shows_hint(w), qPrintable(name));
+        }
+        // Another window keeps its hints: only this window's are switched off.
+        QPushButton other(QStringLiteral("Other"));
+        other.setToolTip(QStringLiteral("Another window's hint"));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(shows_hint(&other));
+
+        form->hints_itm_click();
+        for (const QString& name : controls)
+            QVERIFY2(shows_hint(form->findChild<QWidget*>(name)), qPrintable(name));
+        form->hints_itm_click();
+        QVERIFY(!shows_hint(form->findChild<QWidget*>(QStringLiteral("MapPaintBox"))));
+        QToolTip::hideText();
     }
 
     void the_close_button_closes_the_window() {
