@@ -30,6 +30,11 @@ cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$work/inst/share/ho
 mkdir -p "$work/exact"
 cp "$prog"/* "$work/exact/"
 printf '[Params]\r\nExact DST=1\r\n' >"$work/exact/Horavia.ini"
+# A name in zones.tz that the time-zone database does not know.
+mkdir -p "$work/unknown"
+cp "$prog"/* "$work/unknown/"
+sed -i 's|^Europe/London\r$|Europe/Atlantis\r|' "$work/unknown/zones.tz"
+grep -q '^Europe/Atlantis' "$work/unknown/zones.tz" || { echo "FAIL: no London line in zones.tz"; exit 1; }
 # Data a user broke.
 mkdir -p "$work/damaged"
 cp "$src"/shipped/{country.dat,city.dat} "$work/damaged/"
@@ -104,6 +109,15 @@ check settings_choose_the_exact_rule 0 \
 check fixed_dst_overrides_the_settings 0 \
     "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03" --fixed-dst
+# That zone keeps the fixed rule, and the notice the window would show goes to
+# standard error; the fixed rule reads no names and says nothing.
+exe=$work/unknown/horavia
+london_tokyo="09:00 London = 17:00 Tokyo, Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no"
+check unknown_zone_name_is_noticed 0 "$london_tokyo" \
+    'horavia: The time-zone database does not know "Europe/Atlantis", the name "zones.tz" gives for the zone "(UTC+00:00) London, Dublin, Lisbon"; that zone keeps the fixed daylight-saving rule.' \
+    --convert 9:00 --from London --to Tokyo --date 15-07 --exact-dst
+check unknown_zone_name_is_not_read_under_the_fixed_rule 0 "$london_tokyo" "" \
+    --convert 9:00 --from London --to Tokyo --date 15-07
 exe=$prog/horavia
 
 check hour_25 2 "" \
