@@ -88,11 +88,18 @@ TEST(posix_locale_service_test, us_english_uses_12_hours) {
 
 TEST(system_clock_service_test, reports_the_local_time_of_this_second) {
     const system_clock_service clock;
-    // Retry when the second turns between the two readings.
+    // Retry when the second turns between the two readings. They come from
+    // the clock the service reads: time() takes a coarser one that may still
+    // show the second before.
+    const auto realtime_seconds = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return static_cast<std::time_t>(ts.tv_sec);
+    };
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const std::time_t before = std::time(nullptr);
+        const std::time_t before = realtime_seconds();
         const local_time now = clock.now();
-        const std::time_t after = std::time(nullptr);
+        const std::time_t after = realtime_seconds();
         if (before != after)
             continue;
         std::tm tm{};
