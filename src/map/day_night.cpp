@@ -19,11 +19,6 @@ constexpr double pi = std::numbers::pi;
 constexpr double radians_per_degree = pi / 180.0;
 constexpr std::int64_t minutes_per_day = 1440;
 
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 // The year holding day `days` after 1 January 1970.
 std::int64_t year_of_days(std::int64_t days) {
     std::int64_t year = 1970 + floor_div(days * 400, 146097);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/text_codec.h"
+#include "data/location_text.h"
 #include "timecalc/daylight.h"
 #include "timecalc/time_diff.h"
 
@@ -90,10 +90,7 @@ void map_obj::snap_to_city(std::int32_t t) {
     state_.sel.curr_country_ind = city.country_ind;
     state_.sel.curr_zone_ind = city.zone_ind;
     calc_time_diff(state_, sv_, t);
-    state_.clocks.labels.location = cp1252_to_utf8(city.name) + ", " +
-                                    cp1252_to_utf8(zone_at(state_.data, state_.sel.curr_zone_ind).name) +
-                                    ", " +
-                                    cp1252_to_utf8(country_at(state_.data, state_.sel.curr_country_ind));
+    state_.clocks.labels.location = location_text(state_.data, state_.sel.curr_city_ind);
     if (state_.sel.curr_city_ind != old) {
         wipe_location(old);
         draw_location(state_.sel.curr_city_ind);

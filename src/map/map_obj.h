@@ -2,8 +2,10 @@
 // The map object: loading and saving the tables, picking the current city,
 // stepping between cities and drawing the markers and the lock indicator.
 //
-// It carries no data of its own beyond references: the tables and every index
-// live in app_state. Markers are drawn straight onto the map's surface.
+// It holds references to the state, the services and the map's surface, and
+// the map's size, which scales the file's positions and places the lock word; the
+// tables and every index live in app_state. Markers are drawn straight onto
+// the map's surface.
 
 #include <cstdint>
 

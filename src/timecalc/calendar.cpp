@@ -2,18 +2,32 @@
 
 #include <cstdint>
 
+#include "platform/errors.h"
+
 namespace horavia {
 
-namespace {
-
-// Division rounding towards minus infinity, so that years before 1 and days
-// before 1970 land on the right weekday too.
+// Rounding towards minus infinity, so that years before 1 and days before
+// 1970 land on the right weekday too.
 std::int64_t floor_div(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0)))
         --q;
     return q;
 }
+
+std::int32_t date_number(civil_date d) {
+    return d.month * 100 + d.day;
+}
+
+civil_date checked_date(int year, std::int32_t date) {
+    const std::int32_t month = date / 100;
+    const std::int32_t day = date % 100;
+    if (month < 1 || month > 12 || day < 1 || day > days_in_month(static_cast<std::uint16_t>(month), 2000))
+        throw date_error("Invalid date");
+    return {year, month, day};
+}
+
+namespace {
 
 // days_from_civil for a month of 1..12.
 std::int64_t days_from_civil_month(std::int64_t y, std::int64_t m, std::int64_t d) {
@@ -32,7 +46,7 @@ std::int64_t days_from_civil(std::int64_t year, std::int64_t month, std::int64_t
     return days_from_civil_month(year + floor_div(m0, 12), m0 - floor_div(m0, 12) * 12 + 1, day);
 }
 
-month_day month_day_of_days(std::int64_t days) {
+civil_date civil_date_of_days(std::int64_t days) {
     const std::int64_t z = days + 719468;
     const std::int64_t era = floor_div(z, 146097);
     const std::int64_t doe = z - era * 146097;                                      // 0..146096
@@ -41,7 +55,13 @@ month_day month_day_of_days(std::int64_t days) {
     const std::int64_t mp = (5 * doy + 2) / 153;
     const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
     const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    return {static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d)};
+    const std::int64_t y = era * 400 + yoe + (m <= 2 ? 1 : 0);
+    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+}
+
+month_day month_day_of_days(std::int64_t days) {
+    const civil_date d = civil_date_of_days(days);
+    return {static_cast<std::uint16_t>(d.month), static_cast<std::uint16_t>(d.day)};
 }
 
 int weekday_of(int year, int month, int day) {

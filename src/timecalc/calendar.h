@@ -6,6 +6,26 @@
 
 namespace horavia {
 
+// A date of the proleptic Gregorian calendar.
+struct civil_date {
+    int year = 2000;
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
+    friend bool operator==(const civil_date&, const civil_date&) = default;
+};
+
+// month * 100 + day, the count the date controls and the daylight-saving
+// window keep (25 October is 1025); the year is dropped.
+std::int32_t date_number(civil_date d);
+
+// The day `date` (month * 100 + day) in `year`. The date controls hold no
+// year and allow 29 February in any: a date passes when the leap year 2000
+// has it. Throws date_error("Invalid date") for one it lacks (230, 1301, 0).
+civil_date checked_date(int year, std::int32_t date);
+
+// Division rounding towards minus infinity; b must not be 0.
+std::int64_t floor_div(std::int64_t a, std::int64_t b);
+
 // A day of the year without its year.
 struct month_day {
     std::uint16_t month = 1; // 1..12
@@ -17,6 +37,9 @@ struct month_day {
 // negative before it. A month outside 1..12 carries into the year, a day
 // outside the month into the next or previous months.
 std::int64_t days_from_civil(std::int64_t year, std::int64_t month, std::int64_t day);
+
+// The date `days` after 1 January 1970 (before it when negative).
+civil_date civil_date_of_days(std::int64_t days);
 
 // The month and day of the day `days` after 1 January 1970, its year dropped.
 month_day month_day_of_days(std::int64_t days);

@@ -1,15 +1,18 @@
 #include "timecalc/daylight.h"
 
-#include "timecalc/calendar.h"
-
 namespace horavia {
+
+dst_window dst_window_of_year(int year) {
+    return {static_cast<std::uint16_t>(last_sunday(3, year) + 300),
+            static_cast<std::uint16_t>(last_sunday(10, year) + 1000)};
+}
 
 void set_dst_window(app_state& state, const clock_service& clock) {
     // The window belongs to the year the program started in and is not moved
     // when a run crosses into the next year.
-    const int year = clock.now().year;
-    state.clocks.dst_start = static_cast<std::uint16_t>(last_sunday(3, year) + 300);
-    state.clocks.dst_end = static_cast<std::uint16_t>(last_sunday(10, year) + 1000);
+    const dst_window w = dst_window_of_year(clock.now().year);
+    state.clocks.dst_start = w.start;
+    state.clocks.dst_end = w.end;
 }
 
 bool dst_applies(std::uint8_t dst_rule, std::int32_t date, std::uint16_t dst_start, std::uint16_t dst_end) {
@@ -26,16 +29,26 @@ bool dst_applies(std::uint8_t dst_rule, std::int32_t date, std::uint16_t dst_sta
     }
 }
 
-bias_result zone_bias(const app_state& state, bool here, std::int32_t date) {
-    const std::int32_t city_ind = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
-    const zone_rec& zone = zone_of_city(state.data, city_ind);
-    const bool dst = dst_applies(zone.dst_rule, date, state.clocks.dst_start, state.clocks.dst_end);
+bias_result zone_bias(const zone_rec& zone, civil_date date, dst_window window) {
+    const bool dst = dst_applies(zone.dst_rule, date_number(date), window.start, window.end);
     // 64-bit on the way so that an absurd offset from the zone file wraps
     // instead of overflowing.
     std::int64_t bias = static_cast<std::int64_t>(zone.offset) * 6;
     if (dst)
         bias -= 60;
     return {static_cast<std::int32_t>(bias), dst};
+}
+
+bias_result zone_bias(const app_state& state, bool here, std::int32_t date) {
+    const std::int32_t city_ind = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
+    // Any year will do: the window reads the month and day only.
+    const civil_date day{2000, date / 100, date % 100};
+    return zone_bias(zone_of_city(state.data, city_ind), day, {state.clocks.dst_start, state.clocks.dst_end});
+}
+
+dst_rules dst_rules_of(const app_state& state) {
+    return {{state.clocks.dst_start, state.clocks.dst_end},
+            state.settings.exact_dst ? &state.exact_zones : nullptr};
 }
 
 } // namespace horavia

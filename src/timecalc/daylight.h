@@ -9,8 +9,19 @@
 
 #include "data/app_state.h"
 #include "platform/services.h"
+#include "timecalc/calendar.h"
 
 namespace horavia {
+
+// The fixed rule's window, as month * 100 + day.
+struct dst_window {
+    std::uint16_t start = 0; // last Sunday of March: the first day inside
+    std::uint16_t end = 0;   // last Sunday of October: the first day outside
+    friend bool operator==(const dst_window&, const dst_window&) = default;
+};
+
+// The window of `year` (1..9999).
+dst_window dst_window_of_year(int year);
 
 // Sets state.clocks.dst_start and state.clocks.dst_end for the year of the clock's date.
 void set_dst_window(app_state& state, const clock_service& clock);
@@ -23,7 +34,23 @@ struct bias_result {
     bool dst;          // daylight saving applies
 };
 
-// The bias of the home city (here true) or of the current city on `date`.
+// The bias of a zone on `date` under the fixed rule with `window`. The window
+// decides by month and day alone; the caller chooses the window of the year
+// it wants (the program keeps the one of the year it started in).
+bias_result zone_bias(const zone_rec& zone, civil_date date, dst_window window);
+
+// The bias of the home city (here true) or of the current city on `date`
+// (month * 100 + day) under the state's window.
 bias_result zone_bias(const app_state& state, bool here, std::int32_t date);
+
+// How daylight saving is decided for a conversion: the fixed window, and the
+// zones whose bias the time-zone database gives instead (timecalc/exact_dst.h).
+struct dst_rules {
+    dst_window window;
+    const exact_zone_table* exact = nullptr; // null: the fixed rule for every zone
+};
+
+// The state's rules: its window, and its zone table while settings.exact_dst is on.
+dst_rules dst_rules_of(const app_state& state);
 
 } // namespace horavia

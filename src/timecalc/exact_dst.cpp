@@ -19,27 +19,10 @@ constexpr std::int64_t seconds_per_minute = 60;
 constexpr std::int64_t seconds_per_day = 86400;
 constexpr std::size_t longest_shown_name = 60;
 
-// month * 100 + day, as the date controls and the daylight-saving window count days.
-std::int32_t date_number(month_day d) {
-    return d.month * 100 + d.day;
-}
-
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// The wall-clock seconds of date (month * 100 + day) in `year` at t minutes.
-// Throws date_error, with calc_time_diff's text, for a day the year 2000 lacks.
-std::int64_t local_seconds_of(int year, std::int32_t date, std::int32_t t) {
-    const std::int32_t month = date / 100;
-    const std::int32_t day = date % 100;
-    const std::int64_t length =
-        month >= 1 && month <= 12 ? days_in_month(static_cast<std::uint16_t>(month), 2000) : 0;
-    if (day < 1 || day > length)
-        throw date_error("Invalid date");
-    // 29 February of a common year counts on into 1 March by itself.
-    return days_from_civil(year, month, day) * seconds_per_day +
+// The wall-clock seconds of `date` at t minutes. 29 February of a common
+// year counts on into 1 March by itself.
+std::int64_t local_seconds_of(civil_date date, std::int32_t t) {
+    return days_from_civil(date.year, date.month, date.day) * seconds_per_day +
            static_cast<std::int64_t>(t) * seconds_per_minute;
 }
 
@@ -47,19 +30,19 @@ bias_result bias_of(const tz_offset& offset) {
     return {static_cast<std::int32_t>(-(offset.utc_offset / seconds_per_minute)), offset.dst};
 }
 
-bias_result fixed_bias(const app_state& state, const zone_rec& zone, std::int32_t date) {
-    const bool dst = dst_applies(zone.dst_rule, date, state.clocks.dst_start, state.clocks.dst_end);
-    std::int64_t bias = static_cast<std::int64_t>(zone.offset) * 6;
-    if (dst)
-        bias -= 60;
-    return {static_cast<std::int32_t>(bias), dst};
+std::int32_t zone_id(const exact_zone_table* exact, const tables& data, std::int32_t zone_ind) {
+    if (!exact || !exact->source || zone_ind < 0 || zone_ind >= data.zone_count || zone_ind >= max_zones)
+        return no_tz_zone;
+    return exact->ids[static_cast<std::size_t>(zone_ind)];
 }
 
 std::int32_t zone_id(const app_state& state, std::int32_t zone_ind) {
-    if (!state.exact_zones.source || zone_ind < 0 || zone_ind >= state.data.zone_count ||
-        zone_ind >= max_zones)
-        return no_tz_zone;
-    return state.exact_zones.ids[static_cast<std::size_t>(zone_ind)];
+    return zone_id(&state.exact_zones, state.data, zone_ind);
+}
+
+bias_result bias_at_local(const exact_zone_table& exact, std::int32_t id, std::int64_t local_seconds) {
+    const tz_local local = exact.source->at_local(id, local_seconds);
+    return bias_of(local.what == tz_local::kind::skipped ? local.second : local.first);
 }
 
 // Names as the database spells them: letters, digits and "_-+." in parts
@@ -219,8 +202,7 @@ std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int3
     const std::int32_t id = zone_id(state, zone_ind);
     if (id == no_tz_zone)
         return std::nullopt;
-    const tz_local local = state.exact_zones.source->at_local(id, local_seconds_of(year, date, t));
-    return bias_of(local.what == tz_local::kind::skipped ? local.second : local.first);
+    return bias_at_local(state.exact_zones, id, local_seconds_of(checked_date(year, date), t));
 }
 
 std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_t zone_ind,
@@ -231,35 +213,41 @@ std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_
     return bias_of(state.exact_zones.source->at_utc(id, utc_seconds));
 }
 
+std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules& rules,
+                                             std::int32_t from_zone, std::int32_t to_zone, civil_date date,
+                                             std::int32_t t) {
+    const std::int32_t from_id = zone_id(rules.exact, data, from_zone);
+    const std::int32_t to_id = zone_id(rules.exact, data, to_zone);
+    if (from_id == no_tz_zone && to_id == no_tz_zone)
+        return std::nullopt;
+
+    const std::int64_t local = local_seconds_of(date, t);
+    const bias_result from = from_id != no_tz_zone ? bias_at_local(*rules.exact, from_id, local)
+                                                   : zone_bias(zone_at(data, from_zone), date, rules.window);
+    const std::int64_t utc = local + static_cast<std::int64_t>(from.bias) * seconds_per_minute;
+
+    if (to_id != no_tz_zone)
+        return zone_biases{from, bias_of(rules.exact->source->at_utc(to_id, utc))};
+    // The fixed rule's day at the other zone, from its standard offset.
+    const zone_rec& zone = zone_at(data, to_zone);
+    const std::int64_t to_local = utc - static_cast<std::int64_t>(zone.offset) * 6 * seconds_per_minute;
+    return zone_biases{
+        from, zone_bias(zone, civil_date_of_days(floor_div(to_local, seconds_per_day)), rules.window)};
+}
+
 std::optional<city_biases> exact_city_biases(const app_state& state, int year, std::int32_t t) {
     if (!state.settings.exact_dst)
         return std::nullopt;
+    const civil_date date = checked_date(year, state.clocks.display_date);
     const bool here = state.clocks.here_active;
     const std::int32_t active_city = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
     const std::int32_t other_city = here ? state.sel.curr_city_ind : state.sel.home_city_ind;
-    const std::int32_t active_zone = city_at(state.data, active_city).zone_ind;
-    const std::int32_t other_zone = city_at(state.data, other_city).zone_ind;
-    const std::int32_t date = state.clocks.display_date;
-    const std::int64_t local = local_seconds_of(year, date, t); // checks the date first
-    if (!has_exact_zone(state, active_zone) && !has_exact_zone(state, other_zone))
+    const std::optional<zone_biases> b =
+        exact_zone_biases(state.data, dst_rules_of(state), city_at(state.data, active_city).zone_ind,
+                          city_at(state.data, other_city).zone_ind, date, t);
+    if (!b)
         return std::nullopt;
-
-    const bias_result active = exact_bias_at_local(state, active_zone, year, date, t)
-                                   .value_or(fixed_bias(state, zone_at(state.data, active_zone), date));
-    const std::int64_t utc = local + static_cast<std::int64_t>(active.bias) * seconds_per_minute;
-
-    bias_result other{};
-    if (const std::optional<bias_result> exact = exact_bias_at_utc(state, other_zone, utc)) {
-        other = *exact;
-    } else {
-        // The fixed rule's day at the other city, from its standard offset.
-        const zone_rec& zone = zone_at(state.data, other_zone);
-        const std::int64_t other_local =
-            utc - static_cast<std::int64_t>(zone.offset) * 6 * seconds_per_minute;
-        other =
-            fixed_bias(state, zone, date_number(month_day_of_days(floor_div(other_local, seconds_per_day))));
-    }
-    return here ? city_biases{active, other} : city_biases{other, active};
+    return here ? city_biases{b->from, b->to} : city_biases{b->to, b->from};
 }
 
 } // namespace horavia

@@ -86,6 +86,22 @@ std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int3
 std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_t zone_ind,
                                              std::int64_t utc_seconds);
 
+struct zone_biases {
+    bias_result from;
+    bias_result to;
+};
+
+// Both zones' biases under `rules` when the wall clock of zone from_zone shows
+// t (minutes after midnight) on `date`, through one instant as the header
+// comment describes, with from_zone as the active clock's zone. A zone the
+// database does not decide takes the fixed rule: the from zone on `date`, the
+// to zone on its own date at that instant, found with its standard offset.
+// std::nullopt when neither zone is decided by the database (always while
+// rules.exact is null): the fixed rule then decides everything. Never throws.
+std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules& rules,
+                                             std::int32_t from_zone, std::int32_t to_zone, civil_date date,
+                                             std::int32_t t);
+
 struct city_biases {
     bias_result home;
     bias_result curr;

@@ -15,11 +15,6 @@ constexpr std::int64_t seconds_per_minute = 60;
 constexpr std::int64_t seconds_per_hour = 3600;
 constexpr std::int64_t seconds_per_day = 86400;
 
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 bool is_leap_year(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
@@ -31,20 +26,6 @@ int month_length(int year, int month) {
 
 std::int64_t days_of(const civil_date& d) {
     return days_from_civil(d.year, d.month, d.day);
-}
-
-civil_date civil_of_days(std::int64_t days) {
-    // Inverse of days_from_civil, counted from 1 March so that a leap day ends the year.
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = floor_div(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t day = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
 // The fixed window of the date's own year decides, not the year the program started in.
@@ -78,7 +59,7 @@ local_moment exact_at(const plan_request& request, const plan_zone& zone, std::i
 local_moment fixed_at(const plan_zone& zone, std::int64_t utc, std::int64_t reference) {
     const std::int64_t standard_local =
         reference - static_cast<std::int64_t>(zone.offset) * 6 * seconds_per_minute;
-    const bool dst = fixed_dst(zone, civil_of_days(floor_div(standard_local, seconds_per_day)));
+    const bool dst = fixed_dst(zone, civil_date_of_days(floor_div(standard_local, seconds_per_day)));
     return {utc - fixed_bias(zone, dst) * seconds_per_minute, dst};
 }
 
@@ -96,7 +77,7 @@ hour_kind kind_of(const civil_date& date, std::int32_t minutes, const day_span& 
 plan_cell cell_of(const local_moment& m, std::int64_t planned_days, const day_span& working) {
     const std::int64_t days = floor_div(m.local_seconds, seconds_per_day);
     plan_cell cell;
-    cell.date = civil_of_days(days);
+    cell.date = civil_date_of_days(days);
     cell.minutes = static_cast<std::int32_t>((m.local_seconds - days * seconds_per_day) / seconds_per_minute);
     cell.day_shift = static_cast<int>(days - planned_days);
     cell.dst = m.dst;

@@ -22,19 +22,13 @@
 
 #include "data/app_state.h"
 #include "data/tables.h"
+#include "timecalc/calendar.h"
 #include "timecalc/tz_source.h"
 
 namespace horavia {
 
-// A day of the proleptic Gregorian calendar (century rule included).
-struct civil_date {
-    int year = 2000;
-    int month = 1; // 1..12
-    int day = 1;   // 1..length of the month
-    friend bool operator==(const civil_date&, const civil_date&) = default;
-};
-
-// Whether the date exists, with years 1..9999.
+// Whether the date exists in the proleptic Gregorian calendar (century rule
+// included), with years 1..9999.
 bool is_real_date(const civil_date& d);
 
 // Hours of a local day as minutes after midnight, from start up to (not

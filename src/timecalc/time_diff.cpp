@@ -4,9 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/errors.h"
-#include "timecalc/calendar.h"
-#include "timecalc/daylight.h"
 #include "timecalc/exact_dst.h"
 
 namespace horavia {
@@ -16,71 +13,111 @@ namespace {
 constexpr std::int64_t minutes_per_day = 1440;
 constexpr std::uint16_t leap_year = 2000; // lets 29 February through
 
-// display_date as a day of the year 2000; throws date_error for a day that year lacks.
-month_day date_in_2000(std::int32_t date) {
-    const std::int32_t month = date / 100;
-    const std::int32_t day = date % 100;
-    if (month < 1 || month > 12 || day < 1 ||
-        day > days_in_month(static_cast<std::uint16_t>(month), leap_year)) {
-        throw date_error("Invalid date");
-    }
-    return {static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(day)};
+zone_time_diff diff_of(bias_result from, bias_result to, std::int32_t t) {
+    zone_time_diff d;
+    d.diff = static_cast<std::int32_t>(std::int64_t{from.bias} - to.bias);
+    d.day_shift = day_shift_of(static_cast<std::int64_t>(t) + d.diff);
+    d.from = from;
+    d.to = to;
+    return d;
 }
 
-std::string label_text(const std::string& word, const std::string& weekday_name) {
-    return word + "  (" + weekday_name + ")";
+std::int32_t sign_of(std::int32_t n) {
+    return n < 0 ? -1 : (n > 0 ? 1 : 0);
 }
 
 } // namespace
 
-std::int32_t other_city_date(const app_state& state, std::int32_t t) {
-    const std::int64_t raw =
-        static_cast<std::int64_t>(t) +
-        static_cast<std::int64_t>(zone_of_city(state.data, state.sel.home_city_ind).offset) * 6 -
-        static_cast<std::int64_t>(zone_of_city(state.data, state.sel.curr_city_ind).offset) * 6;
-    month_day d = date_in_2000(state.clocks.display_date);
+civil_date other_zone_date(const zone_rec& from, const zone_rec& to, civil_date from_date, std::int32_t t) {
+    const std::int64_t raw = static_cast<std::int64_t>(t) + static_cast<std::int64_t>(from.offset) * 6 -
+                             static_cast<std::int64_t>(to.offset) * 6;
+    const month_day d{static_cast<std::uint16_t>(from_date.month), static_cast<std::uint16_t>(from_date.day)};
+    month_day moved = d;
+    int year = from_date.year;
     if (raw < 0) {
-        d = previous_day(d, leap_year);
+        moved = previous_day(d, leap_year);
+        if (d.month == 1 && d.day == 1)
+            --year;
     } else if (raw >= minutes_per_day) {
-        d = next_day(d, leap_year);
+        moved = next_day(d, leap_year);
+        if (d.month == 12 && d.day == 31)
+            ++year;
     }
-    return d.month * 100 + d.day;
+    return {year, moved.month, moved.day};
+}
+
+zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std::int32_t from_zone,
+                                 std::int32_t to_zone, civil_date from_date, std::int32_t t) {
+    if (const std::optional<zone_biases> exact =
+            exact_zone_biases(data, rules, from_zone, to_zone, from_date, t))
+        return diff_of(exact->from, exact->to, t);
+    const zone_rec& from = zone_at(data, from_zone);
+    const zone_rec& to = zone_at(data, to_zone);
+    return diff_of(zone_bias(from, from_date, rules.window),
+                   zone_bias(to, other_zone_date(from, to, from_date, t), rules.window), t);
+}
+
+std::int32_t day_shift_of(std::int64_t minutes) {
+    return minutes < 0 ? -1 : (minutes >= minutes_per_day ? 1 : 0);
+}
+
+const char* day_word(std::int32_t day_shift) {
+    return day_shift < 0 ? "Yesterday" : (day_shift > 0 ? "Tomorrow" : "Today");
+}
+
+int shifted_weekday(int weekday, std::int32_t day_shift) {
+    int v = weekday + sign_of(day_shift);
+    if (v < 1)
+        v = 7;
+    if (v > 7)
+        v = 1;
+    return v;
+}
+
+std::string day_label(std::int32_t day_shift, const std::string& weekday_name) {
+    std::string label = day_word(day_shift);
+    label += "  (";
+    label += weekday_name;
+    label += ')';
+    return label;
+}
+
+std::int32_t other_city_date(const app_state& state, std::int32_t t) {
+    return date_number(other_zone_date(zone_of_city(state.data, state.sel.home_city_ind),
+                                       zone_of_city(state.data, state.sel.curr_city_ind),
+                                       checked_date(leap_year, state.clocks.display_date), t));
 }
 
 void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
     // The only step that can fail comes first, so a bad display_date leaves
     // time_diff and every label as they were.
-    const std::int32_t other = other_city_date(state, t);
-    // The exact rule is asked only when it is on: off, a pass is exactly the fixed rule's.
-    const std::optional<city_biases> exact =
-        state.settings.exact_dst ? exact_city_biases(state, sv.clock.now().year, t) : std::nullopt;
-    const city_biases biases = exact ? *exact
-                                     : city_biases{zone_bias(state, true, state.clocks.display_date),
-                                                   zone_bias(state, false, other)};
-    state.clocks.labels.here_dst_visible = biases.home.dst;
-    state.clocks.labels.there_dst_visible = biases.curr.dst;
-    const std::int32_t diff = static_cast<std::int32_t>(std::int64_t{biases.home.bias} - biases.curr.bias);
-    const std::int64_t u = static_cast<std::int64_t>(t) + diff;
-    state.clocks.time_diff = diff;
-    set_day_labels(state, sv, u < 0 ? -1 : (u >= minutes_per_day ? 1 : 0));
+    const civil_date date = checked_date(sv.clock.now().year, state.clocks.display_date);
+    const tables& data = state.data;
+    const std::int32_t home_zone = city_at(data, state.sel.home_city_ind).zone_ind;
+    const std::int32_t curr_zone = city_at(data, state.sel.curr_city_ind).zone_ind;
+    const dst_rules rules = dst_rules_of(state);
+    // The database reads the There clock's time at the current city; the
+    // fixed rule reads it, as it always has, as a time at the home city.
+    const std::optional<zone_biases> there_exact =
+        state.clocks.here_active ? std::nullopt
+                                 : exact_zone_biases(data, rules, curr_zone, home_zone, date, t);
+    const zone_time_diff d = there_exact ? diff_of(there_exact->to, there_exact->from, t)
+                                         : time_diff_between(data, rules, home_zone, curr_zone, date, t);
+    state.clocks.labels.here_dst_visible = d.from.dst;
+    state.clocks.labels.there_dst_visible = d.to.dst;
+    state.clocks.time_diff = d.diff;
+    set_day_labels(state, sv, d.day_shift);
 }
 
 void set_day_labels(app_state& state, const services& sv, int day_offset) {
     // With the There clock active the labels stay as making it active left them (empty).
     if (!state.clocks.here_active)
         return;
-    const int k = day_offset < 0 ? -1 : (day_offset > 0 ? 1 : 0);
-    const char* const word = k < 0 ? "Yesterday" : (k > 0 ? "Tomorrow" : "Today");
     // The weekdays follow the system date, not the date controls.
     const local_time today = sv.clock.now();
     const int w = weekday_of(today.year, today.month, today.day);
-    int v = w + k;
-    if (v < 1)
-        v = 7;
-    if (v > 7)
-        v = 1;
-    std::string here = label_text("Today", sv.locale.long_day_name(w));
-    std::string there = label_text(word, sv.locale.long_day_name(v));
+    std::string here = day_label(0, sv.locale.long_day_name(w));
+    std::string there = day_label(day_offset, sv.locale.long_day_name(shifted_weekday(w, day_offset)));
     state.clocks.labels.here_dow = std::move(here);
     state.clocks.labels.there_dow = std::move(there);
 }

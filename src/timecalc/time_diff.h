@@ -1,13 +1,55 @@
 #pragma once
-// The time difference between the home city and the current city, the date at
-// the current city and the weekday labels of both clocks.
+// The time difference between two zones, the date at the other zone and the
+// weekday labels; and the same for the window's home and current cities.
 
 #include <cstdint>
+#include <string>
 
 #include "data/app_state.h"
 #include "platform/services.h"
+#include "timecalc/calendar.h"
+#include "timecalc/daylight.h"
 
 namespace horavia {
+
+// ---- over values ---------------------------------------------------------------
+
+// The date at zone `to` when the clock at zone `from` shows t (minutes after
+// midnight) on from_date, from the standard offsets alone: from_date, the day
+// before or the day after, the year moving at its ends. The day is stepped
+// with the month lengths of a leap year, as the date controls allow
+// 29 February in any year.
+civil_date other_zone_date(const zone_rec& from, const zone_rec& to, civil_date from_date, std::int32_t t);
+
+struct zone_time_diff {
+    std::int32_t diff = 0;      // minutes: local time at `to` = local time at `from` + diff
+    std::int32_t day_shift = 0; // the day at `to` against the day at `from`: -1, 0 or +1
+    bias_result from{};         // each zone's bias, and whether daylight saving is in force
+    bias_result to{};
+};
+
+// The difference between zones from_zone and to_zone of `data` when the
+// clock at from_zone shows t on from_date, under `rules`. Under the fixed rule
+// the from zone's daylight saving is decided on from_date and the to zone's on
+// other_zone_date; where the database decides either zone, as
+// exact_zone_biases does. The day shift is that of t + diff. Never throws.
+zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std::int32_t from_zone,
+                                 std::int32_t to_zone, civil_date from_date, std::int32_t t);
+
+// -1, 0 or +1 for a time of day (minutes) before, within or after its day.
+std::int32_t day_shift_of(std::int64_t minutes);
+
+// "Yesterday", "Today" or "Tomorrow" for a day shift below, at or above 0.
+const char* day_word(std::int32_t day_shift);
+
+// The weekday (1 Sunday .. 7 Saturday) one day before, on or after `weekday`
+// for a day shift below, at or above 0, round the end of the week.
+int shifted_weekday(int weekday, std::int32_t day_shift);
+
+// A weekday label as the clocks show it: "Tomorrow  (Monday)", two blanks.
+std::string day_label(std::int32_t day_shift, const std::string& weekday_name);
+
+// ---- the window's home and current cities -------------------------------------
 
 // Sets state.clocks.time_diff from the active clock's time t (minutes after
 // midnight), both daylight-saving labels and, while the Here clock is active,

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/civil_date_print.h"
+
 namespace horavia {
 
 void PrintTo(const month_day& d, std::ostream* os) {
@@ -43,6 +45,32 @@ INSTANTIATE_TEST_SUITE_P(
                       day_number_case{"day_0_is_the_last_of_the_month_before", 2024, 3, 0, 19782, {2, 29}},
                       day_number_case{"year_one", 1, 1, 1, -719162, {1, 1}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// ---- civil_date_of_days: the year too ------------------------------------------
+
+struct civil_case {
+    const char* name;
+    std::int64_t days;
+    civil_date date;
+};
+
+class civil_date_of_days_test : public ::testing::TestWithParam<civil_case> {};
+
+TEST_P(civil_date_of_days_test, gives_year_month_and_day) {
+    const civil_case& c = GetParam();
+    EXPECT_EQ(civil_date_of_days(c.days), c.date);
+    EXPECT_EQ(days_from_civil(c.date.year, c.date.month, c.date.day), c.days);
+}
+
+INSTANTIATE_TEST_SUITE_P(dates, civil_date_of_days_test,
+                         ::testing::Values(civil_case{"epoch", 0, {1970, 1, 1}},
+                                           civil_case{"day_before_epoch", -1, {1969, 12, 31}},
+                                           civil_case{"leap_day_2000", 11016, {2000, 2, 29}},
+                                           // January and February count with the year before in the era.
+                                           civil_case{"january_after_a_leap_day", 11323, {2001, 1, 1}},
+                                           civil_case{"century_2100", 47541, {2100, 3, 1}},
+                                           civil_case{"year_one", -719162, {1, 1, 1}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- weekday_of ------------------------------------------------------------
 

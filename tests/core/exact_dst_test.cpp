@@ -300,6 +300,33 @@ TEST_F(exact_dst_test, an_impossible_date_fails_as_before_and_changes_nothing) {
     EXPECT_THROW(exact_city_biases(state, 2026, 0), date_error);
 }
 
+// ---- over values: two zones, no selection -------------------------------------
+
+TEST_F(exact_dst_test, the_value_form_converts_between_any_two_zones_under_the_rules_given) {
+    resolve_fixture_names();
+    state.settings.exact_dst = true;
+    // The selection names other cities: the value form must not read it.
+    state.sel.home_city_ind = utc;
+    state.sel.curr_city_ind = ktm;
+    const dst_rules exact = dst_rules_of(state);
+
+    // 02:30 on 8 March 2026 is skipped in New York: summer time, 06:30 in London.
+    const zone_time_diff there = time_diff_between(state.data, exact, ny, lon, {2026, 3, 8}, hm(2, 30));
+    EXPECT_EQ(there.diff, 240);
+    EXPECT_TRUE(there.from.dst);
+    EXPECT_FALSE(there.to.dst);
+    // And from London later that day, when New York has changed.
+    const zone_time_diff back = time_diff_between(state.data, exact, lon, ny, {2026, 3, 8}, hm(12, 0));
+    EXPECT_EQ(back.diff, -240);
+    EXPECT_TRUE(back.to.dst);
+    // Across midnight into the next day at the other zone.
+    EXPECT_EQ(time_diff_between(state.data, exact, ny, lon, {2026, 3, 8}, hm(22, 0)).day_shift, 1);
+
+    // Without the database's zones, the fixed window (not yet open on 8 March).
+    const dst_rules fixed{exact.window, nullptr};
+    EXPECT_EQ(time_diff_between(state.data, fixed, ny, lon, {2026, 3, 8}, hm(2, 30)).diff, 300);
+}
+
 // ---- "zones.tz" -----------------------------------------------------------------
 
 struct names_case {

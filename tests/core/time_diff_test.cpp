@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/civil_date_print.h"
 #include "support/error_of.h"
 #include "support/fakes.h"
 
@@ -271,6 +272,121 @@ INSTANTIATE_TEST_SUITE_P(no_such_day_in_2000, bad_date_test,
                                            bad_date_case{"dec_32", 1232}, bad_date_case{"day_0", 1200},
                                            bad_date_case{"negative", -101}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// ---- over values: two zones on a date with its year ----------------------------
+
+struct between_case {
+    const char* name;
+    zone_rec from, to;
+    civil_date from_date;
+    std::int32_t t;
+    std::int32_t diff, day_shift;
+    bool from_dst, to_dst;
+};
+
+class time_diff_between_test : public ::testing::TestWithParam<between_case> {};
+
+TEST_P(time_diff_between_test, gives_difference_day_shift_and_daylight_saving) {
+    const between_case& c = GetParam();
+    tables t;
+    t.zone_table[0] = c.from;
+    t.zone_table[1] = c.to;
+    t.zone_count = 2;
+    const zone_time_diff d = time_diff_between(t, {{330, 1026}, nullptr}, 0, 1, c.from_date, c.t);
+    EXPECT_EQ(d.diff, c.diff);
+    EXPECT_EQ(d.day_shift, c.day_shift);
+    EXPECT_EQ(d.from.dst, c.from_dst);
+    EXPECT_EQ(d.to.dst, c.to_dst);
+}
+
+const zone_rec greenwich{"G", 0, 2, 0};
+const zone_rec east_ten{"E", -100, 2, 0};
+const zone_rec west_five_north{"W", 50, 0, 0};
+const zone_rec east_ten_south{"S", -100, 1, 0};
+const zone_rec greenwich_south{"GS", 0, 1, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    window_2025, time_diff_between_test,
+    ::testing::Values(
+        between_case{
+            "east_ten_hours_tomorrow", greenwich, east_ten, {2025, 12, 25}, 1200, 600, 1, false, false},
+        between_case{
+            "west_ten_hours_yesterday", east_ten, greenwich, {2025, 12, 25}, 300, -600, -1, false, false},
+        // The other zone's date, 26 October, is outside the window: southern summer there.
+        between_case{"other_zone_decides_on_its_own_date",
+                     west_five_north,
+                     east_ten_south,
+                     {2025, 10, 25},
+                     1200,
+                     900,
+                     1,
+                     true,
+                     true},
+        between_case{"daylight_saving_alone_pushes_into_tomorrow",
+                     greenwich,
+                     greenwich_south,
+                     {2025, 3, 29},
+                     1410,
+                     60,
+                     1,
+                     false,
+                     true},
+        // Past New Year's Eve the southern zone is on 1 January, outside the window.
+        between_case{
+            "into_the_new_year", west_five_north, east_ten_south, {2025, 12, 31}, 1200, 960, 1, false, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct zone_date_case {
+    const char* name;
+    civil_date from_date;
+    std::int32_t t;
+    civil_date expected;
+};
+
+class other_zone_date_test : public ::testing::TestWithParam<zone_date_case> {};
+
+TEST_P(other_zone_date_test, steps_a_day_and_carries_the_year) {
+    const zone_date_case& c = GetParam();
+    const zone_rec plain{"Z", 0, 2, 0};
+    EXPECT_EQ(other_zone_date(plain, plain, c.from_date, c.t), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    roll_overs, other_zone_date_test,
+    ::testing::Values(zone_date_case{"new_years_eve_forward", {2025, 12, 31}, 1440, {2026, 1, 1}},
+                      zone_date_case{"new_year_back", {2025, 1, 1}, -1, {2024, 12, 31}},
+                      zone_date_case{"same_day", {2025, 6, 15}, 720, {2025, 6, 15}},
+                      // The date controls allow 29 February in any year.
+                      zone_date_case{"feb_28_forward_in_a_common_year", {2025, 2, 28}, 1440, {2025, 2, 29}},
+                      zone_date_case{"march_first_back_in_a_common_year", {2025, 3, 1}, -1, {2025, 2, 29}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- the day labels ---------------------------------------------------------------
+
+struct label_case {
+    const char* name;
+    int weekday;
+    std::int32_t day_shift;
+    int shifted;
+    const char* label; // for the shifted weekday's name
+};
+
+class day_label_test : public ::testing::TestWithParam<label_case> {};
+
+TEST_P(day_label_test, names_the_day_and_wraps_the_week) {
+    const label_case& c = GetParam();
+    const testing::fake_locale locale;
+    EXPECT_EQ(shifted_weekday(c.weekday, c.day_shift), c.shifted);
+    EXPECT_EQ(day_label(c.day_shift, locale.long_day_name(c.shifted)), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    shifts, day_label_test,
+    ::testing::Values(label_case{"saturday_to_sunday", 7, 1, 1, "Tomorrow  (Sunday)"},
+                      label_case{"sunday_to_saturday", 1, -1, 7, "Yesterday  (Saturday)"},
+                      label_case{"same_day", 4, 0, 4, "Today  (Wednesday)"},
+                      label_case{"only_the_sign_counts", 3, 5, 4, "Tomorrow  (Wednesday)"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- shift_time --------------------------------------------------------------
 
