@@ -2,9 +2,11 @@
 
 #include <ostream>
 #include <utility>
+#include <vector>
 
-#include "cli/convert.h"
+#include "data/city_search.h"
 #include "data/data_files.h"
+#include "data/location_text.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
@@ -56,25 +58,19 @@ void apply_exact_dst(app_state& state, std::optional<bool> option, message_servi
         messages.show_message(notice);
 }
 
-std::string location_of(const tables& t, std::int32_t city_ind) {
-    const city_rec& c = city_at(t, city_ind);
-    return cp1252_to_utf8(c.name) + ", " + cp1252_to_utf8(zone_at(t, c.zone_ind).name) + ", " +
-           cp1252_to_utf8(country_at(t, c.country_ind));
-}
-
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
                                      std::ostream& err) {
-    const city_match m = match_city(t, text);
-    if (m.city_ind >= 0)
-        return m.city_ind;
-    if (m.candidates.empty()) {
+    const std::vector<std::int32_t> found = cities_named_by(t, utf8_to_cp1252(text));
+    if (found.size() == 1)
+        return found.front();
+    if (found.empty()) {
         err << "horavia: no city matches '" << text << "' (" << option << ")\n";
         return std::nullopt;
     }
-    err << "horavia: '" << text << "' (" << option << ") matches " << m.candidates.size()
+    err << "horavia: '" << text << "' (" << option << ") matches " << found.size()
         << " cities; name one of them exactly or type more of it:\n";
-    for (std::int32_t i : m.candidates)
-        err << "  " << location_of(t, i) << '\n';
+    for (std::int32_t i : found)
+        err << "  " << location_text(t, i) << '\n';
     return std::nullopt;
 }
 

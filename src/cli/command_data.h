@@ -37,12 +37,10 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
 // tells `messages` what the window would say about them.
 void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages);
 
-// The city a search text names (see match_city), or none after saying on err
-// why there is none: no match, or several (listed with their zones and countries).
+// The city a search text (UTF-8) names, found as cities_named_by finds it,
+// or none after saying on err why there is none: no match, or several
+// (listed with their zones and countries).
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
                                      std::ostream& err);
-
-// "city, zone, country" in UTF-8.
-std::string location_of(const tables& t, std::int32_t city_ind);
 
 } // namespace horavia

@@ -23,4 +23,18 @@ std::int32_t find_city(const tables& t, std::int32_t start, const std::string& t
     return -1;
 }
 
+std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& text) {
+    std::vector<std::int32_t> found;
+    for (std::int32_t i = find_city(t, 0, text); i >= 0; i = find_city(t, i + 1, text))
+        found.push_back(i);
+    // A whole name is found by the search too: keep those alone when there are any.
+    const std::string wanted = ascii_upper(text);
+    std::vector<std::int32_t> whole;
+    for (std::int32_t i : found) {
+        if (ascii_upper(city_at(t, i).name) == wanted)
+            whole.push_back(i);
+    }
+    return whole.empty() ? found : whole;
+}
+
 } // namespace horavia

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/tables.h"
 
@@ -17,5 +18,11 @@ namespace horavia {
 // of the table matches, as when start is at or beyond city_count. A negative
 // start searches from the first city.
 std::int32_t find_city(const tables& t, std::int32_t start, const std::string& text);
+
+// The cities a typed text names, in table order: those whose whole name
+// equals it (ASCII letters of either case alike) when there are any, so that
+// a whole name picks its city even where other cities match too; else every
+// city find_city finds. Bytes as for find_city; empty for an empty text.
+std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& text);
 
 } // namespace horavia

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace horavia {
 namespace {
@@ -72,6 +73,33 @@ TEST(find_city, a_city_naming_no_zone_or_country_is_searched_by_its_name) {
     EXPECT_EQ(find_city(t, 0, "paris"), 1);
     EXPECT_EQ(find_city(t, 0, "parisfrance"), -1);
 }
+
+struct named_case {
+    const char* name;
+    std::string text;
+    std::vector<std::int32_t> found;
+};
+
+class cities_named_by_test : public ::testing::TestWithParam<named_case> {};
+
+TEST_P(cities_named_by_test, prefers_whole_names_to_parts) {
+    tables t = search_tables();
+    t.city_table[4] = {"Lyon", 0, 0, 60, 60}; // a second Lyon, and "Lyonnais" containing the name
+    t.city_table[5] = {"Lyonnais", 1, 1, 70, 70};
+    t.city_count = 6;
+    EXPECT_EQ(cities_named_by(t, GetParam().text), GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(texts, cities_named_by_test,
+                         ::testing::Values(named_case{"part_of_one_name", "aris", {1}},
+                                           named_case{"part_of_a_zone_name", "gmt", {0, 4}},
+                                           named_case{"several_part_matches", "france", {1, 3, 5}},
+                                           named_case{"whole_name_beats_longer_names", "lyon", {3, 4}},
+                                           named_case{"whole_name_in_capitals", "LONDON", {0}},
+                                           named_case{"non_ascii_whole_name", "z\xfcrich", {2}},
+                                           named_case{"no_match", "atlantis", {}},
+                                           named_case{"empty_text", "", {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace horavia

@@ -1,0 +1,66 @@
+#include "timecalc/typed_time.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/ascii.h"
+#include "timecalc/clock_values.h"
+
+namespace horavia {
+
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// One or two digits, the whole of `s`.
+std::optional<int> small_number(std::string_view s) {
+    if (s.empty() || s.size() > 2 || !is_digit(s.front()) || !is_digit(s.back()))
+        return std::nullopt;
+    int v = 0;
+    for (char c : s)
+        v = v * 10 + (c - '0');
+    return v;
+}
+
+} // namespace
+
+std::optional<std::int32_t> parse_clock_time(const std::string& text) {
+    std::string_view s = text;
+    std::optional<bool> pm;
+    if (s.size() >= 2) {
+        const std::string tail = ascii_upper(std::string(s.substr(s.size() - 2)));
+        if (tail == "AM" || tail == "PM") {
+            pm = tail == "PM";
+            s.remove_suffix(2);
+            while (!s.empty() && s.back() == ' ')
+                s.remove_suffix(1);
+        }
+    }
+    const std::size_t colon = s.find(':');
+    if (colon == std::string_view::npos || s.size() - colon - 1 != 2)
+        return std::nullopt;
+    const std::optional<int> h = small_number(s.substr(0, colon));
+    const std::optional<int> m = small_number(s.substr(colon + 1));
+    if (!h || !m || *m > 59)
+        return std::nullopt;
+    if (pm ? (*h < 1 || *h > 12) : *h > 23)
+        return std::nullopt;
+    // The window's own reading of a clock, so "12:30 am" means here what it means there.
+    return time_from_clock_texts(std::to_string(*h), std::to_string(*m), pm.value_or(false), !pm.has_value());
+}
+
+std::optional<civil_date> parse_day_month(const std::string& text, int year) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos)
+        return std::nullopt;
+    const std::optional<int> day = small_number(std::string_view(text).substr(0, dash));
+    const std::optional<int> month = small_number(std::string_view(text).substr(dash + 1));
+    if (!day || !month || year < 1 || year > 9999 || *day < 1 ||
+        *day > days_in_month(static_cast<std::uint16_t>(*month), static_cast<std::uint16_t>(year)))
+        return std::nullopt;
+    return civil_date{year, *month, *day};
+}
+
+} // namespace horavia
