@@ -18,11 +18,6 @@ constexpr std::int64_t seconds_per_400_years = days_per_400_years * seconds_per_
 constexpr std::int32_t longest_offset_hours = 24;
 constexpr std::int32_t longest_time_hours = 167;
 
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 bool is_leap(std::int64_t year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
