@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "data/data_files.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "timecalc/tzif_file.h"
 
 namespace horavia::fuzz {
 namespace {
@@ -528,6 +530,112 @@ std::string check_city_search(const std::string& bytes) {
         return "found " + std::to_string(found) + ", the first match is " + std::to_string(expected);
     if (found >= 0 && find_city(t, found, text) != found)
         return "searching again from the match finds another city";
+    return "";
+}
+
+namespace {
+
+std::string at_text(std::int64_t t) {
+    return " at " + std::to_string(t);
+}
+
+// A wall-clock time's reading agrees with the offsets at the instants it names.
+std::string check_local_reading(const tzif_zone& zone, std::int64_t local) {
+    const tz_local r = zone.at_local(local);
+    switch (r.what) {
+    case tz_local::kind::unique:
+        if (zone.at_utc(local - r.first.utc_offset).utc_offset != r.first.utc_offset)
+            return "a unique wall-clock time names an instant of another offset" + at_text(local);
+        break;
+    case tz_local::kind::repeated:
+        if (zone.at_utc(local - r.first.utc_offset).utc_offset != r.first.utc_offset ||
+            zone.at_utc(local - r.second.utc_offset).utc_offset != r.second.utc_offset)
+            return "a repeated wall-clock time names an instant of another offset" + at_text(local);
+        if (r.first.utc_offset <= r.second.utc_offset)
+            return "a repeated wall-clock time without the clocks going back" + at_text(local);
+        break;
+    case tz_local::kind::skipped:
+        if (r.first.utc_offset >= r.second.utc_offset)
+            return "a skipped wall-clock time without the clocks going forward" + at_text(local);
+        if (zone.at_utc(local - r.first.utc_offset).utc_offset == r.first.utc_offset ||
+            zone.at_utc(local - r.second.utc_offset).utc_offset == r.second.utc_offset)
+            return "a skipped wall-clock time names an instant" + at_text(local);
+        break;
+    }
+    return "";
+}
+
+} // namespace
+
+std::string check_tzif_file(const std::string& bytes) {
+    const tzif_result r = parse_tzif(bytes);
+    const tzif_zone& z = r.zone;
+    if (!r.ok()) {
+        if (!z.types.empty() || !z.change_times.empty() || z.rule)
+            return std::string("a refused file (") + tzif_problem_text(r.problem) +
+                   ") hands on part of a zone";
+        return "";
+    }
+    if (z.types.empty())
+        return "accepted without a local time type";
+    if (z.change_types.size() != z.change_times.size())
+        return "changes and their types differ in number";
+    for (std::size_t i = 0; i < z.change_times.size(); ++i) {
+        if (i > 0 && z.change_times[i] <= z.change_times[i - 1])
+            return "changes out of order";
+        if (z.change_types[i] >= z.types.size())
+            return "a change names a type past the types";
+    }
+    for (const tzif_type& t : z.types) {
+        if (t.abbreviation >= z.abbreviations.size() ||
+            z.abbreviations.find('\0', t.abbreviation) == std::string::npos)
+            return "an abbreviation outside the abbreviations";
+    }
+
+    std::vector<std::pair<std::int32_t, bool>> allowed;
+    for (const tzif_type& t : z.types)
+        allowed.emplace_back(t.utc_offset, t.dst);
+    if (z.rule) {
+        allowed.emplace_back(z.rule->std_offset, false);
+        allowed.emplace_back(z.rule->dst_offset, true);
+    }
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    std::vector<std::int64_t> instants = {lowest, lowest + 1, -1, 0, 1, 2208988800, highest - 1, highest};
+    for (std::size_t i = 0; i < z.change_times.size() && i < 200; ++i) {
+        const std::int64_t t = z.change_times[i];
+        instants.push_back(t);
+        if (t > lowest)
+            instants.push_back(t - 1);
+        if (t < highest)
+            instants.push_back(t + 1);
+    }
+    if (!z.change_times.empty()) {
+        // Where the rule takes over, and the years after it.
+        const std::int64_t last = z.change_times.back();
+        for (std::int64_t step = 0; step < 3 * 53 && last < highest - 86400 * 3 * 366; ++step)
+            instants.push_back(last + step * 7 * 86400 + 3599);
+    }
+    for (std::int64_t t : instants) {
+        const tz_offset o = z.at_utc(t);
+        if (std::find(allowed.begin(), allowed.end(), std::make_pair(o.utc_offset, o.dst)) == allowed.end())
+            return "an offset that is none of the file's" + at_text(t);
+        (void)z.abbreviation_at(t);
+        // Wall-clock readings well inside the ends of time, where no
+        // instant they name overflows: the wall clock at the instant, and
+        // half an hour before, in a gap or an overlap when t is a change.
+        constexpr std::int64_t far = std::int64_t{1} << 60;
+        if (t > -far && t < far) {
+            const std::int64_t wall = t + o.utc_offset;
+            for (std::int64_t local : {wall, wall - 1800}) {
+                const std::string fault = check_local_reading(z, local);
+                if (!fault.empty())
+                    return fault;
+            }
+        } else {
+            (void)z.at_local(t); // still an answer, never a crash
+        }
+    }
     return "";
 }
 

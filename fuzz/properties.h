@@ -38,4 +38,13 @@ std::string check_settings_write(const std::string& bytes);
 // search, and searching again from it finds it again.
 std::string check_city_search(const std::string& bytes);
 
+// A compiled zone file (TZif) as the exact daylight-saving rule reads it:
+// parsing never crashes nor reads outside the input (the sanitizers watch), a
+// refused file hands on nothing, an accepted one has a type, its changes in
+// order and every type and abbreviation index in range; at any instant (the
+// ends of time, each change and next to it, the years of its rule) its offset
+// is one of its own types' or its rule's, and a wall-clock time's reading
+// agrees with the offsets at the instants it names.
+std::string check_tzif_file(const std::string& bytes);
+
 } // namespace horavia::fuzz

@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "timecalc/calendar.h"
+#include "timecalc/tzif_file.h"
 
 namespace horavia {
 
@@ -42,30 +43,7 @@ std::int32_t zone_id(const app_state& state, std::int32_t zone_ind) {
 
 bias_result bias_at_local(const exact_zone_table& exact, std::int32_t id, std::int64_t local_seconds) {
     const tz_local local = exact.source->at_local(id, local_seconds);
-    return bias_of(local.what == tz_local::kind::skipped ? local.second : local.first);
-}
-
-// Names as the database spells them: letters, digits and "_-+." in parts
-// between slashes. Anything else (a path, a stray byte) is asked nowhere.
-bool plausible_tz_name(std::string_view name) {
-    if (name.empty() || name.size() > 128 || name.front() == '/' || name.back() == '/')
-        return false;
-    std::size_t part_start = 0;
-    for (std::size_t i = 0; i <= name.size(); ++i) {
-        if (i == name.size() || name[i] == '/') {
-            const std::string_view part = name.substr(part_start, i - part_start);
-            if (part.empty() || part == "." || part == "..")
-                return false;
-            part_start = i + 1;
-            continue;
-        }
-        const char c = name[i];
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '+' || c == '.';
-        if (!ok)
-            return false;
-    }
-    return true;
+    return bias_of(offset_for_local(local));
 }
 
 std::string shown_name(const std::string& bytes) {
@@ -124,10 +102,11 @@ exact_zone_report resolve_zone_names(app_state& state, std::shared_ptr<const tz_
         if (name.empty())
             continue;
         any_name = true;
-        const std::int32_t id = source && plausible_tz_name(name) ? source->find_zone(name) : no_tz_zone;
+        // A name that is no zone name (a path, a stray byte) is asked nowhere.
+        const std::int32_t id = source && is_zone_name(name) ? source->find_zone(name) : no_tz_zone;
         if (id == no_tz_zone) {
             if (source)
-                report.unknown.push_back({static_cast<std::int32_t>(i), name});
+                report.unknown.push_back({static_cast<std::int32_t>(i), name, source->problem(name)});
             continue;
         }
         table.ids[i] = id;
@@ -170,18 +149,25 @@ std::string exact_zone_message(const tables& data, const exact_zone_report& repo
     auto zone_name = [&data](std::int32_t zone_ind) {
         return quoted(cp1252_to_utf8(zone_at(data, zone_ind).name));
     };
-    std::string text = "The time-zone database does not know ";
     if (report.unknown.size() == 1) {
         const unknown_zone_name& u = report.unknown.front();
+        std::string text = u.problem.empty() ? "The time-zone database does not know " : "The zone file of ";
         text += quoted(shown_name(u.tz_name));
         text += ", the name \"";
         text += zone_names_file;
         text += "\" gives for the zone ";
         text += zone_name(u.zone_ind);
+        if (!u.problem.empty()) {
+            text += ", cannot be used: ";
+            text += u.problem;
+        }
         text += "; that zone keeps the fixed daylight-saving rule.";
         return text;
     }
-    text += "the names \"";
+    const bool any_damaged = std::any_of(report.unknown.begin(), report.unknown.end(),
+                                         [](const unknown_zone_name& u) { return !u.problem.empty(); });
+    std::string text = any_damaged ? "The time-zone database does not know, or cannot read, the names \""
+                                   : "The time-zone database does not know the names \"";
     text += zone_names_file;
     text += "\" gives for these zones; they keep the fixed daylight-saving rule:";
     for (const unknown_zone_name& u : report.unknown) {
@@ -189,6 +175,11 @@ std::string exact_zone_message(const tables& data, const exact_zone_report& repo
         text += zone_name(u.zone_ind);
         text += ": ";
         text += quoted(shown_name(u.tz_name));
+        if (!u.problem.empty()) {
+            text += " (";
+            text += u.problem;
+            text += ')';
+        }
     }
     return text;
 }

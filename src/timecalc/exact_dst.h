@@ -11,8 +11,9 @@
 // the two cities change on different days or at different hours.
 //
 // A wall-clock time that a change skips (02:30 on the spring day in New York)
-// takes the offset after the change, so 02:30 reads as 02:30 summer time,
-// 06:30 UTC. One that a change repeats (01:30 twice on the autumn day) takes
+// moves forward by the gap, as calendars read it: 02:30 is 03:30 summer time,
+// 07:30 UTC, so the other clock and both summer-time flags tell of that one
+// instant. One that a change repeats (01:30 twice on the autumn day) takes
 // the offset before the change, the earlier of the two instants.
 //
 // The year is the caller's, the one of the running clock: the date controls
@@ -46,13 +47,14 @@ std::vector<std::string> load_zone_names(const std::string& app_dir);
 struct unknown_zone_name {
     std::int32_t zone_ind = 0;
     std::string tz_name; // the bytes of its line in "zones.tz"
+    std::string problem; // why its zone file cannot be used; "" when there is none
     friend bool operator==(const unknown_zone_name&, const unknown_zone_name&) = default;
 };
 
 // What the user should hear about the names once per run.
 struct exact_zone_report {
     bool no_database = false;               // names were given, the database cannot be read
-    std::vector<unknown_zone_name> unknown; // names the database does not know, in zone order
+    std::vector<unknown_zone_name> unknown; // names the database does not know or cannot read, in zone order
     bool empty() const { return !no_database && unknown.empty(); }
 };
 

@@ -69,6 +69,12 @@ private:
 
 } // namespace
 
+tz_offset offset_for_local(const tz_local& local) {
+    if (local.what == tz_local::kind::skipped)
+        return {local.first.utc_offset, local.second.dst};
+    return local.first;
+}
+
 std::shared_ptr<const tz_source> zoneinfo_tz_source(const std::string& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))

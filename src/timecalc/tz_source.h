@@ -50,6 +50,14 @@ public:
     virtual std::string problem(std::string_view) const { return {}; }
 };
 
+// The offset that turns a wall-clock time into its instant, as RFC 5545 and
+// java.time read one. A repeated time takes the earlier instant (the offset
+// before the change). A skipped time moves forward by the gap: its instant is
+// found with the offset before the change, which puts it just after the
+// change, so it counts as summer time when the clocks went forward into it
+// (02:30 on New York's spring day is 07:30 UTC, 03:30 summer time).
+tz_offset offset_for_local(const tz_local& local);
+
 // The compiled zone files of `folder`, each read and checked on its first
 // question and kept for the rest of the run; nothing is fetched from
 // anywhere. A damaged zone file is a zone the source does not know. Null when

@@ -267,8 +267,14 @@ std::vector<std::int64_t> tzif_zone::changes_between(std::int64_t from, std::int
                                   std::upper_bound(change_times.begin(), change_times.end(), to));
     if (rule && (change_times.empty() || to > change_times.back())) {
         const std::int64_t rule_from = change_times.empty() ? from : std::max(from, change_times.back() + 1);
-        for (std::int64_t t : posix_changes_between(*rule, rule_from, to))
-            out.push_back(t);
+        // Where the rule takes over from the last change: the same offset in
+        // a sound file, a change of its own in one whose rule disagrees.
+        if (!change_times.empty() && rule_from == change_times.back() + 1)
+            out.push_back(rule_from);
+        for (std::int64_t t : posix_changes_between(*rule, rule_from, to)) {
+            if (out.empty() || t != out.back())
+                out.push_back(t);
+        }
     }
     return out;
 }
@@ -304,7 +310,7 @@ tz_local tzif_zone::at_local(std::int64_t local_seconds) const {
         return result;
     }
     for (std::int64_t t : changes) {
-        const tz_offset before = at_utc(t - 1);
+        const tz_offset before = at_utc(saturating_add(t, -1));
         const tz_offset after = at_utc(t);
         if (saturating_add(t, before.utc_offset) <= local_seconds &&
             local_seconds < saturating_add(t, after.utc_offset)) {
@@ -314,7 +320,7 @@ tz_local tzif_zone::at_local(std::int64_t local_seconds) const {
             return result;
         }
     }
-    // Only a file whose rule contradicts its last change gets here.
+    // Only a time within two days of the ends of time gets here.
     result.first = result.second = at_utc(saturating_add(local_seconds, -offsets.front()));
     return result;
 }

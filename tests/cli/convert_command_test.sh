@@ -92,19 +92,20 @@ check name_beyond_ascii 0 \
     "12:00 Bogotá = 17:00 London, Today ($(weekday 01-15)); daylight saving: Bogotá no, London no" "" \
     --convert 12:00 --from bogotá --to London --date 15-01
 
-# The second Sunday of March: New York's clocks skip from 2:00 to 3:00.
+# The second Sunday of March: New York's clocks skip from 2:00 to 3:00, so the
+# exact rule reads 2:30 as 3:30 summer time.
 for d in 08 09 10 11 12 13 14; do
     [[ $(date -d "$year-03-$d" +%u) == 7 ]] && gap=$d
 done
 check exact_rule_on_the_gap_day 0 \
-    "02:30 New York = 06:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03" --exact-dst
 check fixed_rule_on_the_gap_day 0 \
     "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03"
 exe=$work/exact/horavia
 check settings_choose_the_exact_rule 0 \
-    "02:30 New York = 06:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03"
 check fixed_dst_overrides_the_settings 0 \
     "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \

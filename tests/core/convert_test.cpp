@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -136,11 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         convert_case{"south_on_its_own_date",
                      {"23:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03"},
                      "23:00 London = 09:00 Sydney, Tomorrow (Sunday); daylight saving: London no, Sydney no"},
-        // 02:30 on 9 March 2025 does not exist in New York: the exact rule reads it as summer time.
+        // 02:30 on 9 March 2025 does not exist in New York: the exact rule reads it as 03:30 summer time.
         convert_case{
             "exact_rule_on_the_gap_day",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--exact-dst"},
-            "02:30 New York = 06:30 London, Today (Sunday); daylight saving: New York yes, London no"},
+            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York yes, London no"},
         convert_case{
             "fixed_rule_on_the_gap_day",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--fixed-dst"},
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         convert_case{
             "settings_choose_the_exact_rule",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03"},
-            "02:30 New York = 06:30 London, Today (Sunday); daylight saving: New York yes, London no",
+            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York yes, London no",
             exact_on},
         convert_case{
             "fixed_dst_overrides_the_settings",
@@ -320,6 +321,40 @@ TEST(convert_messages, a_full_city_table_is_reported_on_standard_error_and_still
     EXPECT_EQ(r.out,
               "09:00 London = 09:00 City 99, Today (Sunday); daylight saving: London yes, City 99 yes\n");
     EXPECT_EQ(r.status, exit_converted);
+}
+
+// Exact daylight saving over a zoneinfo folder ($TZDIR) whose New York file
+// is cut short: that zone takes the fixed rule, and standard error says why.
+TEST(convert_messages, a_damaged_zone_file_is_named_on_standard_error_and_the_fixed_rule_converts) {
+    temp_dir dir;
+    const std::string data = copy_of_fixture(dir);
+    write_bytes(dir.file("zones.tz"), "Europe/London\r\n\r\n\r\n\r\n\r\nAmerica/New_York\r\n");
+    const std::string zoneinfo = dir.file("zoneinfo");
+    std::filesystem::create_directories(zoneinfo + "/America");
+    std::filesystem::create_directories(zoneinfo + "/Europe");
+    std::filesystem::copy_file("/usr/share/zoneinfo/Europe/London", zoneinfo + "/Europe/London");
+    const std::string new_york = read_bytes("/usr/share/zoneinfo/America/New_York");
+    write_bytes(zoneinfo + "/America/New_York", new_york.substr(0, 60));
+    fake_world w;
+    w.clock.time = {2025, 6, 15, 9, 0, 0};
+    ::setenv("TZDIR", zoneinfo.c_str(), 1);
+    const run_result r = run({"--convert", "2:30", "--from", "New York", "--to", "London", "--24", "--date",
+                              "09-03", "--exact-dst"},
+                             data, w);
+    ::unsetenv("TZDIR");
+    EXPECT_EQ(r.status, exit_converted);
+    EXPECT_EQ(r.out,
+              "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no\n");
+    EXPECT_EQ(
+        r.err.rfind(
+            "horavia: The zone file of \"America/New_York\", the name \"zones.tz\" gives for the zone ", 0),
+        0u)
+        << r.err;
+    EXPECT_NE(
+        r.err.find(
+            "cannot be used: the zone file is cut short; that zone keeps the fixed daylight-saving rule."),
+        std::string::npos)
+        << r.err;
 }
 
 // What a folder holds, byte for byte.

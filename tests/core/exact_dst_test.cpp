@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -140,8 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                      false, false, "Today"},
         instant_case{"ny_lon_2026_0308_0159_last_minute_of_est", 2026, ny, lon, true, 308, hm(1, 59), 300,
                      hm(6, 59), false, false, "Today"},
-        instant_case{"ny_lon_2026_0308_0230_skipped_takes_summer_time", 2026, ny, lon, true, 308, hm(2, 30),
-                     240, hm(6, 30), true, false, "Today"},
+        // 02:30 does not exist that day: it moves forward by the gap, 03:30 summer time, 07:30 UTC.
+        instant_case{"ny_lon_2026_0308_0230_skipped_moves_forward", 2026, ny, lon, true, 308, hm(2, 30), 300,
+                     hm(7, 30), true, false, "Today"},
+        instant_case{"ny_ny_2026_0308_0230_reads_0330_at_the_other_end", 2026, ny, ny, true, 308, hm(2, 30),
+                     60, hm(3, 30), true, true, "Today"},
         instant_case{"ny_lon_2026_0308_0300_first_minute_of_edt", 2026, ny, lon, true, 308, hm(3, 0), 240,
                      hm(7, 0), true, false, "Today"},
         instant_case{"ny_lon_2026_0320_us_summer_europe_winter", 2026, ny, lon, true, 320, hm(12, 0), 240,
@@ -168,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         instant_case{"ny_lon_2025_1102_0130_repeated_takes_the_earlier", 2025, ny, lon, true, 1102, hm(1, 30),
                      240, hm(5, 30), true, false, "Today"},
         // The There clock active: its time is New York's on the displayed date.
-        instant_case{"there_ny_2026_0308_0230_skipped", 2026, lon, ny, false, 308, hm(2, 30), -240, hm(6, 30),
+        instant_case{"there_ny_2026_0308_0230_skipped", 2026, lon, ny, false, 308, hm(2, 30), -300, hm(7, 30),
                      false, true, ""},
         instant_case{"there_ny_2026_1101_0130_repeated", 2026, lon, ny, false, 1101, hm(1, 30), -240,
                      hm(5, 30), false, true, ""},
@@ -185,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                      hm(4, 0), true, true, "Tomorrow"},
         instant_case{"there_syd_2026_0405_0230_repeated_takes_the_earlier", 2026, lon, syd, false, 405,
                      hm(2, 30), 600, hm(16, 30), true, true, ""},
-        instant_case{"there_syd_2026_1004_0230_skipped_takes_summer_time", 2026, lon, syd, false, 1004,
-                     hm(2, 30), 600, hm(16, 30), true, true, ""},
+        instant_case{"there_syd_2026_1004_0230_skipped_moves_forward", 2026, lon, syd, false, 1004, hm(2, 30),
+                     540, hm(17, 30), true, true, ""},
         // Lord Howe saves 30 minutes: +11:00 in summer, +10:30 in winter; back
         // on 5 April 2026 at 02:00 (15:00 UTC on the 4th), on again on 4
         // October at 02:00, skipping to 02:30.
@@ -199,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         instant_case{"utc_lhi_2026_0404_1500_back_to_0130", 2026, utc, lhi, true, 404, hm(15, 0), 630,
                      hm(1, 30), false, false, "Tomorrow"},
         instant_case{"there_lhi_2026_1004_0215_skipped_half_hour", 2026, utc, lhi, false, 1004, hm(2, 15),
-                     660, hm(15, 15), false, true, ""},
+                     630, hm(15, 45), false, true, ""},
         // Kathmandu's 5:45 to the minute, where the fixed rule's tenths give 5:48.
         instant_case{"utc_ktm_2025_0615_5h45", 2025, utc, ktm, true, 615, hm(12, 0), 345, hm(17, 45), false,
                      false, "Today"},
@@ -310,9 +315,9 @@ TEST_F(exact_dst_test, the_value_form_converts_between_any_two_zones_under_the_r
     state.sel.curr_city_ind = ktm;
     const dst_rules exact = dst_rules_of(state);
 
-    // 02:30 on 8 March 2026 is skipped in New York: summer time, 06:30 in London.
+    // 02:30 on 8 March 2026 is skipped in New York: 03:30 summer time, 07:30 in London.
     const zone_time_diff there = time_diff_between(state.data, exact, ny, lon, {2026, 3, 8}, hm(2, 30));
-    EXPECT_EQ(there.diff, 240);
+    EXPECT_EQ(there.diff, 300);
     EXPECT_TRUE(there.from.dst);
     EXPECT_FALSE(there.to.dst);
     // And from London later that day, when New York has changed.
@@ -403,8 +408,8 @@ TEST_F(exact_dst_test, a_name_that_is_no_zone_name_is_never_asked_and_is_reporte
     const exact_zone_report report = resolve_zone_names(state, source, names);
     EXPECT_EQ(source->asked, std::vector<std::string>{"Europe/London"});
     ASSERT_EQ(report.unknown.size(), 4u);
-    EXPECT_EQ(report.unknown[0], (unknown_zone_name{0, "../../etc/passwd"}));
-    EXPECT_EQ(report.unknown[3], (unknown_zone_name{3, "Europe//London"}));
+    EXPECT_EQ(report.unknown[0], (unknown_zone_name{0, "../../etc/passwd", ""}));
+    EXPECT_EQ(report.unknown[3], (unknown_zone_name{3, "Europe//London", ""}));
     EXPECT_TRUE(has_exact_zone(state, 4));
 }
 
@@ -421,7 +426,7 @@ TEST_F(zones_file_test, an_unknown_name_is_reported_once_naming_the_zone) {
     write_bytes(dir.file("zones.tz"), "America/New_York\r\nMars/Olympus_Mons\r\n\r\nEurope/London\r\n");
     const exact_zone_report report = init_exact_zones(state);
     ASSERT_FALSE(report.no_database);
-    EXPECT_EQ(report.unknown, (std::vector<unknown_zone_name>{{1, "Mars/Olympus_Mons"}}));
+    EXPECT_EQ(report.unknown, (std::vector<unknown_zone_name>{{1, "Mars/Olympus_Mons", ""}}));
     EXPECT_EQ(
         exact_zone_message(state.data, report),
         "The time-zone database does not know \"Mars/Olympus_Mons\", the name \"zones.tz\" gives for the "
@@ -498,6 +503,66 @@ TEST_F(zones_file_test, names_past_the_loaded_zones_are_ignored) {
     EXPECT_TRUE(init_exact_zones(state).empty());
     EXPECT_TRUE(has_exact_zone(state, 0));
     EXPECT_FALSE(has_exact_zone(state, 1));
+}
+
+// A zoneinfo folder of the system's files where some are damaged: those
+// zones keep the fixed rule and the notice names each with its damage.
+TEST_F(zones_file_test, a_damaged_zone_file_keeps_the_fixed_rule_and_is_named) {
+    const std::string folder = dir.file("zoneinfo");
+    std::filesystem::create_directories(folder + "/America");
+    std::filesystem::create_directories(folder + "/Europe");
+    std::filesystem::create_directories(folder + "/Australia");
+    const std::string new_york = testing::read_bytes("/usr/share/zoneinfo/America/New_York");
+    ASSERT_GT(new_york.size(), 100u);
+    write_bytes(folder + "/America/New_York", new_york.substr(0, new_york.size() / 2));
+    std::filesystem::copy_file("/usr/share/zoneinfo/Europe/London", folder + "/Europe/London");
+    ASSERT_EQ(::mkfifo((folder + "/Australia/Sydney").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder + "/Australia/Lord_Howe");
+    write_bytes(dir.file("zones.tz"),
+                "America/New_York\r\nEurope/London\r\nAustralia/Sydney\r\nAustralia/Lord_Howe\r\n");
+
+    const exact_zone_report report =
+        init_exact_zones(state, [&folder] { return zoneinfo_tz_source(folder); });
+    EXPECT_EQ(report.unknown,
+              (std::vector<unknown_zone_name>{{ny, "America/New_York", "the zone file is cut short"},
+                                              {syd, "Australia/Sydney", "not a regular file"},
+                                              {lhi, "Australia/Lord_Howe", "not a regular file"}}));
+    EXPECT_EQ(
+        exact_zone_message(state.data, report),
+        "The time-zone database does not know, or cannot read, the names \"zones.tz\" gives for these "
+        "zones; they keep the fixed daylight-saving rule:\n"
+        "\"(UTC-05:00) Eastern Time (US & Canada)\": \"America/New_York\" (the zone file is cut short)\n"
+        "\"(UTC+10:00) Canberra, Melbourne, Sydney, Hobart\": \"Australia/Sydney\" (not a regular file)\n"
+        "\"(UTC+10:30) Lord Howe Island\": \"Australia/Lord_Howe\" (not a regular file)");
+    EXPECT_FALSE(has_exact_zone(state, ny));
+    EXPECT_TRUE(has_exact_zone(state, lon));
+
+    // 20 March 2026: the fixed window is shut for New York, London is in winter time.
+    state.settings.exact_dst = true;
+    pass(ny, lon, true, 320, hm(12, 0));
+    EXPECT_EQ(state.clocks.time_diff, 300);
+    EXPECT_FALSE(state.clocks.labels.here_dst_visible);
+}
+
+TEST_F(zones_file_test, one_damaged_zone_file_has_a_sentence_of_its_own) {
+    const std::string folder = dir.file("zoneinfo");
+    std::filesystem::create_directories(folder + "/America");
+    write_bytes(folder + "/America/New_York", "TZif9" + std::string(60, ' ')); // a header of no known version
+    write_bytes(dir.file("zones.tz"), "America/New_York\r\n");
+    const exact_zone_report report =
+        init_exact_zones(state, [&folder] { return zoneinfo_tz_source(folder); });
+    EXPECT_EQ(
+        exact_zone_message(state.data, report),
+        "The zone file of \"America/New_York\", the name \"zones.tz\" gives for the zone \"(UTC-05:00) "
+        "Eastern Time (US & Canada)\", cannot be used: an unknown zone file version; that zone keeps the "
+        "fixed daylight-saving rule.");
+}
+
+TEST_F(zones_file_test, a_zoneinfo_folder_that_is_no_folder_is_no_database) {
+    write_bytes(dir.file("zones.tz"), "Europe/London\r\n");
+    write_bytes(dir.file("not_a_folder"), "");
+    const std::string file = dir.file("not_a_folder");
+    EXPECT_TRUE(init_exact_zones(state, [&file] { return zoneinfo_tz_source(file); }).no_database);
 }
 
 // The generator's names must all be known to the database the program asks.

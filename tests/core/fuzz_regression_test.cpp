@@ -35,6 +35,8 @@ check_fn check_named(const std::string& name) {
         return fuzz::check_zone_file;
     if (name == "settings_write")
         return fuzz::check_settings_write;
+    if (name == "tzif_file")
+        return fuzz::check_tzif_file;
     return fuzz::check_city_search;
 }
 
@@ -57,7 +59,8 @@ std::vector<kept_input> all_inputs() {
         inputs.push_back({check, (shipped / file).string()});
         add_files(inputs, check, data, file);
     }
-    for (const char* check : {"city_file", "country_file", "zone_file", "settings_write", "city_search"}) {
+    for (const char* check :
+         {"city_file", "country_file", "zone_file", "settings_write", "city_search", "tzif_file"}) {
         add_files(inputs, check, fs::path(HORAVIA_FUZZ_DIR) / "seeds" / check);
         add_files(inputs, check, data / "fuzz" / check);
     }

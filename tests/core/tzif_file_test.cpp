@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/properties.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "support/zone_files.h"
@@ -501,6 +502,7 @@ TEST(system_zoneinfo, accepts_every_file_it_holds) {
         ++files;
         const tzif_result r = parse_tzif(bytes);
         EXPECT_TRUE(r.ok()) << e.path() << ": " << tzif_problem_text(r.problem);
+        EXPECT_EQ(fuzz::check_tzif_file(bytes), "") << e.path(); // the fuzz target's properties hold too
         const std::string name = fs::relative(e.path(), system_zoneinfo).string();
         EXPECT_EQ(read_tzif_zone(system_zoneinfo, name).problem, tzif_problem::none) << name;
     }

@@ -2,10 +2,16 @@
 // its menu item, its settings key and what it changes on the clocks.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <cstddef>
 #include <memory>
 
 #include "support/form_driver.h"
@@ -120,6 +126,44 @@ private slots:
         QVERIFY(item()->isChecked());
         QCOMPARE(d->world.messages.shown.size(), std::size_t{1});
         QCOMPARE(d->world.messages.shown.front().text, std::string(unknown_london));
+    }
+
+    // The option saved on, and the zoneinfo folder ($TZDIR) holds a New York
+    // file cut short, a FIFO for Tokyo and a link to /dev/zero for Sydney.
+    void a_damaged_zone_file_with_the_option_saved_still_opens_the_window() {
+        QTemporaryDir zoneinfo;
+        QVERIFY(zoneinfo.isValid());
+        const QString root = zoneinfo.path();
+        QVERIFY(QDir(root).mkpath(QStringLiteral("America")) && QDir(root).mkpath(QStringLiteral("Europe")) &&
+                QDir(root).mkpath(QStringLiteral("Asia")) && QDir(root).mkpath(QStringLiteral("Australia")));
+        QVERIFY(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Europe/London"),
+                            root + QStringLiteral("/Europe/London")));
+        QByteArray new_york = testing::read_bytes(QStringLiteral("/usr/share/zoneinfo/America/New_York"));
+        new_york.truncate(new_york.size() / 2);
+        QFile cut(root + QStringLiteral("/America/New_York"));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(new_york) == new_york.size());
+        cut.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/Asia/Tokyo")).constData(), 0644), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), root + QStringLiteral("/Australia/Sydney")));
+        QFile ini(d->path("Horavia.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write("[Params]\r\nExact DST=1\r\n") > 0);
+        ini.close();
+        qputenv("TZDIR", QFile::encodeName(root));
+        d->world.clock.time = {2026, 3, 20, 12, 0, 0};
+
+        const bool started = d->start();
+        qunsetenv("TZDIR");
+        QVERIFY(started);
+        QVERIFY(item()->isChecked());
+        QCOMPARE(d->world.messages.shown.size(), std::size_t{1});
+        const std::string& notice = d->world.messages.shown.front().text;
+        QVERIFY(notice.find("\"America/New_York\" (the zone file is cut short)") != std::string::npos);
+        QVERIFY(notice.find("\"Asia/Tokyo\" (not a regular file)") != std::string::npos);
+        QVERIFY(notice.find("\"Australia/Sydney\" (not a regular file)") != std::string::npos);
+        // New York keeps the fixed rule (its window opens on 29 March); Tokyo too.
+        QCOMPARE(there_at_noon("New York"), QStringLiteral("07:00"));
+        QCOMPARE(there_at_noon("Tokyo"), QStringLiteral("21:00"));
+        QVERIFY(d->errors().empty());
     }
 
 private:
