@@ -68,7 +68,7 @@ def zone1970_keys():
                 if line.strip() and not line.startswith("#")]
 
 
-def data_report(versions, year, country_table, zone_table, city_table, picture, places, found, found_size):
+def data_report(versions, year, country_table, zone_table, city_table, picture, dots, found, found_size):
     text = report.report_text([
         report.header(versions, year),
         report.country_lines(country_table),
@@ -76,8 +76,7 @@ def data_report(versions, year, country_table, zone_table, city_table, picture, 
         report.coverage_lines(zone_table, zone1970_keys(), year),
         report.city_lines(city_table, zone_table, country_table),
         report.overlap_lines(city_table, cities.close_pairs),
-        report.map_lines(picture),
-        report.marker_lines(places),
+        report.map_lines(picture, dots),
         report.catalogue_lines(found, zone_table, country_table, found_size),
     ])
     return text.encode("utf-8")
@@ -119,7 +118,7 @@ def main():
     country_table = countries.country_table()
     zone_table = zones.zone_table(args.year)
     city_table = cities.city_table(zone_table, country_table, args.year)
-    picture, places = world_map.draw_world(city_table)  # moves cities to plain land
+    picture, dots = world_map.draw_world()
     world_map.check_markers_clear_of_lock(city_table)
     cities.check_positions(city_table)
     found = catalogue.build(zone_table, country_table, args.year, args.tz_lookup)
@@ -137,7 +136,7 @@ def main():
         "GPL-3.txt": licence_text("GPL-3"),
     }
     files = {os.path.join(args.shipped, name): data for name, data in shipped.items()}
-    files[args.report] = data_report(versions, args.year, country_table, zone_table, city_table, picture, places,
+    files[args.report] = data_report(versions, args.year, country_table, zone_table, city_table, picture, dots,
                                      found, len(shipped["cities.cat"]))
     write_all(files)
     os.makedirs(args.preview, exist_ok=True)

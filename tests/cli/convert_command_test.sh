@@ -128,10 +128,10 @@ check day_31_february 2 "" "horavia: '31-02' is no day of $year: use DAY-MONTH, 
     --convert 9:00 --from London --to Tokyo --date 31-02
 check unknown_city 2 "" "horavia: no city matches 'Atlantis' (--to)" \
     --convert 9:00 --from London --to Atlantis
-check ambiguous_city 2 "" "horavia: 'Bogo' (--from) matches 2 cities; name one of them exactly or type more of it:
-  Bogotá, (UTC-05:00) Bogotá, Lima, Panama, Quito, Colombia
-  Lima, (UTC-05:00) Bogotá, Lima, Panama, Quito, Peru" \
-    --convert 9:00 --from Bogo --to London
+check ambiguous_city 2 "" "horavia: 'Arab' (--from) matches 2 cities; name one of them exactly or type more of it:
+  Dubai, (UTC+04:00) Abu Dhabi, Dubai, Muscat, United Arab Emirates
+  Riyadh, (UTC+03:00) Kuwait, Riyadh, Baghdad, Saudi Arabia" \
+    --convert 9:00 --from Arab --to London
 check wrong_command_line 2 "" "horavia: --convert needs --to CITY or --all
 Try 'horavia --help' for more information." \
     --convert 9:00 --from London

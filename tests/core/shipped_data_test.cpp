@@ -111,20 +111,28 @@ const city_rec& shipped_city(const tables& t, const std::string& name) {
     throw std::runtime_error("no shipped city " + name);
 }
 
-TEST_F(shipped_data_test, the_catalogue_finds_porto_in_portugal_on_lisbons_zone_and_north_of_lisbon) {
+// The first city the catalogue finds for a typed name, which must be that very city.
+catalogue_match first_found(const city_catalogue& cat, const std::string& typed, const std::string& name) {
+    const std::vector<catalogue_match> found = cat.find(typed);
+    if (found.empty() || found.front().name != name)
+        throw std::runtime_error("the catalogue does not find " + name + " first for " + typed);
+    return found.front();
+}
+
+TEST_F(shipped_data_test,
+       the_catalogue_finds_porto_in_portugal_on_lisbons_zone_west_of_madrid_north_of_lisbon) {
     const city_catalogue cat = city_catalogue::load(catalogue_file_path(state));
-    const std::vector<catalogue_match> found = cat.find("porto");
-    ASSERT_FALSE(found.empty());
-    const catalogue_match& porto = found.front();
-    EXPECT_EQ(porto.name, "Porto");
+    const catalogue_match porto = first_found(cat, "porto", "Porto");
     EXPECT_EQ(porto.region, "Porto");
     EXPECT_EQ(state.data.country_names[porto.country_ind], "Portugal");
     EXPECT_EQ(porto.tz_name, "Europe/Lisbon");
-    const city_rec& lisbon = shipped_city(state.data, "Lisbon");
-    EXPECT_EQ(porto.zone_ind, lisbon.zone_ind);
+    // The row of London, Dublin and Lisbon, which keep the same time all year.
+    EXPECT_EQ(porto.zone_ind, shipped_city(state.data, "London").zone_ind);
+    const catalogue_match lisbon = first_found(cat, "lisbon", "Lisbon");
+    EXPECT_EQ(lisbon.zone_ind, porto.zone_ind);
     EXPECT_LT(porto.y, lisbon.y);
     EXPECT_LE(std::abs(porto.x - lisbon.x), 2);
-    EXPECT_LT(porto.x, shipped_city(state.data, "Madrid").x);
+    EXPECT_LT(porto.x, first_found(cat, "madrid", "Madrid").x);
 }
 
 // The map picture, decoded just far enough to look at its pixels.

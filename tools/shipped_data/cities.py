@@ -1,5 +1,9 @@
 """The starting cities of city.dat.
 
+One well-known city for each zone most people live in (the report names the
+zones left without one), and no more, so that a new user can add 30 of their
+own before the table of 100 is full; any other city is found in cities.cat.
+
 Each city names the tz zone that keeps its time, its ISO country code and the
 shipped zone it belongs to. The generator checks all three against tzdata:
 the country must be the one zone.tab gives for the tz zone, and the city's
@@ -16,26 +20,23 @@ from . import projection, text_files, tz_measure
 from .errors import GeneratorError
 
 ZONE_TAB = "/usr/share/zoneinfo/zone.tab"
-MIN_CITIES, MAX_CITIES = 80, 90   # the table holds 100; the user adds the rest
+MIN_CITIES, MAX_CITIES = 60, 70   # the table holds 100: room for 30 of the user's own
 FIRST_CITY = "London"             # city 0 is the home city on the first start
 
 # (name, tz zone, country, shipped zone id, (lat, lon) or None for zone.tab's)
 CITY_SOURCES = [
     ("London", "Europe/London", "GB", "london", None),
-    ("Addis Ababa", "Africa/Addis_Ababa", "ET", "east_africa", None),
     ("Adelaide", "Australia/Adelaide", "AU", "adelaide", None),
+    ("Amman", "Asia/Amman", "JO", "amman", None),
     ("Anchorage", "America/Anchorage", "US", "alaska", None),
-    ("Antananarivo", "Indian/Antananarivo", "MG", "east_africa", None),
     ("Apia", "Pacific/Apia", "WS", "tonga", None),
     ("Athens", "Europe/Athens", "GR", "eastern_europe", None),
     ("Auckland", "Pacific/Auckland", "NZ", "new_zealand", None),
-    ("Baghdad", "Asia/Baghdad", "IQ", "arabia", None),
     ("Baku", "Asia/Baku", "AZ", "caucasus", None),
     ("Bangkok", "Asia/Bangkok", "TH", "bangkok", None),
     ("Beijing", "Asia/Shanghai", "CN", "china", (39.90, 116.40)),
-    ("Berlin", "Europe/Berlin", "DE", "central_europe", None),
+    ("Bishkek", "Asia/Bishkek", "KG", "omsk", None),
     ("Bogotá", "America/Bogota", "CO", "bogota", None),
-    ("Brasília", "America/Sao_Paulo", "BR", "brasilia", (-15.79, -47.88)),
     ("Brisbane", "Australia/Brisbane", "AU", "brisbane", None),
     ("Buenos Aires", "America/Argentina/Buenos_Aires", "AR", "buenos_aires", None),
     ("Cairo", "Africa/Cairo", "EG", "cairo", None),
@@ -48,34 +49,23 @@ CITY_SOURCES = [
     ("Denver", "America/Denver", "US", "mountain", None),
     ("Dhaka", "Asia/Dhaka", "BD", "dhaka", None),
     ("Dubai", "Asia/Dubai", "AE", "gulf", None),
-    ("Dublin", "Europe/Dublin", "IE", "london", None),
+    ("Guatemala City", "America/Guatemala", "GT", "central_america", None),
     ("Halifax", "America/Halifax", "CA", "atlantic", None),
     ("Havana", "America/Havana", "CU", "cuba", None),
-    ("Helsinki", "Europe/Helsinki", "FI", "eastern_europe", None),
-    ("Hong Kong", "Asia/Hong_Kong", "HK", "china", None),
     ("Honolulu", "Pacific/Honolulu", "US", "hawaii", None),
     ("Istanbul", "Europe/Istanbul", "TR", "istanbul", None),
-    ("Jakarta", "Asia/Jakarta", "ID", "bangkok", None),
     ("Jerusalem", "Asia/Jerusalem", "IL", "jerusalem", None),
     ("Johannesburg", "Africa/Johannesburg", "ZA", "southern_africa", None),
     ("Kabul", "Asia/Kabul", "AF", "kabul", None),
     ("Karachi", "Asia/Karachi", "PK", "pakistan", None),
     ("Kathmandu", "Asia/Kathmandu", "NP", "kathmandu", None),
     ("Khartoum", "Africa/Khartoum", "SD", "khartoum", None),
-    ("Kinshasa", "Africa/Kinshasa", "CD", "west_central_africa", None),
     ("Kiritimati", "Pacific/Kiritimati", "KI", "kiritimati", None),
-    ("Kyiv", "Europe/Kyiv", "UA", "eastern_europe", None),
     ("La Paz", "America/La_Paz", "BO", "la_paz", None),
     ("Lagos", "Africa/Lagos", "NG", "west_central_africa", None),
-    ("Lima", "America/Lima", "PE", "bogota", None),
-    ("Lisbon", "Europe/Lisbon", "PT", "london", None),
     ("Los Angeles", "America/Los_Angeles", "US", "pacific", None),
-    ("Madrid", "Europe/Madrid", "ES", "central_europe", None),
-    ("Manila", "Asia/Manila", "PH", "singapore", None),
-    ("Melbourne", "Australia/Melbourne", "AU", "sydney", None),
     ("Mexico City", "America/Mexico_City", "MX", "mexico", None),
     ("Moscow", "Europe/Moscow", "RU", "moscow", None),
-    ("Mumbai", "Asia/Kolkata", "IN", "india", (19.08, 72.88)),
     ("Nairobi", "Africa/Nairobi", "KE", "east_africa", None),
     ("New Delhi", "Asia/Kolkata", "IN", "india", (28.61, 77.21)),
     ("New York", "America/New_York", "US", "eastern", None),
@@ -88,27 +78,23 @@ CITY_SOURCES = [
     ("Phoenix", "America/Phoenix", "US", "arizona", None),
     ("Ponta Delgada", "Atlantic/Azores", "PT", "azores", None),
     ("Port Moresby", "Pacific/Port_Moresby", "PG", "guam", None),
-    ("Reykjavik", "Atlantic/Reykjavik", "IS", "west_africa_gmt", None),
     ("Riyadh", "Asia/Riyadh", "SA", "arabia", None),
-    ("Rome", "Europe/Rome", "IT", "central_europe", None),
     ("Santiago", "America/Santiago", "CL", "santiago", None),
     ("São Paulo", "America/Sao_Paulo", "BR", "brasilia", None),
     ("Seoul", "Asia/Seoul", "KR", "seoul", None),
     ("Singapore", "Asia/Singapore", "SG", "singapore", None),
     ("St. John's", "America/St_Johns", "CA", "newfoundland", None),
-    ("Stockholm", "Europe/Stockholm", "SE", "central_europe", None),
     ("Suva", "Pacific/Fiji", "FJ", "fiji", None),
     ("Sydney", "Australia/Sydney", "AU", "sydney", None),
     ("Taipei", "Asia/Taipei", "TW", "taipei", None),
     ("Tashkent", "Asia/Tashkent", "UZ", "tashkent", None),
     ("Tehran", "Asia/Tehran", "IR", "tehran", None),
     ("Tokyo", "Asia/Tokyo", "JP", "tokyo", None),
-    ("Toronto", "America/Toronto", "CA", "eastern", None),
-    ("Vancouver", "America/Vancouver", "CA", "pacific", None),
+    ("Ulaanbaatar", "Asia/Ulaanbaatar", "MN", "irkutsk", None),
     ("Vladivostok", "Asia/Vladivostok", "RU", "vladivostok", None),
-    ("Warsaw", "Europe/Warsaw", "PL", "central_europe", None),
     ("Yakutsk", "Asia/Yakutsk", "RU", "yakutsk", None),
     ("Yangon", "Asia/Yangon", "MM", "yangon", None),
+    ("Yekaterinburg", "Asia/Yekaterinburg", "RU", "yekaterinburg", None),
 ]
 
 COORDINATE = re.compile(r"^([+-])(\d{2})(\d{2})(\d{2})?([+-])(\d{3})(\d{2})(\d{2})?$")
@@ -185,18 +171,6 @@ def place(city):
     city.y_px = text_files.file_to_pixel(city.y_file, height)
     if not (0 <= city.x_px <= width and 0 <= city.y_px <= height):
         raise GeneratorError(f"city {city.name!r} lies outside the map at {city.x_px}, {city.y_px}")
-
-
-def move_to_pixel(city, x_px, y_px):
-    """Moves a city to another pixel, stored as that pixel's own file value so
-    that a load and save still give the file back."""
-    width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
-    city.x_file = text_files.stable_file_value(text_files.pixel_to_file(x_px, width), width)
-    city.y_file = text_files.stable_file_value(text_files.pixel_to_file(y_px, height), height)
-    city.x_px = text_files.file_to_pixel(city.x_file, width)
-    city.y_px = text_files.file_to_pixel(city.y_file, height)
-    if (city.x_px, city.y_px) != (x_px, y_px):
-        raise GeneratorError(f"city {city.name!r}: no file value gives the pixel {x_px}, {y_px}")
 
 
 def city_table(zones, countries, year):

@@ -45,8 +45,8 @@ world.bmp
     Walter H. F. Smith, version {gshhg} in its low resolution (Debian package
     gmt-gshhg-low {gmt-gshhg-low}), read through GMT {gmt} (Debian package gmt).
     Projection: Mercator, longitudes -180 to 180, latitudes {south} to {north},
-    {width} x {height} pixels. Where a city's marker found no plain land near
-    it, a small islet of land was added under the marker.
+    {width} x {height} pixels. Islands too small to fill a pixel are drawn as
+    one pixel each.
 
     GSHHG is distributed under the GNU Lesser General Public License,
     version 3 or later. world.bmp is derived from it and is distributed under

@@ -2,7 +2,7 @@
 who check the data or rebuild it. Kept beside the generator, not shipped."""
 
 from . import countries as country_source
-from . import marker_places, projection, tz_measure, world_map
+from . import projection, tz_measure, world_map
 
 OVERLAP_PIXELS = 6   # markers are 6 pixels wide
 MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
@@ -104,6 +104,10 @@ def city_lines(cities, zones, countries):
         lines.append(f"{i:4d} {c.zone_ind:4d} {c.country_ind:4d}  {c.x_file:6d} {c.y_file:6d} "
                      f"{c.x_px:3d} {c.y_px:3d} {mark}{c.name}  [{c.tz_key}]  "
                      f"{zones[c.zone_ind].name} / {countries[c.country_ind][1]}")
+    used = {c.zone_ind for c in cities}
+    lines += ["", f"Zones without a shipped city (the user adds one, or finds it in cities.cat): "
+              f"{len(zones) - len(used)}"]
+    lines += [f"  {z.name}" for i, z in enumerate(zones) if i not in used]
     return lines + [""]
 
 
@@ -114,12 +118,11 @@ def overlap_lines(cities, close_pairs):
     return lines + [""]
 
 
-def map_lines(picture):
+def map_lines(picture, dots):
     counts = {colour: n for n, colour in picture.getcolors()}
     names = {world_map.LAND: "land", world_map.SEA: "sea", world_map.COAST: "coast",
              world_map.BORDER: "border"}
     x0, y0, x1, y1 = world_map.LOCK_STRIP
-    r = world_map.MARKER_REACH
     lines = ["Map (world.bmp):",
              f"  Mercator, {projection.MAP_WIDTH} x {projection.MAP_HEIGHT} pixels, longitudes "
              f"{projection.WEST_EDGE_LON:.0f} to {projection.WEST_EDGE_LON + 360:.0f}, latitudes "
@@ -129,36 +132,12 @@ def map_lines(picture):
              f"  GSHHG resolution '{world_map.SHORELINE_RESOLUTION}', islands from "
              f"{world_map.MIN_ISLAND_KM2} km2, lakes from {world_map.MIN_LAKE_KM2} km2",
              f"  lock strip x {x0}..{x1 - 1}, y {y0}..{y1 - 1}: all sea",
-             f"  under every city's marker, x - {r} .. x + {r - 1}, y - {r} .. y + {r - 1}: plain land"]
+             f"  {len(dots)} islands too small to fill a pixel drawn as one pixel each, at:"]
+    for start in range(0, len(dots), 10):
+        lines.append("    " + "  ".join(f"{p % projection.MAP_WIDTH},{p // projection.MAP_WIDTH}"
+                                         for p in sorted(dots)[start:start + 10]))
+    lines += [""]
     lines += [f"  {names[colour]:6} {colour}: {counts.get(colour, 0)} pixels" for colour in world_map.PALETTE]
-    return lines + [""]
-
-
-def marker_lines(places):
-    """Where each marker went, and what its islet did to the picture."""
-    m = marker_places
-    lines = [f"Marker places: each city goes to the nearest pixel within {m.NUDGE_PX} px whose 6 x 6 marker",
-             f"box is plain land already, in its own drawn country; else to the place within {m.FAR_NUDGE_PX} px",
-             "that costs least. A box there that is not plain land becomes an islet: the box made",
-             "land, with a rim of land for the coast line. The islet costs 1 for every pixel of the",
-             f"picture it changes, {m.FILL_COST} more for every pixel of a strait or narrow gulf (sea that no",
-             f"{m.NARROW_PX} x {m.NARROW_PX} square of sea covers) it fills, {m.NARROWING_COST} more for every "
-             "sea pixel it leaves in a new one,",
-             f"{m.BORDER_COST} more for every border pixel it cuts; the move costs its length squared. No islet",
-             "touches a second land mass or cuts the sea in two. * had to leave its drawn country.",
-             "", "  name                     projected  placed  moved | islet: changed filled narrowed cut"]
-    still = 0
-    for place in places:
-        if place.distance == 0 and place.islet is None:
-            still += 1
-            continue
-        (x0, y0), (x1, y1) = place.projected, place.placed
-        islet = "" if place.islet is None else \
-            f"{place.islet.changed:14d} {place.islet.filled:6d} {place.islet.narrowed:8d} {place.islet.cut:3d}"
-        mark = " " if place.kept_region else "*"
-        lines.append(f" {mark}{place.name:24} {x0:3d},{y0:3d} {x1:3d},{y1:3d} {place.distance:6.2f} |{islet}")
-    lines += ["", f"  {still} cities stay where they are; {sum(1 for p in places if p.distance > 0)} moved; "
-              f"{sum(1 for p in places if p.islet)} islets."]
     return lines + [""]
 
 

@@ -2,16 +2,17 @@
 
 Nine points spread over every pixel are projected back to longitude and
 latitude and asked of GMT's shoreline database (gmt select); a pixel is land
-or sea as a whole, never a blend, so the picture has no antialiasing:
-land and sea are exactly the two colours the program paints with. The
-program wipes a moved city marker in the land colour and hides the "Locked"
-word under a box of the sea colour, straight onto the map; with the map in
-the same two colours both paint-overs vanish into the picture.
+or sea as a whole, never a blend, so the picture has no antialiasing. The
+program hides the "Locked" word under a box of the sea colour, straight onto
+the map, so the sea is exactly that colour and the word vanishes into it. A
+wiped city marker gives back the picture's own pixels, so cities lie where
+the projection puts them, on the coast or off it, and the map is the
+coastlines' own.
 
-A marker wiped on the sea, or across a coast or border line, would leave a
-land-coloured disc behind, so the whole box under every city's marker must be
-plain land: marker_places moves each city the least it can to find some, and
-adds an islet only where there is none near.
+An island too small to cover four of a pixel's nine points (the Azores,
+Hawaii, Samoa, Kiritimati at this scale) would vanish; each such island of
+the database gets the one pixel its shore line's middle falls in, so it shows
+as a dot of coast, as in any atlas of this size.
 """
 
 import os
@@ -20,7 +21,7 @@ import tempfile
 
 from PIL import Image, ImageDraw
 
-from . import marker_places, projection
+from . import projection
 from .errors import GeneratorError
 
 LAND = (128, 128, 64)
@@ -38,9 +39,10 @@ LAND_SAMPLES = 4             # of the 9 points, this many on land make a land pi
 # Under the lock indicator: bottom centre, the lowest 40 rows.
 LOCK_STRIP = (200, projection.MAP_HEIGHT - 40, 280, projection.MAP_HEIGHT)  # x0, y0, x1, y1 exclusive
 
-# The program draws and wipes a city's marker as a disc inside the 6 x 6 box
+# The program draws a city's marker as a disc inside the 6 x 6 box
 # x - 3 .. x + 2, y - 3 .. y + 2 around the city's pixel (x, y).
-MARKER_REACH = marker_places.MARKER_REACH
+MARKER_REACH = 3
+WIDTH, HEIGHT = projection.MAP_WIDTH, projection.MAP_HEIGHT
 
 COLOUR_OF_KIND = {"land": LAND, "sea": SEA, "coast": COAST, "border": BORDER}
 
@@ -99,6 +101,65 @@ def land_pixels():
             if count - large_lakes.get(index, 0) >= LAND_SAMPLES}
 
 
+def shore_lines(levels=("1", "3")):
+    """The database's shore lines of land (level 1) and of islands in lakes
+    (level 3), as lists of (lon, lat); a line is cut where the database's
+    bins are."""
+    dump = run_gmt(["coast", "-R-180/180/-90/90", f"-D{SHORELINE_RESOLUTION}", f"-A{MIN_ISLAND_KM2}",
+                    "-W", "-M"])
+    lines, current, keep = [], [], False
+    for line in dump.splitlines():
+        if line.startswith(">"):
+            if keep and current:
+                lines.append(current)
+            current, keep = [], line.rsplit(" ", 1)[-1] in levels
+        elif line.strip():
+            lon, lat = (float(v) for v in line.split()[:2])
+            current.append((lon, lat))
+    if keep and current:
+        lines.append(current)
+    return lines
+
+
+def island_dots(land, lines, keep_clear):
+    """The pixel of each shore line that no land pixel of the picture is near:
+    a small island. Its pixel is the one the middle of its points falls in.
+    None goes under the lock indicator, which must stay open sea."""
+    dots = set()
+    for line in lines:
+        points = [projection.project(lon, lat) for lon, lat in line]
+        xs, ys = [x for x, _ in points], [y for _, y in points]
+        if max(xs) - min(xs) > WIDTH / 2:
+            continue  # runs across the 180th meridian: a large land mass's piece
+        if min(ys) < 0 or max(ys) >= HEIGHT:
+            continue  # off the map, or cut by its edge: Antarctica's shore is no island
+        i0, i1 = int(min(xs)) - 1, int(max(xs)) + 1
+        j0, j1 = max(int(min(ys)) - 1, 0), min(int(max(ys)) + 1, HEIGHT - 1)
+        if any(j * WIDTH + i % WIDTH in land for j in range(j0, j1 + 1) for i in range(i0, i1 + 1)):
+            continue
+        i, j = int(sum(xs) / len(xs)) % WIDTH, int(sum(ys) / len(ys))
+        x0, y0, x1, y1 = keep_clear
+        if not (x0 <= i < x1 and y0 <= j < y1):
+            dots.add(j * WIDTH + i)
+    return dots
+
+
+SIDE_STEPS = ((1, 0), (-1, 0), (0, 1), (0, -1))
+
+
+def pixel_kind(index, land, borders):
+    """Sea; coast (land beside the sea, across a pixel's side); a border on
+    the land; or plain land."""
+    if index not in land:
+        return "sea"
+    i, j = index % WIDTH, index // WIDTH
+    for di, dj in SIDE_STEPS:
+        nj = j + dj
+        if 0 <= nj < HEIGHT and nj * WIDTH + (i + di) % WIDTH not in land:
+            return "coast"
+    return "border" if index in borders else "land"
+
+
 def border_lines():
     """National borders as lists of (lon, lat)."""
     dump = run_gmt(["coast", "-R-180/180/-90/90", f"-D{SHORELINE_RESOLUTION}", "-N1", "-M"])
@@ -128,23 +189,22 @@ def border_mask(lines):
     return mask
 
 
-def draw_world(cities):
-    """The map picture, W x H, in the palette only, with plain land under every
-    city's marker; moves the cities whose markers need it. Returns the picture
-    and how each city's marker was placed."""
-    width, height = projection.MAP_WIDTH, projection.MAP_HEIGHT
+def draw_world():
+    """The map picture, W x H, in the palette only, and the pixels of the
+    small islands drawn as dots."""
     mask = border_mask(border_lines())
-    borders = {j * width + i for j in range(height) for i in range(width) if mask.getpixel((i, j))}
-    ground, places = marker_places.place_markers(cities, land_pixels(), borders, LOCK_STRIP)
-    picture = Image.new("RGB", (width, height), SEA)
+    borders = {j * WIDTH + i for j in range(HEIGHT) for i in range(WIDTH) if mask.getpixel((i, j))}
+    land = land_pixels()
+    dots = island_dots(land, shore_lines(), LOCK_STRIP)
+    land |= dots
+    picture = Image.new("RGB", (WIDTH, HEIGHT), SEA)
     pixels = picture.load()
-    for j in range(height):
-        for i in range(width):
-            pixels[i, j] = COLOUR_OF_KIND[ground.kind(j * width + i)]
+    for j in range(HEIGHT):
+        for i in range(WIDTH):
+            pixels[i, j] = COLOUR_OF_KIND[pixel_kind(j * WIDTH + i, land, borders)]
     check_palette(picture)
     check_lock_strip(picture)
-    check_land_under_markers(picture, cities)
-    return picture, places
+    return picture, dots
 
 
 def check_palette(picture):
@@ -163,16 +223,6 @@ def check_lock_strip(picture):
         raise GeneratorError(f"{len(land)} land pixels under the lock indicator (lat/lon {where})")
 
 
-def check_land_under_markers(picture, cities):
-    width = projection.MAP_WIDTH
-    for city in cities:
-        off = sorted((p % width, p // width) for p in marker_places.box_pixels(city.x_px, city.y_px)
-                     if picture.getpixel((p % width, p // width)) != LAND)
-        if off:
-            where = ", ".join(f"{i},{j}" for i, j in off[:5])
-            raise GeneratorError(f"{len(off)} pixels under the marker of {city.name!r} are not land ({where})")
-
-
 def bmp_bytes(picture):
     """An uncompressed 24-bit BMP."""
     with tempfile.TemporaryDirectory(prefix="horavia-bmp-") as scratch:
@@ -183,11 +233,9 @@ def bmp_bytes(picture):
 
 
 def check_markers_clear_of_lock(cities):
-    """A marker under the lock indicator would vanish beneath its box, and the
-    land of its islet would show through the sea there."""
+    """A marker under the lock indicator would vanish beneath its box."""
     x0, y0, x1, y1 = LOCK_STRIP
     for city in cities:
-        # The box grown by its rim.
-        if city.x_px + MARKER_REACH + 1 > x0 and city.x_px - MARKER_REACH - 1 < x1 and \
-                city.y_px + MARKER_REACH + 1 > y0 and city.y_px - MARKER_REACH - 1 < y1:
+        if city.x_px + MARKER_REACH > x0 and city.x_px - MARKER_REACH < x1 and \
+                city.y_px + MARKER_REACH > y0 and city.y_px - MARKER_REACH < y1:
             raise GeneratorError(f"city {city.name!r} lies under the lock indicator")
