@@ -30,9 +30,8 @@ std::int64_t days_of(const civil_date& d) {
 
 // The fixed window of the date's own year decides, not the year the program started in.
 bool fixed_dst(const plan_zone& zone, const civil_date& d) {
-    const auto start = static_cast<std::uint16_t>(last_sunday(3, d.year) + 300);
-    const auto end = static_cast<std::uint16_t>(last_sunday(10, d.year) + 1000);
-    return dst_applies(zone.dst_rule, d.month * 100 + d.day, start, end);
+    const dst_window w = dst_window_of_year(d.year);
+    return dst_applies(zone.dst_rule, date_number(d), w.start, w.end);
 }
 
 // Minutes; UTC = local time + bias.
