@@ -52,6 +52,8 @@ TEST_F(shipped_data_test, loads_every_file_below_its_limit_without_a_message) {
     EXPECT_LT(state.data.zone_count, max_zones);
     EXPECT_GT(state.data.city_count, 0);
     EXPECT_LT(state.data.city_count, max_cities);
+    // A new user adds at least 30 cities of their own before the table is full.
+    EXPECT_LE(state.data.city_count, max_cities - 30);
 }
 
 TEST_F(shipped_data_test, no_entry_is_the_blank_one_a_trailing_empty_line_would_add) {
