@@ -140,15 +140,10 @@ int run_plan(const plan_options& options, const app_paths& paths, const clock_se
         cities.push_back(*to);
     }
 
-    plan_request request;
-    request.date = date;
-    request.working = working;
-    request.source = state.settings.exact_dst ? state.exact_zones.source.get() : nullptr;
+    const plan_request request = city_plan_request(state, cities, date, working);
     std::vector<std::string> names;
-    for (std::int32_t c : cities) {
-        request.zones.push_back(plan_zone_of_city(state, c));
+    for (std::int32_t c : cities)
         names.push_back(cp1252_to_utf8(city_at(state.data, c).name));
-    }
     try {
         out << plan_table_text(request, plan_day(request), names, hrs24, locale);
     } catch (const app_error& e) {

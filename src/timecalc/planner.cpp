@@ -155,6 +155,24 @@ plan_zone plan_zone_of_city(const app_state& state, std::int32_t city_ind) {
     return z;
 }
 
+plan_request city_plan_request(const app_state& state, const std::vector<std::int32_t>& city_inds,
+                               civil_date date, day_span working) {
+    plan_request r;
+    r.date = date;
+    r.working = working;
+    r.source = state.settings.exact_dst ? state.exact_zones.source.get() : nullptr;
+    for (std::int32_t c : city_inds)
+        r.zones.push_back(plan_zone_of_city(state, c));
+    return r;
+}
+
+civil_date date_in_year(std::int32_t display_date, int year) {
+    civil_date d{year, display_date / 100, display_date % 100};
+    if (d.month == 2 && d.day == 29 && !is_leap_year(year))
+        d = {year, 3, 1};
+    return d;
+}
+
 day_plan plan_day(const plan_request& request) {
     if (!is_real_date(request.date))
         throw date_error("Invalid date");

@@ -34,6 +34,7 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_entry_events();
     wire_focus_events();
     wire_city_commands();
+    wire_planner();
     name_controls();
     qApp->installEventFilter(this);
     clock_timer_.setInterval(1000);
@@ -68,8 +69,8 @@ void main_form::contextMenuEvent(QContextMenuEvent* event) {
 // Watches the events of this window's controls (the filter is the
 // application's, so it sees every window's) and passes the ones that several
 // controls share to the concern they belong to. It consumes only what the
-// window must see first: key-downs (the key preview), the city shortcuts an
-// edit would take for itself, and hints while they are off.
+// window must see first: key-downs (the key preview), the city and Plan
+// shortcuts an edit would take for itself, and hints while they are off.
 bool main_form::eventFilter(QObject* watched, QEvent* event) {
     auto* control = qobject_cast<QWidget*>(watched);
     if (control == nullptr || control->window() != this)
@@ -78,7 +79,8 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
         return hints_filter();
     case QEvent::ShortcutOverride:
-        return city_shortcut_filter(static_cast<QKeyEvent*>(event));
+        return city_shortcut_filter(static_cast<QKeyEvent*>(event)) ||
+               plan_shortcut_filter(static_cast<QKeyEvent*>(event));
     case QEvent::KeyPress:
         return form_key_down(control, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:

@@ -14,6 +14,7 @@
 //   main_focus.cpp          the active clock, the focus that follows the pointer,
 //                           pressing and releasing the panels' buttons
 //   main_city_commands.cpp  the map's right-button menu
+//   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 // The clock panels (clock_panel), the date controls (date_controls) and the
 // search (search_controls) own their controls. The event filter sees the
 // events of this window's controls only and passes them to the concern they
@@ -76,6 +77,8 @@ public:
     void hints_itm_click();
     void exact_dst_itm_click();
     void index_itm_click();
+    void plan_itm_click();
+    void set_here_minutes(std::int32_t minutes);
 
     map_obj* map() { return map_obj_.get(); }
     paint_box* map_paint_box() { return map_paint_box_; }
@@ -146,6 +149,10 @@ private:
     void delete_city_itm_click();
     void home_city_itm_click();
 
+    // The Plan command (main_planner.cpp).
+    void wire_planner();
+    bool plan_shortcut_filter(const QKeyEvent* event) const;
+
     // Typing and stepping, the keyboard (main_entry.cpp).
     void wire_entry_events();
     bool form_key_down(QWidget* control, QKeyEvent* event); // true: the key-down is consumed
@@ -214,6 +221,7 @@ private:
     // Menus.
     QAction* hints_itm_ = nullptr;
     QAction* exact_dst_itm_ = nullptr;
+    QAction* plan_itm_ = nullptr;
     QAction* index_itm_ = nullptr;
     QAction* about_itm_ = nullptr;
     QMenu* map_popup_menu_ = nullptr;

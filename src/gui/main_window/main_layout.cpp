@@ -88,6 +88,10 @@ void main_form::build_menus() {
     exact_dst_itm_ = menu_item(options, "ExactDstItm", QStringLiteral("Exact &Daylight Saving"));
     exact_dst_itm_->setCheckable(true);
     exact_dst_itm_->setToolTip(QStringLiteral("Daylight saving from the system's time-zone database"));
+    options->addSeparator();
+    plan_itm_ = menu_item(options, "PlanItm", QStringLiteral("&Plan a Meeting..."));
+    plan_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    plan_itm_->setToolTip(QStringLiteral("The hours of the day side by side at the Here and There cities"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpItm"));

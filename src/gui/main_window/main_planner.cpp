@@ -1,0 +1,44 @@
+// The Plan command: the planner dialog for the home and the There city, and
+// the hour chosen there put on the Here clock.
+
+#include <QAction>
+#include <QKeyEvent>
+
+#include "gui/main_window/main_form.h"
+#include "gui/planner/plan_form.h"
+#include "timecalc/time_diff.h"
+
+namespace horavia {
+
+void main_form::wire_planner() {
+    plan_itm_->setShortcutContext(Qt::WindowShortcut);
+    connect(plan_itm_, &QAction::triggered, this, [this] { plan_itm_click(); });
+}
+
+// An edit would not take Ctrl+P for itself today; the shortcut is let
+// through all the same, as the city commands' are.
+bool main_form::plan_shortcut_filter(const QKeyEvent* event) const {
+    return plan_itm_->shortcut() == QKeySequence(event->keyCombination());
+}
+
+void main_form::plan_itm_click() {
+    guarded([this] {
+        const std::int32_t here_minutes = get_time_from_display(true);
+        run_plan_dialog(
+            state_, sv_, here_minutes, [this](std::int32_t minutes) { set_here_minutes(minutes); }, this);
+    });
+}
+
+// As if the Here clock had been set by hand: it becomes the input clock, the
+// There clock follows, and the timer leaves it alone for its grace period.
+void main_form::set_here_minutes(std::int32_t minutes) {
+    guarded([this, minutes] {
+        set_here_there(true);
+        const clock_value v = shift_time(minutes, 0, true, state_.clocks.hrs24_mode);
+        set_time_display(v.hours, v.minutes, v.am, true);
+        state_.entry.typing = false;
+        update_time(city_pos(state_.sel.curr_city_ind));
+    });
+}
+
+} // namespace horavia

@@ -1,0 +1,48 @@
+#include "gui/planner/plan_city_list.h"
+
+#include "gui/services/text_qt.h"
+#include "platform/text_codec.h"
+
+namespace horavia {
+
+plan_city_list::plan_city_list(const app_state& state, std::int32_t home_ind, std::int32_t there_ind,
+                               QWidget* parent)
+    : QListWidget(parent), home_ind_(home_ind), there_ind_(there_ind) {
+    setObjectName(QStringLiteral("PlanCitiesList"));
+    setAccessibleName(QStringLiteral("Cities"));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (std::int32_t i = 0; i < state.data.city_count; ++i) {
+        auto* item = new QListWidgetItem(to_qstring(cp1252_to_utf8(city_at(state.data, i).name)), this);
+        item->setData(Qt::UserRole, i);
+        const bool fixed = i == home_ind || i == there_ind;
+        item->setFlags(fixed ? Qt::ItemIsUserCheckable : (Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+        item->setCheckState(fixed ? Qt::Checked : Qt::Unchecked);
+        if (fixed)
+            item->setToolTip(i == home_ind ? QStringLiteral("The home city")
+                                           : QStringLiteral("The There city"));
+    }
+    connect(this, &QListWidget::itemChanged, this, [this] { emit cities_changed(); });
+}
+
+std::vector<std::int32_t> plan_city_list::chosen_cities() const {
+    std::vector<std::int32_t> cities{home_ind_};
+    if (there_ind_ != home_ind_)
+        cities.push_back(there_ind_);
+    for (int r = 0; r < count(); ++r) {
+        const QListWidgetItem* i = item(r);
+        const std::int32_t city = i->data(Qt::UserRole).toInt();
+        if (city != home_ind_ && city != there_ind_ && i->checkState() == Qt::Checked)
+            cities.push_back(city);
+    }
+    return cities;
+}
+
+void plan_city_list::set_ticked(std::int32_t city_ind, bool ticked) {
+    for (int r = 0; r < count(); ++r) {
+        QListWidgetItem* i = item(r);
+        if (i->data(Qt::UserRole).toInt() == city_ind && (i->flags() & Qt::ItemIsEnabled))
+            i->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+} // namespace horavia

@@ -1,0 +1,208 @@
+#include "gui/planner/plan_form.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+#include "gui/planner/plan_city_list.h"
+#include "gui/planner/plan_grid.h"
+#include "gui/services/error_guard.h"
+#include "gui/services/text_qt.h"
+#include "platform/text_codec.h"
+#include "timecalc/plan_text.h"
+
+namespace horavia {
+namespace {
+
+// A colour swatch and its word, for the legend under the hours.
+QWidget* legend_entry(const QString& name, hour_kind kind, const QString& text, QWidget* parent) {
+    auto* entry = new QWidget(parent);
+    auto* row = new QHBoxLayout(entry);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* swatch = new QLabel(entry);
+    const int side = swatch->fontMetrics().height();
+    swatch->setFixedSize(side, side);
+    swatch->setAutoFillBackground(true);
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, plan_grid::kind_colour(kind));
+    swatch->setPalette(p);
+    swatch->setFrameShape(QFrame::Box);
+    auto* label = new QLabel(text, entry);
+    label->setObjectName(name);
+    row->addWidget(swatch);
+    row->addWidget(label);
+    return entry;
+}
+
+QString span_text(std::int32_t start, std::int32_t end) {
+    return to_qstring(plan_clock_text(start, true)) + QChar(0x2013) + to_qstring(plan_clock_text(end, true));
+}
+
+} // namespace
+
+plan_form::plan_form(const app_state& state, const services& sv, std::int32_t here_minutes,
+                     std::function<void(std::int32_t)> set_here, QWidget* parent)
+    : QDialog(parent), state_(state), sv_(sv), set_here_(std::move(set_here)), here_minutes_(here_minutes) {
+    setObjectName(QStringLiteral("PlanForm"));
+    setWindowTitle(QStringLiteral("Plan a Meeting"));
+    const local_time today = sv_.clock.now();
+    date_ = date_in_year(state_.clocks.display_date, today.year);
+    if (!is_real_date(date_))
+        date_ = {today.year, today.month, today.day};
+    build_layout();
+    wire_events();
+    replan();
+    // A window starts at most two thirds of the screen wide unless told: the
+    // whole day should show where the screen has room for it.
+    QSize want = sizeHint();
+    if (const QScreen* s = screen())
+        want = want.boundedTo(s->availableGeometry().size() * 19 / 20);
+    resize(want);
+}
+
+void plan_form::build_layout() {
+    // The hours take the whole width; the city list sits under them, beside
+    // the legend, the answer and the buttons.
+    auto* outer = new QVBoxLayout(this);
+    date_label_ = new QLabel(this);
+    date_label_->setObjectName(QStringLiteral("PlanDateLabel"));
+    outer->addWidget(date_label_);
+    grid_ = new plan_grid(this);
+    outer->addWidget(grid_);
+
+    auto* lower = new QHBoxLayout;
+    cities_ = new plan_city_list(state_, state_.sel.home_city_ind, state_.sel.curr_city_ind, this);
+    cities_->setFixedWidth(cities_->fontMetrics().averageCharWidth() * 24);
+    cities_->setMinimumHeight(cities_->fontMetrics().height() * 8);
+    lower->addWidget(cities_);
+    auto* right = new QVBoxLayout;
+    lower->addLayout(right, 1);
+    outer->addLayout(lower, 1);
+
+    auto* legend = new QHBoxLayout;
+    work_from_spin_ = new QSpinBox(this);
+    work_from_spin_->setObjectName(QStringLiteral("PlanWorkFromSpin"));
+    work_from_spin_->setRange(0, 23);
+    work_from_spin_->setValue(default_working_hours.start / 60);
+    work_from_spin_->setAccessibleName(QStringLiteral("Working hours from"));
+    work_to_spin_ = new QSpinBox(this);
+    work_to_spin_->setObjectName(QStringLiteral("PlanWorkToSpin"));
+    work_to_spin_->setRange(default_working_hours.start / 60 + 1, 24);
+    work_to_spin_->setValue(default_working_hours.end / 60);
+    work_to_spin_->setAccessibleName(QStringLiteral("Working hours to"));
+    legend->addWidget(legend_entry(QStringLiteral("PlanWorkingLegend"), hour_kind::working,
+                                   QStringLiteral("Working, Monday to Friday, from"), this));
+    legend->addWidget(work_from_spin_);
+    legend->addWidget(new QLabel(QStringLiteral("to"), this));
+    legend->addWidget(work_to_spin_);
+    legend->addSpacing(fontMetrics().averageCharWidth() * 3);
+    legend->addWidget(
+        legend_entry(QStringLiteral("PlanWakingLegend"), hour_kind::waking,
+                     QStringLiteral("Waking, ") + span_text(waking_hours.start, waking_hours.end), this));
+    legend->addSpacing(fontMetrics().averageCharWidth() * 3);
+    legend->addWidget(
+        legend_entry(QStringLiteral("PlanNightLegend"), hour_kind::night, QStringLiteral("Night"), this));
+    legend->addStretch(1);
+    right->addLayout(legend);
+
+    overlap_label_ = new QLabel(this);
+    overlap_label_->setObjectName(QStringLiteral("PlanOverlapLabel"));
+    overlap_label_->setWordWrap(true);
+    overlap_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    right->addWidget(overlap_label_);
+    right->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    hour_label_ = new QLabel(this);
+    hour_label_->setObjectName(QStringLiteral("PlanHourLabel"));
+    hour_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bottom->addWidget(hour_label_, 1);
+    copy_button_ = new QPushButton(QStringLiteral("&Copy"), this);
+    copy_button_->setObjectName(QStringLiteral("PlanCopyButton"));
+    copy_button_->setToolTip(QStringLiteral("Copy the chosen hour as a line of text"));
+    bottom->addWidget(copy_button_);
+    close_button_ = new QPushButton(QStringLiteral("Close"), this);
+    close_button_->setObjectName(QStringLiteral("PlanCloseButton"));
+    close_button_->setDefault(true);
+    bottom->addWidget(close_button_);
+    right->addLayout(bottom);
+}
+
+void plan_form::wire_events() {
+    connect(grid_, &plan_grid::hour_clicked, this, [this](int row) { plan_grid_hour_clicked(row); });
+    connect(cities_, &plan_city_list::cities_changed, this, [this] { replan(); });
+    // Working hours never end before they start: the end moves on with the start.
+    connect(work_from_spin_, &QSpinBox::valueChanged, this, [this](int from) {
+        const QSignalBlocker hold(work_to_spin_);
+        work_to_spin_->setMinimum(from + 1);
+        replan();
+    });
+    connect(work_to_spin_, &QSpinBox::valueChanged, this, [this] { replan(); });
+    connect(copy_button_, &QPushButton::clicked, this, [this] { copy_button_click(); });
+    connect(close_button_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void plan_form::replan() {
+    run_guarded(sv_, [this] {
+        const std::vector<std::int32_t> cities = cities_->chosen_cities();
+        names_.clear();
+        for (std::int32_t c : cities)
+            names_.push_back(cp1252_to_utf8(city_at(state_.data, c).name));
+        const day_span working{work_from_spin_->value() * 60, work_to_spin_->value() * 60};
+        const plan_request request = city_plan_request(state_, cities, date_, working);
+        plan_ = plan_day(request);
+        const bool hrs24 = state_.clocks.hrs24_mode;
+        const bool exact = request.source != nullptr &&
+                           std::any_of(request.zones.begin(), request.zones.end(),
+                                       [](const plan_zone& z) { return z.tz_id != no_tz_zone; });
+        date_label_->setText(
+            to_qstring(plan_date_text(date_, sv_.locale)) + QStringLiteral(" at ") +
+            to_qstring(names_.front()) +
+            (exact ? QStringLiteral(", exact daylight saving") : QStringLiteral(", fixed daylight saving")));
+        grid_->show_plan(plan_, names_, hrs24);
+        if (!grid_->chosen())
+            grid_->set_chosen(plan_row_at(plan_, here_minutes_));
+        overlap_label_->setText(to_qstring(plan_summary_text(plan_, names_, hrs24)));
+        show_chosen();
+    });
+}
+
+void plan_form::show_chosen() {
+    const std::optional<std::size_t> row = grid_->chosen();
+    copy_button_->setEnabled(row.has_value());
+    hour_label_->setText(
+        row ? to_qstring(plan_hour_line(plan_, *row, names_, state_.clocks.hrs24_mode, sv_.locale))
+            : QString());
+}
+
+void plan_form::plan_grid_hour_clicked(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= plan_.rows.size())
+        return;
+    grid_->set_chosen(static_cast<std::size_t>(row));
+    show_chosen();
+    if (set_here_)
+        set_here_(plan_.rows[static_cast<std::size_t>(row)].cells.front().minutes);
+}
+
+void plan_form::copy_button_click() {
+    if (const std::optional<std::size_t> row = grid_->chosen())
+        QGuiApplication::clipboard()->setText(
+            to_qstring(plan_hour_line(plan_, *row, names_, state_.clocks.hrs24_mode, sv_.locale)));
+}
+
+void run_plan_dialog(const app_state& state, const services& sv, std::int32_t here_minutes,
+                     std::function<void(std::int32_t)> set_here, QWidget* parent) {
+    plan_form form(state, sv, here_minutes, std::move(set_here), parent);
+    form.exec();
+}
+
+} // namespace horavia

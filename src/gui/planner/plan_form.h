@@ -1,0 +1,79 @@
+#pragma once
+// The Plan dialog: the hours of the displayed day at the home city beside the
+// same moments at the There city and any cities ticked in its list, coloured
+// working, waking or night; the hours where all are working in words; the
+// chosen hour as a line to copy. Clicking an hour sets the Here clock to it.
+//
+// Everything shown is computed by the core planner (timecalc/planner.h); the
+// dialog reads the state and writes nothing into it.
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/app_state.h"
+#include "platform/services.h"
+#include "timecalc/planner.h"
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace horavia {
+
+class plan_city_list;
+class plan_grid;
+
+class plan_form : public QDialog {
+    Q_OBJECT
+
+public:
+    // `here_minutes` is the Here clock's time, the hour first chosen;
+    // `set_here` sets the Here clock to minutes after midnight.
+    plan_form(const app_state& state, const services& sv, std::int32_t here_minutes,
+              std::function<void(std::int32_t)> set_here, QWidget* parent = nullptr);
+
+    // Handlers that tests drive directly, each as its event runs it.
+    void plan_grid_hour_clicked(int row);
+    void copy_button_click();
+
+    const day_plan& plan() const { return plan_; }
+    plan_city_list* city_list() { return cities_; }
+    plan_grid* grid() { return grid_; }
+
+private:
+    void build_layout();
+    void wire_events();
+    void replan();
+    void show_chosen();
+
+    const app_state& state_;
+    const services& sv_;
+    std::function<void(std::int32_t)> set_here_;
+    civil_date date_;
+    std::int32_t here_minutes_;
+    day_plan plan_;
+    std::vector<std::string> names_;
+
+    // Controls, named as their objectName.
+    QLabel* date_label_ = nullptr;
+    plan_grid* grid_ = nullptr;
+    plan_city_list* cities_ = nullptr;
+    QSpinBox* work_from_spin_ = nullptr;
+    QSpinBox* work_to_spin_ = nullptr;
+    QLabel* overlap_label_ = nullptr;
+    QLabel* hour_label_ = nullptr;
+    QPushButton* copy_button_ = nullptr;
+    QPushButton* close_button_ = nullptr;
+};
+
+// The main window's Plan command: a dialog for this one opening, shown
+// modally and released when it has closed.
+void run_plan_dialog(const app_state& state, const services& sv, std::int32_t here_minutes,
+                     std::function<void(std::int32_t)> set_here, QWidget* parent);
+
+} // namespace horavia
