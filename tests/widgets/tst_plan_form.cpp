@@ -1,0 +1,202 @@
+// The Plan dialog over the real main window: its strips of hours and their
+// colours, the hours where all are working in words, ticking a city and
+// changing the working hours, clicking an hour onto the Here clock, copying
+// it, opening it with Ctrl+P, and its size following the font.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "gui/main_window/main_form.h"
+#include "gui/planner/plan_city_list.h"
+#include "gui/planner/plan_form.h"
+#include "gui/planner/plan_grid.h"
+#include "support/form_driver.h"
+
+using namespace horavia;
+using horavia::testing::form_driver;
+
+namespace {
+
+// The cities of tests/data/convert.
+constexpr std::int32_t london = 0;
+constexpr std::int32_t tokyo = 1;
+constexpr std::int32_t new_york = 5;
+
+} // namespace
+
+class tst_plan_form : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<form_driver> d;
+    std::unique_ptr<plan_form> plan;
+
+    // The main window on Wednesday 10 March 2027 at 14:05 with London at home
+    // and New York as the There city, under the fixed rule: both on standard
+    // time, five hours apart.
+    void start() {
+        d->world.clock.time = {2027, 3, 10, 14, 5, 30};
+        d->world.locale.hrs24 = true;
+        QVERIFY(d->start());
+        d->state.sel.home_city_ind = london;
+        d->state.sel.curr_city_ind = new_york;
+    }
+    void open_plan() {
+        plan = std::make_unique<plan_form>(d->state, d->world.sv, d->form().here_clock().read_minutes(true),
+                                           [this](std::int32_t m) { d->form().set_here_minutes(m); });
+        plan->show();
+        QVERIFY(QTest::qWaitForWindowExposed(plan.get()));
+    }
+    QTableWidgetItem* cell(int city, int hour) { return plan->grid()->item(city, hour); }
+    QString label(const char* name) { return plan->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QSpinBox* spin(const char* name) { return plan->findChild<QSpinBox*>(QString::fromLatin1(name)); }
+    void click_hour(int hour) {
+        plan_grid* g = plan->grid();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, hour)).center());
+    }
+
+private slots:
+    void init() { d = std::make_unique<form_driver>("convert"); }
+    void cleanup() {
+        plan.reset();
+        d.reset();
+    }
+
+    void strips_of_hours_coloured_by_kind() {
+        start();
+        open_plan();
+        plan_grid* g = plan->grid();
+        QCOMPARE(g->rowCount(), 2);
+        QCOMPARE(g->columnCount(), 24);
+        QCOMPARE(g->verticalHeaderItem(0)->text(), QStringLiteral("London"));
+        QCOMPARE(g->verticalHeaderItem(1)->text(), QStringLiteral("New York"));
+        struct expected {
+            int city, hour;
+            const char* text;
+            hour_kind kind;
+            const char* spoken;
+        };
+        const expected cells[] = {
+            {0, 3, "03:00", hour_kind::night, "London, 03:00, night"},
+            {0, 7, "07:00", hour_kind::waking, "London, 07:00, waking"},
+            {0, 9, "09:00", hour_kind::working, "London, 09:00, working"},
+            {1, 0, "19:00", hour_kind::waking, "New York, 19:00 (-1), waking"},
+            {1, 13, "08:00", hour_kind::working, "New York, 08:00, working"},
+            {1, 23, "18:00", hour_kind::waking, "New York, 18:00, waking"},
+        };
+        for (const expected& e : cells) {
+            QTableWidgetItem* i = cell(e.city, e.hour);
+            QCOMPARE(i->text(), QString::fromLatin1(e.text));
+            QCOMPARE(i->background().color(), plan_grid::kind_colour(e.kind));
+            QCOMPARE(i->data(Qt::AccessibleTextRole).toString(), QString::fromLatin1(e.spoken));
+        }
+        QVERIFY(plan_grid::kind_colour(hour_kind::working) != plan_grid::kind_colour(hour_kind::waking));
+        QVERIFY(plan_grid::kind_colour(hour_kind::waking) != plan_grid::kind_colour(hour_kind::night));
+    }
+
+    void overlap_in_words_and_the_clocks_hour_chosen() {
+        start();
+        open_plan();
+        QCOMPARE(label("PlanOverlapLabel"),
+                 QStringLiteral("All working: 13:00\u201318:00 London = 08:00\u201313:00 New York"));
+        QCOMPARE(label("PlanDateLabel"), QStringLiteral("Wed 10 Mar 2027 at London, fixed daylight saving"));
+        QCOMPARE(plan->grid()->chosen(), std::optional<std::size_t>(14)); // the Here clock shows 14:05
+        QCOMPARE(label("PlanHourLabel"), QStringLiteral("14:00 London = 09:00 New York, Wed 10 Mar 2027"));
+    }
+
+    void ticking_a_city_adds_its_strip() {
+        start();
+        open_plan();
+        plan->city_list()->set_ticked(tokyo, true);
+        QCOMPARE(plan->grid()->rowCount(), 3);
+        QCOMPARE(plan->grid()->verticalHeaderItem(2)->text(), QStringLiteral("Tokyo"));
+        QCOMPARE(cell(2, 0)->text(), QStringLiteral("09:00"));
+        QVERIFY2(
+            label("PlanOverlapLabel").startsWith(QStringLiteral("No hour when all are working; the best: ")),
+            qPrintable(label("PlanOverlapLabel")));
+        plan->city_list()->set_ticked(tokyo, false);
+        QCOMPARE(plan->grid()->rowCount(), 2);
+        // The home and the There city cannot be unticked.
+        plan->city_list()->set_ticked(new_york, false);
+        QCOMPARE(plan->grid()->rowCount(), 2);
+    }
+
+    void working_hours_change_the_colours_and_the_answer() {
+        start();
+        open_plan();
+        spin("PlanWorkFromSpin")->setValue(9);
+        spin("PlanWorkToSpin")->setValue(17);
+        QCOMPARE(cell(0, 8)->background().color(), plan_grid::kind_colour(hour_kind::waking));
+        QCOMPARE(label("PlanOverlapLabel"),
+                 QStringLiteral("All working: 14:00\u201317:00 London = 09:00\u201312:00 New York"));
+        // The end cannot come before the start: it moves on with it.
+        spin("PlanWorkFromSpin")->setValue(20);
+        QCOMPARE(spin("PlanWorkToSpin")->value(), 21);
+        QCOMPARE(label("PlanOverlapLabel").left(28), QStringLiteral("No hour when all are working"));
+    }
+
+    void clicking_an_hour_sets_the_here_clock_and_copy_takes_it() {
+        start();
+        open_plan();
+        click_hour(16);
+        QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("16"));
+        QCOMPARE(d->text("HereMinsEdit"), QStringLiteral("00"));
+        QCOMPARE(d->text("ThereHrsEdit"), QStringLiteral("11"));
+        QCOMPARE(plan->grid()->chosen(), std::optional<std::size_t>(16));
+        QCOMPARE(label("PlanHourLabel"), QStringLiteral("16:00 London = 11:00 New York, Wed 10 Mar 2027"));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("PlanCopyButton")), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("16:00 London = 11:00 New York, Wed 10 Mar 2027"));
+    }
+
+    void ctrl_p_opens_it_from_the_main_window() {
+        start();
+        bool seen = false;
+        int strips = 0;
+        QTimer::singleShot(50, [&] {
+            if (auto* form = qobject_cast<plan_form*>(QApplication::activeModalWidget())) {
+                seen = true;
+                strips = form->grid()->rowCount();
+                form->reject();
+            }
+        });
+        QTest::keyClick(d->edit("HereHrsEdit"), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(seen);
+        QCOMPARE(strips, 2);
+        QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("14")); // closing it changes nothing
+    }
+
+    void its_cells_grow_with_the_font() {
+        start();
+        const QFont before = QApplication::font();
+        QFont small = before;
+        small.setPointSize(8);
+        QApplication::setFont(small);
+        open_plan();
+        const int narrow = plan->grid()->columnWidth(0);
+        const int narrow_dialog = plan->width();
+        plan.reset();
+        QFont big = before;
+        big.setPointSize(16);
+        QApplication::setFont(big);
+        open_plan();
+        const int wide = plan->grid()->columnWidth(0);
+        const int wide_dialog = plan->width();
+        QApplication::setFont(before);
+        QVERIFY2(wide > narrow * 3 / 2, qPrintable(QStringLiteral("%1 -> %2").arg(narrow).arg(wide)));
+        QVERIFY(wide_dialog > narrow_dialog);
+    }
+};
+
+QTEST_MAIN(tst_plan_form)
+#include "tst_plan_form.moc"
