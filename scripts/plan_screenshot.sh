@@ -3,7 +3,9 @@
 # window), ticks nothing, and saves a screenshot of the dialog, so a person can
 # look at it. Needs: xvfb, xdotool, imagemagick.
 # Usage: scripts/plan_screenshot.sh [APP_DIR] [OUT.png] [X Y]
-# X Y is the map point the pointer rests on, which picks the There city.
+# X Y is the map point the pointer rests on, which picks the There city. With
+# TICK=NAME it also ticks that city in the dialog's list (typed into the list,
+# then Space).
 set -euo pipefail
 app_dir=${1:-build/release/app}
 out=${2:-/tmp/horavia-plan.png}
@@ -28,5 +30,13 @@ xdotool key ctrl+p
 plan=$(xdotool search --sync --onlyvisible --name '^Plan a Meeting' | head -n 1)
 sleep "${SETTLE:-0.8}"
 eval "$(xdotool getwindowgeometry --shell "$plan")"
+if [ -n "${TICK:-}" ]; then
+    # The list sits at the left under the hours: a click in it gives it the focus.
+    xdotool mousemove $(( X + 60 )) $(( Y + HEIGHT - 30 )) click 1
+    xdotool type --delay 50 "$TICK"
+    xdotool key space
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$plan")"
+fi
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out"
 echo "screenshot: $out (${WIDTH}x${HEIGHT})"

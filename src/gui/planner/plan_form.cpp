@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +68,20 @@ plan_form::plan_form(const app_state& state, const services& sv, std::int32_t he
     if (const QScreen* s = screen())
         want = want.boundedTo(s->availableGeometry().size() * 19 / 20);
     resize(want);
+    fit_width();
+}
+
+// Widens the dialog by what the hours still lack, as far as the screen allows.
+void plan_form::fit_width() {
+    layout()->activate();
+    const int missing = grid_->horizontalHeader()->length() - grid_->viewport()->width();
+    if (missing <= 0)
+        return;
+    int width = this->width() + missing;
+    if (const QScreen* s = screen())
+        width = std::min(width, s->availableGeometry().width() * 19 / 20);
+    if (width > this->width())
+        resize(width, height());
 }
 
 void plan_form::build_layout() {
@@ -173,6 +188,8 @@ void plan_form::replan() {
             grid_->set_chosen(plan_row_at(plan_, here_minutes_));
         overlap_label_->setText(to_qstring(plan_summary_text(plan_, names_, hrs24)));
         show_chosen();
+        if (isVisible())
+            fit_width();
     });
 }
 

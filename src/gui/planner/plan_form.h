@@ -50,6 +50,7 @@ private:
     void wire_events();
     void replan();
     void show_chosen();
+    void fit_width();
 
     const app_state& state_;
     const services& sv_;

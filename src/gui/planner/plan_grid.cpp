@@ -62,7 +62,7 @@ public:
             painter->save();
             painter->setFont(mark_font(option.font));
             painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-            painter->drawText(option.rect.adjusted(0, 0, -2, 0), Qt::AlignTop | Qt::AlignRight, mark);
+            painter->drawText(option.rect.adjusted(0, 0, -3, 0), Qt::AlignTop | Qt::AlignRight, mark);
             painter->restore();
         }
         if (chosen) {
@@ -157,7 +157,7 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
     }
     const int mark = QFontMetrics(mark_font(font())).horizontalAdvance(QStringLiteral("+1"));
     for (int r = 0; r < columnCount(); ++r)
-        setColumnWidth(r, widest + mark + 6);
+        setColumnWidth(r, widest + mark + 8);
     set_chosen(chosen_);
     fit_height();
     updateGeometry();

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts Horavia in a real X window on a private session bus with the
+# accessibility bus, opens the Plan dialog with Ctrl+P, and reads every hour
+# cell through AT-SPI.
+# Usage: plan_cells_test.sh APP_DIR   (the built program with its data beside it)
+set -euo pipefail
+app_dir=$1
+shift
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || { echo "$tool missing: skipped"; exit 77; }
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || { echo "python3-gi with Atspi missing: skipped"; exit 77; }
+
+source "$here/../../scripts/xvfb_session.sh"
+xvfb_session_start
+
+work=$XDG_RUNTIME_DIR/app
+mkdir -p "$work"
+cp "$app_dir"/horavia "$app_dir"/*.dat "$work"/
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+xvfb_session_pids+=("$(echo "$bus" | sed -n 2p)")
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
+xvfb_session_pids+=($!)
+sleep 0.3
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/horavia" >/dev/null 2>&1 &
+xvfb_session_pids+=($!)
+win=$(xdotool search --sync --onlyvisible --name '^Horavia' | head -n 1)
+sleep 0.3
+xdotool windowfocus "$win" 2>/dev/null || true
+# The pointer over Asia makes a city there the There city, so the dialog has two strips.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove $(( X + 4 + 300 )) $(( Y + HEIGHT - 351 + 56 + 150 ))
+sleep 0.3
+# A modal box opened by an AT-SPI action would hold the client: the keys open it.
+xdotool key --window "$win" ctrl+p
+xdotool search --sync --onlyvisible --name '^Plan a Meeting' >/dev/null
+/usr/bin/python3 "$here/read_plan_cells.py" "$@"
