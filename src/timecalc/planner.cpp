@@ -228,17 +228,21 @@ const std::vector<plan_cell>& cells_after(const day_plan& plan, const row_span& 
 std::optional<std::size_t> plan_row_at(const day_plan& plan, std::int32_t minutes) {
     if (minutes < 0 || minutes >= 1440)
         return std::nullopt;
-    std::optional<std::size_t> last_before;
+    std::optional<std::size_t> after_gap;
     for (std::size_t r = 0; r < plan.rows.size(); ++r) {
         const plan_cell& c = plan.rows[r].cells.front();
-        if (c.day_shift != 0 || c.minutes > minutes)
+        if (c.day_shift != 0)
             continue;
+        if (c.minutes > minutes) {
+            // A time the clocks skip moves forward by the gap, as the clocks read it.
+            if (!after_gap)
+                after_gap = r;
+            continue;
+        }
         if (minutes < c.minutes + 60)
             return r;
-        last_before = r;
     }
-    // A time the clocks skip lies in the hour before the gap.
-    return last_before;
+    return after_gap;
 }
 
 } // namespace horavia

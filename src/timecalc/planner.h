@@ -112,8 +112,9 @@ day_plan plan_day(const plan_request& request);
 // The cells at the end of a span: those of the row after it, or the day's ends.
 const std::vector<plan_cell>& cells_after(const day_plan& plan, const row_span& span);
 
-// The row holding the first city's local time `minutes` on the planned day
-// (the earlier of a repeated hour); none outside 0..1439.
+// The row holding the first city's local time `minutes` on the planned day:
+// the earlier of a repeated hour, the hour after the gap for a skipped time;
+// none outside 0..1439.
 std::optional<std::size_t> plan_row_at(const day_plan& plan, std::int32_t minutes);
 
 } // namespace horavia

@@ -351,7 +351,8 @@ TEST(plan_row_at, finds_the_clocks_hour) {
     EXPECT_EQ(plan_row_at(back, 1439), 24u);
     EXPECT_EQ(plan_row_at(back, 1440), std::nullopt);
     const day_plan forward = plan_day(request_for({london}, {2026, 3, 29}, true));
-    EXPECT_EQ(plan_row_at(forward, 90), 0u); // skipped: the hour before the gap
+    EXPECT_EQ(plan_row_at(forward, 30), 0u);
+    EXPECT_EQ(plan_row_at(forward, 90), 1u); // skipped: moved forward by the gap, to 02:30
     EXPECT_EQ(plan_row_at(forward, 150), 1u);
 }
 
