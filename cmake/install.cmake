@@ -24,7 +24,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.horavia.Horavia.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.horavia.Horavia.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/desktop/horavia.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man page names the version that project() gives.
+configure_file(${PROJECT_SOURCE_DIR}/desktop/horavia.1 ${PROJECT_BINARY_DIR}/desktop/horavia.1 @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/horavia.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The icon that the desktop entry names, in the sizes it was rendered at.
 foreach(size 16 22 24 32 48 64 128 256)

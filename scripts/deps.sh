@@ -1,17 +1,44 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Horavia needs to build and run, when any is missing;
-# with the argument "test" also what the tests need.
+# with the argument "test" also what the tests need, with "package" also what
+# building the Debian package needs (both may be given).
+#   deps.sh --list build|run    prints one group, one package a line, and installs nothing
+# debian/control mirrors the groups: Build-Depends is "build", Depends adds "run"
+# to the libraries found by linking (a test holds them equal).
 set -euo pipefail
 
-# locales-all: the locale tests need German and US English locales, which a bare system lacks.
-packages=(g++ cmake make libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-liberation2 tzdata
-          locales-all)
+build=(g++ cmake make qt6-base-dev libgl-dev)
+# What the program needs at run time beyond the libraries it links: the fonts
+# metric-compatible with those its layout names, the zone files that exact
+# daylight saving reads, and Qt's platform plugins, without which no window opens.
+run=(fonts-liberation2 tzdata qt6-qpa-plugins)
+# The unit tests; locales-all because the locale tests need German and US
+# English locales, which a bare system lacks.
+unit=(libgtest-dev libgmock-dev locales-all)
 # The whole-program tests: a real X window, the accessibility bus, the install checks;
 # python3-pil for the data generator's marker test, gcovr to read the coverage build.
-if [ "${1:-}" = test ]; then
-    packages+=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream
-               clang-format libbenchmark-dev libx11-dev libxdamage-dev python3-pil gcovr)
+whole=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream
+       clang-format libbenchmark-dev libx11-dev libxdamage-dev python3-pil gcovr)
+# dpkg-buildpackage and the check of what it builds.
+package=(build-essential dpkg-dev debhelper fakeroot lintian)
+
+if [ "${1:-}" = --list ]; then
+    case "${2:-}" in
+        build) printf '%s\n' "${build[@]}" ;;
+        run) printf '%s\n' "${run[@]}" ;;
+        *) echo "usage: deps.sh --list build|run" >&2; exit 2 ;;
+    esac
+    exit 0
 fi
+
+packages=("${build[@]}" "${run[@]}" "${unit[@]}")
+for group in "$@"; do
+    case "$group" in
+        test) packages+=("${whole[@]}") ;;
+        package) packages+=("${package[@]}") ;;
+        *) echo "deps.sh: unknown group '$group' (test, package)" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

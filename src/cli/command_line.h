@@ -8,7 +8,8 @@
 
 namespace horavia {
 
-inline constexpr const char* program_version = "1.02";
+// The project version that CMake's project() names; the man page takes it from there too.
+inline constexpr const char* program_version = HORAVIA_VERSION;
 
 // What `horavia --convert ...` asks for, as typed (UTF-8). Checking the time,
 // the date and the cities needs the data, so it is left to run_convert.

@@ -167,7 +167,7 @@ TEST(plan_parse, collects_every_to_in_order_and_the_options) {
 TEST(command_line_texts, help_names_both_options_and_the_version_names_the_program) {
     EXPECT_NE(help_text().find("--help"), std::string::npos);
     EXPECT_NE(help_text().find("--version"), std::string::npos);
-    EXPECT_EQ(version_text().rfind("horavia 1.02\n", 0), 0u);
+    EXPECT_EQ(version_text().rfind(std::string("horavia ") + program_version + "\n", 0), 0u);
     EXPECT_EQ(usage_error_text("unknown option '-x'"),
               "horavia: unknown option '-x'\nTry 'horavia --help' for more information.\n");
 }
