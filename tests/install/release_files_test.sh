@@ -6,7 +6,8 @@
 #  - debian/control's Build-Depends are scripts/deps.sh's build packages, and
 #    its Depends, besides the libraries found by linking, its run packages;
 #  - debian/copyright names each file under shipped/ (its source and licence)
-#    and no file that is not there.
+#    and no file that is not there, and each Debian package version that
+#    shipped/DATA-NOTICE.txt takes data from.
 # Usage: release_files_test.sh SOURCE_DIR PROJECT_VERSION PROGRAM BUILD_DIR
 set -uo pipefail
 src=$1
@@ -57,6 +58,12 @@ agree copyright_names_each_shipped_file "$(cd "$src" && find shipped -type f | L
     "give each file under shipped/ a Files paragraph in debian/copyright with its source and licence"
 for f in $named; do
     [ -e "$src/$f" ] || agree copyright_file_exists "$f exists" "$f is missing"
+done
+# Versions with a Debian revision ("2.3.7-6", "2026f-0+deb12u1"), so that the
+# copyright file follows when the data is rebuilt from newer packages.
+for v in $(grep -oE '[0-9][0-9A-Za-z.+~]*-[0-9][0-9A-Za-z.+~]*' "$src/shipped/DATA-NOTICE.txt" | sort -u); do
+    grep -qF -- "$v" "$src/debian/copyright" ||
+        agree copyright_names_data_notice_version "$v in debian/copyright" "$v only in shipped/DATA-NOTICE.txt"
 done
 
 [ $failed -eq 0 ] && echo "release files agree"
