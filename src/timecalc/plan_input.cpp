@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "timecalc/typed_time.h"
+
 namespace horavia {
 
 namespace {
@@ -49,10 +51,11 @@ std::optional<civil_date> parse_plan_date(const std::string& text, int default_y
     const std::vector<std::string_view> parts = split(text, '-');
     std::optional<int> year, month, day;
     if (parts.size() == 2) {
-        day = digits(parts[0], 1, 2);
-        month = digits(parts[1], 1, 2);
-        year = default_year;
-    } else if (parts.size() == 3 && parts[0].size() == 4) {
+        // As --convert reads it, with the century rule on top for a plan's real dates.
+        const std::optional<civil_date> d = parse_day_month(text, default_year);
+        return d && is_real_date(*d) ? d : std::nullopt;
+    }
+    if (parts.size() == 3 && parts[0].size() == 4) {
         year = digits(parts[0], 4, 4);
         month = digits(parts[1], 1, 2);
         day = digits(parts[2], 1, 2);

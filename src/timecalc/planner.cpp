@@ -28,15 +28,12 @@ std::int64_t days_of(const civil_date& d) {
     return days_from_civil(d.year, d.month, d.day);
 }
 
-// The fixed window of the date's own year decides, not the year the program started in.
-bool fixed_dst(const plan_zone& zone, const civil_date& d) {
-    const dst_window w = dst_window_of_year(d.year);
-    return dst_applies(zone.dst_rule, date_number(d), w.start, w.end);
-}
-
-// Minutes; UTC = local time + bias.
-std::int64_t fixed_bias(const plan_zone& zone, bool dst) {
-    return static_cast<std::int64_t>(zone.offset) * 6 - (dst ? 60 : 0);
+// The fixed rule with the window of the date's own year, not the year the program started in.
+bias_result fixed_bias(const plan_zone& zone, const civil_date& d) {
+    zone_rec z;
+    z.offset = zone.offset;
+    z.dst_rule = zone.dst_rule;
+    return zone_bias(z, d, dst_window_of_year(d.year));
 }
 
 bool is_exact(const plan_request& request, const plan_zone& zone) {
@@ -58,8 +55,8 @@ local_moment exact_at(const plan_request& request, const plan_zone& zone, std::i
 local_moment fixed_at(const plan_zone& zone, std::int64_t utc, std::int64_t reference) {
     const std::int64_t standard_local =
         reference - static_cast<std::int64_t>(zone.offset) * 6 * seconds_per_minute;
-    const bool dst = fixed_dst(zone, civil_date_of_days(floor_div(standard_local, seconds_per_day)));
-    return {utc - fixed_bias(zone, dst) * seconds_per_minute, dst};
+    const bias_result b = fixed_bias(zone, civil_date_of_days(floor_div(standard_local, seconds_per_day)));
+    return {utc - static_cast<std::int64_t>(b.bias) * seconds_per_minute, b.dst};
 }
 
 hour_kind kind_of(const civil_date& date, std::int32_t minutes, const day_span& working) {
@@ -202,8 +199,9 @@ day_plan plan_day(const plan_request& request) {
         // One bias for the whole day, as the Here clock keeps it; the other
         // cities' dates come from the standard offsets alone, as the There
         // clock finds its date.
-        const bool dst = fixed_dst(first, request.date);
-        const std::int64_t bias = fixed_bias(first, dst) * seconds_per_minute;
+        const bias_result b = fixed_bias(first, request.date);
+        const bool dst = b.dst;
+        const std::int64_t bias = static_cast<std::int64_t>(b.bias) * seconds_per_minute;
         const std::int64_t standard = static_cast<std::int64_t>(first.offset) * 6 * seconds_per_minute;
         for (std::int64_t local = midnight; local <= midnight + seconds_per_day; local += seconds_per_hour) {
             std::vector<plan_cell> cells =
