@@ -40,6 +40,10 @@ struct clock_state {
     bool hrs24_mode = false;
     std::string title_text; // the last clock time written, for the title
     clock_labels labels;
+    // The instant the clocks show (map/day_night.h), in UTC minutes since
+    // 1970, which the map's day and night are shaded for. Kept only while
+    // that option is on; none before its first pass.
+    std::optional<std::int64_t> shown_utc_minutes;
 };
 
 // Which cities are home and current, and where the pointer was.
@@ -61,6 +65,9 @@ struct settings_state {
     // (see timecalc/exact_dst.h); off, every zone keeps the fixed rule.
     bool exact_dst = false;
     bool exact_dst_stored = false; // the settings file holds the key: keep writing it
+    // The map shows night darker for the moment the clocks show (map/day_night.h).
+    bool day_night = false;
+    bool day_night_stored = false; // the settings file holds the key: keep writing it
 };
 
 // The clock and date entry controls between events.

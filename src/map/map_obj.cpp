@@ -129,6 +129,12 @@ void map_obj::draw_lock_indicator(bool locked) {
     // Halves go to the even neighbour, as the layout was measured with.
     const int x = static_cast<int>(std::nearbyint(size_.width * 0.55)) - ts.width / 2;
     const int y = size_.height - static_cast<int>(std::nearbyint(ts.height * 1.5));
+    // The hidden word is a box of the sea's colour, which shows on a night
+    // sea: there the shaded picture itself hides it.
+    if (!locked && state_.settings.day_night) {
+        surface_.restore_backdrop(x, y, x + ts.width, y + ts.height);
+        return;
+    }
     surface_.text_out(x, y, lock_text);
 }
 

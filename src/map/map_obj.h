@@ -49,6 +49,8 @@ public:
     // backdrop), and draws the home marker again where the wipe cut into it;
     // leaves the home city's own marker alone.
     void wipe_location(std::int32_t city_ind);
+    // "Locked" on its box, or the box alone that hides it; with day and night
+    // on the hidden word is the backdrop (the shaded map) under its box.
     void draw_lock_indicator(bool locked);
 
     map_size size() const { return size_; }

@@ -194,6 +194,19 @@ TEST_F(map_obj_test, lock_word_is_centred_on_x_240_near_the_bottom) {
     EXPECT_EQ(surface.calls.at(1), "text 206,255 Locked in aqua on aqua");
 }
 
+// The box that hides the word is the sea's colour, which shows on a night
+// sea: with day and night on the backdrop (the shaded map) hides it instead.
+// The locked word stays as it is.
+TEST_F(map_obj_test, with_day_and_night_the_hidden_word_is_the_backdrop_under_its_box) {
+    state.settings.day_night = true;
+    surface.extent = {68, 24};
+    map.draw_lock_indicator(false);
+    map.draw_lock_indicator(true);
+    const std::vector<std::string> expected = {"restore 206,255,274,279",
+                                               "text 206,255 Locked in navy on aqua"};
+    EXPECT_EQ(surface.calls, expected);
+}
+
 TEST_F(map_obj_test, lock_word_height_rounds_halves_to_even) {
     surface.extent = {69, 25}; // 25 * 1.5 = 37.5 -> 38; 69 div 2 = 34
     map.draw_lock_indicator(true);

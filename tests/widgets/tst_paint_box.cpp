@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "gui/widgets/paint_box.h"
+#include "gui/widgets/qt_canvas.h"
 #include "platform/canvas.h"
 #include "support/paint_log.h"
 
@@ -184,6 +185,40 @@ private slots:
         const QImage drawn = box_->surface().copy();
         box_->surface_canvas().restore_backdrop(7, 7, 13, 13);
         QCOMPARE(box_->surface(), drawn);
+    }
+
+    // On a screen scaled by 2 a logical pixel is four of the surface's: the
+    // picture put back under a marker is the kept one, pixel for pixel, and
+    // the marker's outline never strays past the box a wipe puts back.
+    void restoring_puts_back_the_laid_down_picture_exactly_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("scale 1") << qreal(1);
+        QTest::newRow("scale 2") << qreal(2);
+    }
+    void restoring_puts_back_the_laid_down_picture_exactly() {
+        QFETCH(qreal, ratio);
+        const QSize pixels = (QSizeF(40, 30) * ratio).toSize();
+        QImage surface(pixels, QImage::Format_RGB32);
+        surface.setDevicePixelRatio(ratio);
+        surface.fill(background);
+        horavia::qt_canvas canvas(surface, {});
+        canvas.restore_backdrop(0, 0, 40, 30); // nothing kept yet: nothing to put back
+        QCOMPARE(surface.pixel(0, 0), background.rgb());
+        QImage picture(pixels, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 3, y * 5, (x + y) % 256));
+        }
+        picture.setDevicePixelRatio(ratio);
+        canvas.draw_picture_as_is(picture);
+        QCOMPARE(surface, picture);
+        canvas.keep_as_backdrop();
+        draw_marker(canvas, 10, 10, colour_white, colour_black);
+        draw_marker(canvas, 38, 28, colour_white, colour_black); // partly off the surface
+        QVERIFY(surface != picture);
+        canvas.restore_backdrop(7, 7, 13, 13);
+        canvas.restore_backdrop(35, 25, 41, 31);
+        QCOMPARE(surface, picture);
     }
 
     void a_full_paint_runs_the_handler_and_replaces_what_was_drawn_straight() {

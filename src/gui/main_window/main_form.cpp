@@ -31,6 +31,7 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_update_events();
     wire_map_events();
     wire_commands();
+    wire_day_night();
     wire_entry_events();
     wire_focus_events();
     wire_city_commands();

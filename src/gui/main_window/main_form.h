@@ -10,6 +10,7 @@
 //   main_update.cpp         the update cycle and the clock timer
 //   main_map_events.cpp     pointer, click and paint of the map
 //   main_commands.cpp       hints, help and close
+//   main_day_night.cpp      day and night on the map
 //   main_entry.cpp          typing and stepping in the clock and date edits, keys
 //   main_focus.cpp          the active clock, the focus that follows the pointer,
 //                           pressing and releasing the panels' buttons
@@ -29,6 +30,7 @@
 
 #include "data/app_state.h"
 #include "gui/main_window/clock_panel.h"
+#include "map/day_night.h"
 #include "map/map_obj.h"
 #include "platform/services.h"
 
@@ -76,6 +78,7 @@ public:
     int clock_timer_interval() const { return clock_timer_.interval(); }
     void hints_itm_click();
     void exact_dst_itm_click();
+    void day_night_itm_click();
     void index_itm_click();
     void plan_itm_click();
     void set_here_minutes(std::int32_t minutes);
@@ -140,6 +143,12 @@ private:
     void start_exact_dst();
     bool hints_filter() const;
 
+    // Day and night on the map (main_day_night.cpp).
+    void wire_day_night();
+    void follow_shown_moment(std::int32_t t);
+    void draw_day_night_picture();
+    void drop_day_night_pictures();
+
     // City commands of the right-button menu (main_city_commands.cpp).
     void wire_city_commands();
     bool city_shortcut_filter(const QKeyEvent* event) const;
@@ -203,6 +212,12 @@ private:
 
     std::unique_ptr<map_obj> map_obj_;
     std::optional<QImage> world_bitmap_;
+    // With day and night on: the map picture at the surface's pixels, the
+    // shading over it, and that picture shaded for the instant shaded_for_.
+    QImage day_picture_;
+    std::unique_ptr<day_night_shading> shading_;
+    QImage night_picture_;
+    std::optional<std::int64_t> shaded_for_;
     help_viewer* help_ = nullptr;
 
     // Controls; each one's objectName is its name in the layout (MapPanel, HereHrsEdit, ...).
@@ -222,6 +237,7 @@ private:
     QAction* hints_itm_ = nullptr;
     QAction* exact_dst_itm_ = nullptr;
     QAction* plan_itm_ = nullptr;
+    QAction* day_night_itm_ = nullptr;
     QAction* index_itm_ = nullptr;
     QAction* about_itm_ = nullptr;
     QMenu* map_popup_menu_ = nullptr;

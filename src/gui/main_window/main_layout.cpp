@@ -88,6 +88,9 @@ void main_form::build_menus() {
     exact_dst_itm_ = menu_item(options, "ExactDstItm", QStringLiteral("Exact &Daylight Saving"));
     exact_dst_itm_->setCheckable(true);
     exact_dst_itm_->setToolTip(QStringLiteral("Daylight saving from the system's time-zone database"));
+    day_night_itm_ = menu_item(options, "DayNightItm", QStringLiteral("Day and &Night"));
+    day_night_itm_->setCheckable(true);
+    day_night_itm_->setToolTip(QStringLiteral("Show where the sun is down at the time the clocks show"));
     options->addSeparator();
     plan_itm_ = menu_item(options, "PlanItm", QStringLiteral("&Plan a Meeting..."));
     plan_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

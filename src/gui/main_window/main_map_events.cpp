@@ -35,7 +35,9 @@ void main_form::map_paint_box_click() {
 }
 
 void main_form::map_paint_box_paint() {
-    if (world_bitmap_)
+    if (state_.settings.day_night)
+        draw_day_night_picture();
+    else if (world_bitmap_)
         map_paint_box_->draw_picture_stretched(*world_bitmap_);
     // Whatever the map shows by now (the picture, or the bare background) is
     // what a wiped marker gives back: draw anything that belongs to the map

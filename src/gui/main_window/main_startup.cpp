@@ -103,6 +103,9 @@ void main_form::load_settings() {
     state_.settings.exact_dst_stored = !ini.read_string(section, "Exact DST").empty();
     state_.settings.exact_dst = ini.read_bool(section, "Exact DST", false);
     exact_dst_itm_->setChecked(state_.settings.exact_dst);
+    state_.settings.day_night_stored = !ini.read_string(section, "Day and Night").empty();
+    state_.settings.day_night = ini.read_bool(section, "Day and Night", false);
+    day_night_itm_->setChecked(state_.settings.day_night);
     // A settings file from another city list may name cities that are not there.
     bring_indices_into_table(state_);
 }
@@ -123,6 +126,8 @@ void main_form::save_settings() {
     // A settings file of a user who never turned the option on keeps its five keys.
     if (state_.settings.exact_dst || state_.settings.exact_dst_stored)
         values.emplace_back("Exact DST", flag(state_.settings.exact_dst));
+    if (state_.settings.day_night || state_.settings.day_night_stored)
+        values.emplace_back("Day and Night", flag(state_.settings.day_night));
     ini_file ini(settings_file_path(state_));
     ini.write_values(section, values);
 }

@@ -72,6 +72,8 @@ void main_form::update_time(map_point point) {
     const clock_value v =
         shift_time(t, state_.clocks.time_diff, state_.clocks.here_active, state_.clocks.hrs24_mode);
     set_time_display(v.hours, v.minutes, v.am, !state_.clocks.here_active);
+    if (state_.settings.day_night)
+        follow_shown_moment(t);
 }
 
 // Copies what the computation wants shown onto the labels, touching a label only when it differs.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <cstring>
 #include <utility>
 
 #include "gui/services/text_qt.h"
@@ -14,6 +15,18 @@ namespace {
 
 QColor to_qcolor(rgb c) {
     return {c.r, c.g, c.b};
+}
+
+// Copies the pixels of `pixels` (in image pixels, clipped to both) from one
+// image to another of the same format, exactly.
+void copy_pixels(QImage& to, const QImage& from, const QRect& pixels) {
+    const QRect r = pixels & to.rect() & from.rect();
+    if (r.isEmpty())
+        return;
+    const int depth = to.depth() / 8;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(to.scanLine(y) + r.left() * depth, from.constScanLine(y) + r.left() * depth,
+                    static_cast<std::size_t>(r.width()) * depth);
 }
 
 } // namespace
@@ -37,8 +50,14 @@ void qt_canvas::ellipse(int left, int top, int right, int bottom) {
     painter.setPen(QPen(pen_, 1, Qt::SolidLine));
     painter.setBrush(brush_);
     // Qt's outline covers its rectangle's right and bottom edges too, so the
-    // rectangle is one pixel smaller to leave right and bottom out.
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    // rectangle is one pixel smaller to leave right and bottom out. On a
+    // scaled surface the outline is centred on the rectangle's edges and
+    // would spill half a pixel up and to the left, past what a wipe puts
+    // back: there the rectangle moves by that half pixel into the box.
+    if (surface_.devicePixelRatio() == 1.0)
+        painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    else
+        painter.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
     painter.end();
     if (changed_)
         changed_(QRect(left, top, right - left, bottom - top));
@@ -95,16 +114,28 @@ void qt_canvas::restore_backdrop(int left, int top, int right, int bottom) {
         changed_(area);
 }
 
+void qt_canvas::stretch_onto(QImage& target, const QImage& picture) {
+    if (target.isNull() || picture.isNull())
+        return;
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, target.devicePixelRatio() != 1.0);
+    painter.drawImage(QRect(QPoint(0, 0), target.deviceIndependentSize().toSize()), picture);
+}
+
 void qt_canvas::draw_picture_stretched(const QImage& picture) {
     if (surface_.isNull() || picture.isNull())
         return;
-    const QRect area(QPoint(0, 0), surface_.deviceIndependentSize().toSize());
-    QPainter painter(&surface_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, surface_.devicePixelRatio() != 1.0);
-    painter.drawImage(area, picture);
-    painter.end();
+    stretch_onto(surface_, picture);
     if (changed_)
-        changed_(area);
+        changed_(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
+}
+
+void qt_canvas::draw_picture_as_is(const QImage& picture) {
+    if (surface_.isNull() || picture.isNull())
+        return;
+    copy_pixels(surface_, picture.convertToFormat(surface_.format()), surface_.rect());
+    if (changed_)
+        changed_(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
 }
 
 } // namespace horavia

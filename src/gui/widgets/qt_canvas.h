@@ -35,6 +35,12 @@ public:
 
     // Draws `picture` stretched over the whole surface; a null picture draws nothing.
     void draw_picture_stretched(const QImage& picture);
+    // Draws `picture` stretched over the whole of `target`, as draw_picture_stretched does.
+    static void stretch_onto(QImage& target, const QImage& picture);
+
+    // Lays `picture`, of the surface's own pixel size, over the whole surface
+    // pixel for pixel.
+    void draw_picture_as_is(const QImage& picture);
 
 private:
     QImage& surface_;
