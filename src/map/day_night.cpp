@@ -44,8 +44,8 @@ int clamp_level(double v) {
 
 // Full night keeps about two fifths of the light and a little blue, so that
 // land, sea, coasts and borders stay apart.
-constexpr int night_keep = 102;    // of 256, at full night
-constexpr int night_blue_add = 20; // at full night
+constexpr int night_keep = 120;    // of 256, at full night
+constexpr int night_blue_add = 12; // at full night
 
 struct level_colours {
     std::array<std::uint32_t, night_levels + 1> keep{};
