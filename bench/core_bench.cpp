@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -189,9 +190,9 @@ void snap_to_city_on_pointer_move(benchmark::State& s) {
 }
 BENCHMARK(snap_to_city_on_pointer_move);
 
-// Start-up with exact daylight saving: "zones.tz", the system's database
-// (a walk of /usr/share/zoneinfo) and the 88 shipped names, each zone's file
-// read at its first look-up. Once: a second run finds it all loaded.
+// Start-up with exact daylight saving: "zones.tz" and the 88 shipped names,
+// each zone's file read and checked at its first look-up. Once: a second run
+// finds it all loaded.
 void exact_zones_first_start(benchmark::State& s) {
     testing::fake_world world;
     app_state state = loaded_state(world);
@@ -209,8 +210,10 @@ void exact_zones_resolve_loaded(benchmark::State& s) {
     testing::fake_world world;
     app_state state = loaded_state(world);
     const std::vector<std::string> names = load_zone_names(state.app_dir);
+    const std::shared_ptr<const tz_source> source = system_tz_source();
+    resolve_zone_names(state, source, names); // every file read once
     for (auto _ : s)
-        benchmark::DoNotOptimize(resolve_zone_names(state, system_tz_source(), names));
+        benchmark::DoNotOptimize(resolve_zone_names(state, source, names));
 }
 BENCHMARK(exact_zones_resolve_loaded)->Unit(benchmark::kMicrosecond);
 
