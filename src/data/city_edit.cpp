@@ -36,7 +36,7 @@ std::string name_bytes(const std::string& utf8) {
         const std::string one = utf8.substr(pos, length);
         const std::string byte = utf8_to_cp1252(one);
         if (cp1252_to_utf8(byte) != one)
-            throw city_entry_error("The character '" + one + "' cannot be stored in a city name");
+            throw city_name_error("The character '" + one + "' cannot be stored in a city name");
         bytes += byte;
         pos += length;
     }

@@ -29,6 +29,12 @@ public:
     using app_error::app_error;
 };
 
+// The name's part of it: the user's spelling needs a change, not the rest.
+class city_name_error : public city_entry_error {
+public:
+    using city_entry_error::city_entry_error;
+};
+
 // Adding is refused with msg_max_cities when this holds.
 bool city_table_full(const tables& t);
 
@@ -70,8 +76,9 @@ struct typed_city {
 // order, so a failure leaves the table and the remembered values untouched.
 // x and y are map pixels; `size` is the map area the city file measures them
 // against. Throws convert_error when X or Y is not an integer ("'%s' is not a
-// valid integer value"), city_entry_error for a name character Windows-1252
-// lacks or a position too far off the map for the city file to hold.
+// valid integer value"), city_name_error for a name character Windows-1252
+// lacks, city_entry_error for a position too far off the map for the city
+// file to hold.
 // An index outside the table's capacity stores nothing.
 void store_city_fields(app_state& state, std::int32_t index, const typed_city& typed, map_size size);
 

@@ -1,6 +1,7 @@
 // The city dialog: what it shows for adding and for editing, what OK stores,
 // the errors that store nothing, the full table, and the keys.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,7 +210,7 @@ private slots:
     }
 
     // The dialog closes after OK even then; the error names the text, and no
-    // part of the city is kept.
+    // part of the city is kept. (A name it cannot spell keeps it open: below.)
     void a_value_the_table_cannot_keep_shows_its_error_and_stores_nothing_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("name");
@@ -224,14 +225,6 @@ private slots:
         QTest::newRow("edit, blank after Y")
             << edit << QStringLiteral("Oslo") << QStringLiteral("10") << QStringLiteral("80 ")
             << QStringLiteral("'80 ' is not a valid integer value.");
-        QTest::newRow("add, Greek letter")
-            << add << QStringLiteral("\u0391thens") << QStringLiteral("10") << QStringLiteral("80")
-            << QStringLiteral("The character '\u0391' cannot be stored in a city "
-                              "name.");
-        QTest::newRow("edit, Japanese name")
-            << edit << QStringLiteral("\u6771\u4eac") << QStringLiteral("x") << QStringLiteral("80")
-            << QStringLiteral("The character '\u6771' cannot be stored in a "
-                              "city name.");
         QTest::newRow("add, X beyond the city file")
             << add << QStringLiteral("Oslo") << QStringLiteral("2000000000") << QStringLiteral("80")
             << QStringLiteral(
@@ -259,6 +252,105 @@ private slots:
         QCOMPARE(city(0).country_ind, 2);
         QCOMPARE(city(0).x, 30);
         QCOMPARE(city(3).name, std::string());
+    }
+
+    // A name the table cannot spell is refused, and the dialog stays with
+    // everything typed, the name selected to be typed again; the second OK
+    // stores the whole entry.
+    void a_name_the_table_cannot_spell_keeps_the_dialog_open_with_the_name_selected_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("error");
+        const int add = int(city_dialog_mode::add);
+        const int edit = int(city_dialog_mode::edit);
+        QTest::newRow("add, Polish letters")
+            << add << QStringLiteral("\u0141\u00f3d\u017a") << QStringLiteral("120")
+            << QStringLiteral("The character '\u0141' cannot be stored in a city name.");
+        QTest::newRow("add, Greek letter")
+            << add << QStringLiteral("\u0391thens") << QStringLiteral("10")
+            << QStringLiteral("The character '\u0391' cannot be stored in a city name.");
+        // The name is looked at before the position, so a bad X waits for the next OK.
+        QTest::newRow("edit, Japanese name and a bad X")
+            << edit << QStringLiteral("\u6771\u4eac") << QStringLiteral("x")
+            << QStringLiteral("The character '\u6771' cannot be stored in a city name.");
+    }
+    void a_name_the_table_cannot_spell_keeps_the_dialog_open_with_the_name_selected() {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(QString, x);
+        QFETCH(QString, error);
+        state_.sel.curr_city_ind = 0;
+        open(static_cast<city_dialog_mode>(mode));
+        control<QListWidget>("CountryListBox")->setCurrentRow(4);
+        type_into("CityEdit", name);
+        type_into("XEdit", x);
+        type_into("YEdit", QStringLiteral("80"));
+        QTest::keyClick(control<QLineEdit>("YEdit"), Qt::Key_Return);
+
+        QCOMPARE(errors(), std::vector<std::string>{error.toStdString()});
+        QVERIFY(dialog_->isVisible());
+        auto* city_edit = control<QLineEdit>("CityEdit");
+        QCOMPARE(city_edit->text(), name);
+        QCOMPARE(city_edit->selectedText(), name);
+        QCOMPARE(QApplication::focusWidget(), city_edit);
+        QCOMPARE(text_of("XEdit"), x);
+        QCOMPARE(text_of("CountryValLabel"), QStringLiteral("Country 4"));
+        QCOMPARE(state_.data.city_count, 3);
+        QCOMPARE(city(0).name, std::string("Alpha"));
+        QCOMPARE(city(0).country_ind, 2);
+
+        type_into("CityEdit", QStringLiteral("Lodz"));
+        type_into("XEdit", QStringLiteral("120"));
+        QTest::mouseClick(control<QPushButton>("OKBitBtn"), Qt::LeftButton);
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+        QCOMPARE(errors().size(), std::size_t(1));
+        const city_rec& stored = mode == int(city_dialog_mode::add) ? city(3) : city(0);
+        QCOMPARE(stored.name, std::string("Lodz"));
+        QCOMPARE(stored.country_ind, 4);
+        QCOMPARE(stored.x, 120);
+        QCOMPARE(stored.y, 80);
+    }
+
+    // Editing opens on the city's own country and zone, chosen and scrolled
+    // into view, without counting as a new choice.
+    void edit_mode_shows_the_citys_country_and_zone_chosen_in_view() {
+        for (int i = 6; i < 60; ++i)
+            state_.data.country_names[static_cast<std::size_t>(i)] = "Country " + std::to_string(i);
+        state_.data.country_count = 60;
+        for (int i = 10; i < 60; ++i)
+            state_.data.zone_table[static_cast<std::size_t>(i)] = {"Zone " + std::to_string(i), 0, 2, 0};
+        state_.data.zone_count = 60;
+        add_city({"Far", 47, 52, 10, 10});
+        state_.sel.curr_city_ind = 3;
+        open(city_dialog_mode::edit);
+        for (const auto& [list_name, row] : {std::pair{"CountryListBox", 52}, std::pair{"ZoneListBox", 47}}) {
+            auto* list = control<QListWidget>(list_name);
+            QCOMPARE(list->currentRow(), row);
+            QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(row)});
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))), list_name);
+        }
+        QCOMPARE(text_of("CountryValLabel"), QStringLiteral("Country 52"));
+        QCOMPARE(text_of("ZoneValLabel"), QStringLiteral("Zone 47"));
+
+        QTest::mouseClick(control<QPushButton>("OKBitBtn"), Qt::LeftButton);
+        QCOMPARE(city(3).country_ind, 52);
+        QCOMPARE(city(3).zone_ind, 47);
+    }
+
+    void the_lists_and_edits_have_names_for_a_screen_reader() {
+        open(city_dialog_mode::add);
+        const std::pair<const char*, const char*> names[] = {{"CountryListBox", "Country"},
+                                                             {"ZoneListBox", "Time zone"},
+                                                             {"CityEdit", "City name"},
+                                                             {"XEdit", "X"},
+                                                             {"YEdit", "Y"}};
+        for (const auto& [control_name, name] : names) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control<QWidget>(control_name));
+            QVERIFY(a != nullptr);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(name));
+        }
     }
 
     void a_letter_typed_with_a_separate_accent_is_stored_as_one_byte() {

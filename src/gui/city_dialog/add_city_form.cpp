@@ -76,6 +76,16 @@ void set_value_text(QLabel* label, const QString& text) {
     label->setToolTip(shown == text ? QString() : text);
 }
 
+// Editing opens on the city's own entry, chosen and in view; it is what the
+// list already holds, not a new choice.
+void show_chosen(QListWidget* list, std::int32_t row) {
+    if (row < 0 || row >= list->count())
+        return;
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
+}
+
 // The row chosen in a single-selection list, or -1.
 int chosen_row(const QListWidget* list) {
     const QList<QListWidgetItem*> chosen = list->selectedItems();
@@ -122,6 +132,13 @@ void add_city_form::build_layout() {
     cancel_bit_btn_ = bit_btn(this, "CancelBitBtn", QStringLiteral("&Cancel"), cancel_glyph(), 76, 190);
     cancel_bit_btn_->setAutoDefault(false);
 
+    // What a screen reader says for each: the lists and edits have no buddy label.
+    country_list_box_->setAccessibleName(QStringLiteral("Country"));
+    zone_list_box_->setAccessibleName(QStringLiteral("Time zone"));
+    city_edit_->setAccessibleName(QStringLiteral("City name"));
+    x_edit_->setAccessibleName(QStringLiteral("X"));
+    y_edit_->setAccessibleName(QStringLiteral("Y"));
+
     setTabOrder(country_list_box_, zone_list_box_);
     setTabOrder(zone_list_box_, city_edit_);
     setTabOrder(city_edit_, x_edit_);
@@ -153,6 +170,9 @@ void add_city_form::form_show() {
         if (markers_.wipe_location)
             markers_.wipe_location(state_.sel.curr_city_ind);
         show_fields(init_edit_fields(state_));
+        const city_rec& c = city_at(state_.data, state_.sel.curr_city_ind);
+        show_chosen(country_list_box_, c.country_ind);
+        show_chosen(zone_list_box_, c.zone_ind);
     }
     country_list_box_->setFocus();
 }
@@ -185,15 +205,29 @@ void add_city_form::zone_list_box_click() {
 }
 
 // The dialog closes after OK also when storing failed: the error has been
-// shown, and nothing of the typed city was kept.
+// shown, and nothing of the typed city was kept. A name the table cannot
+// spell is the exception: the dialog stays, with the name selected for
+// retyping, so the rest of what was typed is not lost with it.
 void add_city_form::ok_bit_btn_click() {
     setResult(Accepted);
-    run_guarded(sv_, [this] {
+    bool name_refused = false;
+    run_guarded(sv_, [this, &name_refused] {
         // Composed form first: a letter typed as base and accent is one Windows-1252 character.
         const typed_city typed{to_utf8(city_edit_->text().normalized(QString::NormalizationForm_C)),
                                to_utf8(x_edit_->text()), to_utf8(y_edit_->text())};
-        confirm_city_fields(state_, mode_, typed, map_);
+        try {
+            confirm_city_fields(state_, mode_, typed, map_);
+        } catch (const city_name_error&) {
+            name_refused = true;
+            throw;
+        }
     });
+    if (name_refused) {
+        setResult(0);
+        city_edit_->setFocus(Qt::OtherFocusReason);
+        city_edit_->selectAll();
+        return;
+    }
     accept();
 }
 
