@@ -1,6 +1,7 @@
 #include "fuzz/properties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -78,6 +79,9 @@ public:
     }
     bool at_end() const { return pos_ >= data_.size(); }
     bool lost() const { return lost_; }
+    bool rest_blank() const {
+        return std::all_of(data_.begin() + static_cast<std::ptrdiff_t>(pos_), data_.end(), separator);
+    }
     int missing() const { return missing_; }
 
     std::string name() {
@@ -177,7 +181,12 @@ reference_cities read_cities_plainly(const std::string& bytes) {
         if (m > 0 && !(m == 4 && blank))
             missing = true;
         out.rows.emplace_back(std::move(name), n[0], n[1], n[2], n[3]);
-        if (out.rows.size() == static_cast<std::size_t>(max_cities) || in.at_end())
+        if (out.rows.size() == static_cast<std::size_t>(max_cities)) {
+            // Behind a full table, anything but blank lines is cities left out.
+            missing = missing || !in.rest_blank();
+            break;
+        }
+        if (in.at_end())
             break;
     }
     out.lossy = in.lost() || missing;

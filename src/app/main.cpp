@@ -44,7 +44,11 @@ int run_window(int argc, char* argv[]) {
 
     const horavia::app_paths paths =
         horavia::choose_app_paths(horavia::executable_dir(), horavia::system_path_probe());
-    horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); });
+    // A folder that cannot be made, or that another user could read or
+    // change, is reported by name and the program ends: nothing of the
+    // user's may be read from or written into it.
+    if (!horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); }))
+        return 1;
     state.cities_dir = paths.cities_dir;
     state.config_dir = paths.config_dir;
     int rc = 0;

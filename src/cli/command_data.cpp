@@ -49,8 +49,9 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
 }
 
 void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages) {
+    // The settings file is read only when no option settles the question.
     state.settings.exact_dst =
-        option.value_or(ini_file(settings_file_path(state)).read_bool("Params", "Exact DST", false));
+        option ? *option : ini_file(settings_file_path(state)).read_bool("Params", "Exact DST", false);
     if (!state.settings.exact_dst)
         return;
     const std::string notice = exact_zone_message(state.data, init_exact_zones(state));

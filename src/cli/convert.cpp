@@ -1,8 +1,11 @@
 #include "cli/convert.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "cli/command_data.h"
+#include "platform/errors.h"
 #include "platform/posix_services.h"
 #include "platform/text_codec.h"
 #include "platform/time_format.h"
@@ -66,8 +70,17 @@ app_paths convert_paths(const std::string& data_option, const std::string& progr
         return p;
     }
     app_paths p = choose_app_paths(program_dir, probe);
+    if (!p.per_user)
+        return p;
+    if (p.cities_dir.empty() || p.config_dir.empty())
+        throw app_error(msg_no_home_folder);
+    // What the window would refuse to use, the command refuses to read.
+    for (const std::string& dir : {p.cities_dir, p.config_dir}) {
+        if (probe.exists(dir))
+            check_private_folder(dir);
+    }
     // The window copies the shipped list at its first start; the command writes nothing.
-    if (p.per_user && !probe.exists(p.city_file()))
+    if (!probe.exists(p.city_file()))
         p.cities_dir = p.data_dir;
     return p;
 }
@@ -133,14 +146,37 @@ int run_convert(const convert_options& options, const app_paths& paths, const cl
     return exit_converted;
 }
 
+std::optional<app_paths> command_paths(const std::string& data_option) {
+    try {
+        return convert_paths(data_option, executable_dir(), system_path_probe());
+    } catch (const io_error& e) {
+        std::cerr << "horavia: " << e.file() << ": " << e.what() << '\n';
+    } catch (const app_error& e) {
+        std::cerr << "horavia: " << e.what() << '\n';
+    }
+    return std::nullopt;
+}
+
+int finish_output(int status) {
+    std::cout.flush();
+    errno = 0;
+    const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || !std::cout;
+    if (!lost || status != exit_converted)
+        return status;
+    const int err = errno;
+    std::cerr << "horavia: the result could not be written to standard output"
+              << (err != 0 ? std::string(": ") + std::strerror(err) : std::string()) << '\n';
+    return exit_data_error;
+}
+
 int run_convert_command(const convert_options& options) {
     std::setlocale(LC_ALL, ""); // the locale's weekday names and time format
     const system_clock_service clock;
     posix_locale_service locale;
-    const app_paths paths = convert_paths(options.data_dir, executable_dir(), system_path_probe());
-    const int status = run_convert(options, paths, clock, locale, std::cout, std::cerr);
-    std::cout.flush();
-    return status;
+    const std::optional<app_paths> paths = command_paths(options.data_dir);
+    if (!paths)
+        return exit_data_error;
+    return finish_output(run_convert(options, *paths, clock, locale, std::cout, std::cerr));
 }
 
 } // namespace horavia

@@ -157,10 +157,10 @@ int run_plan_command(const plan_options& options) {
     std::setlocale(LC_ALL, ""); // the locale's names and time format
     const system_clock_service clock;
     const posix_locale_service locale;
-    const app_paths paths = convert_paths(options.data_dir, executable_dir(), system_path_probe());
-    const int status = run_plan(options, paths, clock, locale, std::cout, std::cerr);
-    std::cout.flush();
-    return status;
+    const std::optional<app_paths> paths = command_paths(options.data_dir);
+    if (!paths)
+        return exit_data_error;
+    return finish_output(run_plan(options, *paths, clock, locale, std::cout, std::cerr));
 }
 
 } // namespace horavia

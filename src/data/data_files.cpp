@@ -64,6 +64,17 @@ std::string writable_name(std::string name) {
     return name;
 }
 
+// A bad number is reported with the file it stands in.
+template <typename parse_fn> auto parse_naming_file(const std::string& path, parse_fn parse) {
+    try {
+        return parse();
+    } catch (const io_error& e) {
+        if (!e.file().empty())
+            throw;
+        throw io_error(e.kind(), path);
+    }
+}
+
 // A field that its number fills would run into the field before it.
 void append_field(std::string& line, std::int32_t value, int width, bool follows_another) {
     const std::string text = pad_left(value, width);
@@ -129,18 +140,24 @@ city_parse parse_cities(const std::string& bytes, tables& t, message_service& me
     t.city_count = count;
     city_parse report;
     report.limit_reached = count == max_cities;
-    report.lossy = in.lossy() || numbers_missing;
+    // A full table loses only what stands behind its last city: a list of
+    // exactly 100, however it is spaced, keeps every city.
+    report.lossy = in.lossy() || numbers_missing || (report.limit_reached && !in.only_blanks_left());
     return report;
 }
 
 void load_countries(app_state& state, message_service& messages) {
     state.data.country_count = 0;
-    parse_countries(read_whole_file(state.app_dir + "country.dat"), state.data, messages);
+    const std::string path = state.app_dir + "country.dat";
+    const std::string bytes = read_whole_file(path);
+    parse_naming_file(path, [&] { parse_countries(bytes, state.data, messages); });
 }
 
 void load_zones(app_state& state, message_service& messages) {
     state.data.zone_count = 0;
-    parse_zones(read_whole_file(state.app_dir + "zones.dat"), state.data, messages);
+    const std::string path = state.app_dir + "zones.dat";
+    const std::string bytes = read_whole_file(path);
+    parse_naming_file(path, [&] { parse_zones(bytes, state.data, messages); });
 }
 
 std::string msg_damaged_city_file_kept(const std::string& copy_path) {
@@ -154,9 +171,11 @@ void load_cities(app_state& state, message_service& messages, map_size size) {
     state.cities_loaded = false;
     state.damaged_city_file.reset();
     state.data.city_count = 0;
-    std::string bytes = read_whole_file(city_file_path(state));
-    const city_parse report = parse_cities(bytes, state.data, messages, size);
-    if ((report.lossy || report.limit_reached) && format_cities(state.data, size) != bytes)
+    const std::string path = city_file_path(state);
+    std::string bytes = read_whole_file(path);
+    const city_parse report =
+        parse_naming_file(path, [&] { return parse_cities(bytes, state.data, messages, size); });
+    if (report.lossy && format_cities(state.data, size) != bytes)
         state.damaged_city_file = std::move(bytes);
     state.cities_loaded = true;
 }

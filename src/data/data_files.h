@@ -31,7 +31,8 @@ std::int32_t file_to_pixel(std::int32_t file_value, int extent); // Round(v * 0.
 std::int32_t pixel_to_file(std::int32_t pixel, int extent);      // Round(p / extent * 10000)
 
 // The loaders read the file whole and then parse it; the parsers work on
-// bytes alone. They throw io_error; read from state.app_dir.
+// bytes alone. They throw io_error naming the file, also for a bad number;
+// read from state.app_dir.
 void load_countries(app_state& state, message_service& messages);
 void load_zones(app_state& state, message_service& messages);
 // Also converts positions to map pixels and sets state.cities_loaded (false
@@ -55,8 +56,9 @@ void keep_damaged_city_file(app_state& state, message_service& messages);
 // What a parse of "city.dat" noticed beyond the cities themselves.
 struct city_parse {
     // Text after a Ctrl-Z or behind the numbers of a line, an LF inside a
-    // name, a number word cut at 32 characters, or numbers missing at the end
-    // of the file (other than the blank entry that a blank last line makes).
+    // name, a number word cut at 32 characters, numbers missing at the end
+    // of the file (other than the blank entry that a blank last line makes),
+    // or text after the entry that filled the table.
     bool lossy = false;
     // The table filled up (the limit message was shown); the rest was not read.
     bool limit_reached = false;

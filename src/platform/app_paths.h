@@ -29,6 +29,8 @@ struct path_probe {
     std::function<const char*(const char*)> getenv;          // an environment variable, or null
     std::function<bool(const std::string&)> exists;          // a file or folder exists
     std::function<bool(const std::string&)> writable_folder; // the folder may be written by this user
+    // The user's home folder as the user database has it, or "" (also when unset).
+    std::function<std::string()> database_home;
 };
 
 // The probe of the running process.
@@ -39,11 +41,28 @@ path_probe system_path_probe();
 std::string executable_dir();
 
 // `program_dir` is the folder of the executable, with or without its trailing '/'.
+// The per-user folders hang below $HOME, or below the user database's home
+// when HOME is unset, empty or relative; never below a folder shared with
+// other users. With no home known either way, they stay empty.
 app_paths choose_app_paths(const std::string& program_dir, const path_probe& probe);
 
-// Makes the per-user folders (as private folders) and, at the first start,
-// copies the shipped city list there byte for byte. Nothing to do for a
-// program whose files stay beside it. Throws io_error when a folder cannot be made.
+// Whether a folder may hold the user's own files: it is this user's, nobody
+// else may write in it, and nobody else may swap it for another (each folder
+// above it is the user's or the system's, and one that others may write in
+// is sticky, as /tmp is). Links are followed first. Throws io_error naming
+// the folder at fault: "Folder belongs to another user", "Folder may be
+// changed by other users", "File not found" for a folder that is not there,
+// "File access denied" for a file in a folder's place.
+void check_private_folder(const std::string& dir);
+
+// Makes the per-user folders (new ones private, 0700), checks them with
+// check_private_folder and, at the first start, copies the shipped city list
+// there byte for byte. Nothing to do for a program whose files stay beside
+// it. Throws app_error when no home folder is known, io_error naming the
+// folder that cannot be made or may not be used.
 void prepare_user_folders(const app_paths& paths);
+
+inline constexpr const char* msg_no_home_folder =
+    "Horavia finds no home folder for your files: HOME is not set, and the user database names none";
 
 } // namespace horavia

@@ -16,8 +16,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Why a data file could not be opened, read or written.
-enum class io_error_kind { file_not_found, invalid_numeric, access_denied, disk_full };
+// Why a data file could not be opened, read or written, or why a folder for
+// the user's own files is not used.
+enum class io_error_kind {
+    file_not_found,
+    invalid_numeric,
+    access_denied,
+    disk_full,
+    not_a_file,           // a folder, a FIFO, a device: nothing a data file can be
+    file_too_large,       // larger than any real data file (max_file_bytes)
+    folder_not_owned,     // another user owns the folder, or one above it
+    folder_open_to_others // another user may write in the folder, or replace it
+};
 
 // The fixed text the user sees for each kind.
 constexpr const char* io_error_text(io_error_kind kind) {
@@ -30,13 +40,22 @@ constexpr const char* io_error_text(io_error_kind kind) {
         return "File access denied";
     case io_error_kind::disk_full:
         return "Disk full";
+    case io_error_kind::not_a_file:
+        return "Not a regular file";
+    case io_error_kind::file_too_large:
+        return "File too large";
+    case io_error_kind::folder_not_owned:
+        return "Folder belongs to another user";
+    case io_error_kind::folder_open_to_others:
+        return "Folder may be changed by other users";
     }
     return "";
 }
 
 // A data file could not be opened, read or written. Code tells the kinds apart
-// by kind(); what() is the kind's text. A failed read also names its file, so
-// the user learns which one is missing.
+// by kind(); what() is the kind's text. file() names the file or folder the
+// error is about, so that the user learns which one to look at; the report
+// shows it under the text.
 class io_error : public app_error {
 public:
     explicit io_error(io_error_kind kind, std::string file = {})

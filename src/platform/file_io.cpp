@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -40,8 +41,8 @@ bool is_disk_full(int err) {
 }
 
 // Writing knows two: the disk is full, or the file may not be replaced.
-[[noreturn]] void throw_write_error(int err) {
-    throw io_error(is_disk_full(err) ? io_error_kind::disk_full : io_error_kind::access_denied);
+[[noreturn]] void throw_write_error(int err, const std::string& path) {
+    throw io_error(is_disk_full(err) ? io_error_kind::disk_full : io_error_kind::access_denied, path);
 }
 
 // Owns a file descriptor so that every early exit closes it.
@@ -94,7 +95,8 @@ std::string name_of(const std::string& path) {
 
 // The file a path names once symbolic links are followed; it need not exist.
 // A loop of links is refused.
-std::string resolve_links(std::string path) {
+std::string resolve_links(const std::string& link) {
+    std::string path = link;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
@@ -103,7 +105,7 @@ std::string resolve_links(std::string path) {
         for (;;) {
             const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
             if (n < 0)
-                throw_write_error(errno);
+                throw_write_error(errno, link);
             if (static_cast<std::size_t>(n) < buffer.size()) {
                 buffer.resize(static_cast<std::size_t>(n));
                 break;
@@ -113,7 +115,7 @@ std::string resolve_links(std::string path) {
         std::string target(buffer.begin(), buffer.end());
         path = (!target.empty() && target.front() == '/') ? target : directory_of(path) + "/" + target;
     }
-    throw_write_error(ELOOP);
+    throw_write_error(ELOOP, link);
 }
 
 // So that the rename itself survives a crash; a failure here changes nothing
@@ -272,25 +274,25 @@ void remove_stale_temp_files(const std::string& dir, const std::string& target_n
     ::closedir(d);
 }
 
-void write_and_flush(int fd, const std::string& content) {
+void write_and_flush(int fd, const std::string& content, const std::string& path) {
     if (const int err = write_all(fd, content, 0); err != 0)
-        throw_write_error(err);
+        throw_write_error(err, path);
     if (::fsync(fd) != 0)
-        throw_write_error(errno);
+        throw_write_error(errno, path);
 }
 
 // Space first, so that a full disk is found before a byte of the old content
 // is gone; file systems that cannot reserve space go straight on.
-void write_in_place(int fd, const std::string& content) {
+void write_in_place(int fd, const std::string& content, const std::string& path) {
     const auto size = static_cast<off_t>(content.size());
     if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && is_disk_full(errno))
-        throw_write_error(errno);
+        throw_write_error(errno, path);
     if (const int err = write_all(fd, content, 0); err != 0)
-        throw_write_error(err);
+        throw_write_error(err, path);
     if (::ftruncate(fd, size) != 0)
-        throw_write_error(errno);
+        throw_write_error(errno, path);
     if (::fsync(fd) != 0)
-        throw_write_error(errno);
+        throw_write_error(errno, path);
 }
 
 // A folder the user may not change, or a file mounted over: the file can
@@ -320,13 +322,30 @@ bool is_temp_file_name(const std::string& name, const std::string& target) {
 }
 
 std::string read_whole_file(const std::string& path) {
-    return *read_file_at_most(path, std::string().max_size() - 1);
+    std::optional<std::string> content = read_file_at_most(path, max_file_bytes);
+    if (!content)
+        throw io_error(io_error_kind::file_too_large, path);
+    return std::move(*content);
 }
 
 std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes) {
-    fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // A FIFO would wait for a writer, a device might never end: only a
+    // regular file is opened at all (and checked again once open, in case it
+    // was swapped meanwhile).
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw_read_error(errno, path);
+    if (!S_ISREG(st.st_mode))
+        throw io_error(io_error_kind::not_a_file, path);
+    fd_guard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0)
         throw_read_error(errno, path);
+    if (::fstat(fd.get(), &st) != 0)
+        throw_read_error(errno, path);
+    if (!S_ISREG(st.st_mode))
+        throw io_error(io_error_kind::not_a_file, path);
+    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes)
+        return std::nullopt;
     std::string content;
     std::vector<char> buffer(64 * 1024);
     for (;;) {
@@ -339,7 +358,7 @@ std::optional<std::string> read_file_at_most(const std::string& path, std::size_
         if (n == 0)
             break;
         content.append(buffer.data(), static_cast<std::size_t>(n));
-        if (content.size() > max_bytes)
+        if (content.size() > max_bytes) // one that grows while it is read
             return std::nullopt;
     }
     return content;
@@ -353,14 +372,14 @@ void replace_file(const std::string& path, const std::string& content, temp_file
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
-        throw_write_error(errno);
+        throw_write_error(errno, path);
     fd_guard old_fd;
     if (exists) {
         if (!S_ISREG(old.st_mode))
-            throw_write_error(EISDIR);
+            throw_write_error(EISDIR, path);
         old_fd.reset(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         if (old_fd.get() < 0)
-            throw_write_error(errno);
+            throw_write_error(errno, path);
     }
 
     const std::string dir = directory_of(target);
@@ -370,39 +389,42 @@ void replace_file(const std::string& path, const std::string& content, temp_file
     temp_file temp(dir, name, exists ? 0600 : new_file_mode(), start);
     if (temp.error() != 0) {
         if (exists && needs_in_place(temp.error())) {
-            write_in_place(old_fd.get(), content);
+            write_in_place(old_fd.get(), content, path);
             return;
         }
-        throw_write_error(temp.error());
+        throw_write_error(temp.error(), path);
     }
     if (exists) {
         // Owner first: changing it may clear mode bits that the chmod then restores.
         [[maybe_unused]] const int ignored = ::fchown(temp.fd(), old.st_uid, old.st_gid);
         if (::fchmod(temp.fd(), old.st_mode & 07777) != 0)
-            throw_write_error(errno);
+            throw_write_error(errno, path);
     }
-    write_and_flush(temp.fd(), content);
+    write_and_flush(temp.fd(), content, path);
     if (const int err = temp.rename_over(target); err != 0) {
         if (exists && needs_in_place(err)) {
-            write_in_place(old_fd.get(), content);
+            write_in_place(old_fd.get(), content, path);
             return;
         }
-        throw_write_error(err);
+        throw_write_error(err, path);
     }
     sync_directory(dir);
 }
 
-bool create_new_file(const std::string& path, const std::string& content, temp_file_start start) {
+bool create_new_file(const std::string& path, const std::string& content, temp_file_start start,
+                     std::optional<unsigned> mode) {
     const std::string dir = directory_of(path);
-    temp_file temp(dir, name_of(path), new_file_mode(), start);
+    temp_file temp(dir, name_of(path), mode ? 0600 : new_file_mode(), start);
     if (temp.error() != 0)
-        throw_write_error(temp.error());
-    write_and_flush(temp.fd(), content);
+        throw_write_error(temp.error(), path);
+    if (mode && ::fchmod(temp.fd(), static_cast<mode_t>(*mode & 0777)) != 0)
+        throw_write_error(errno, path);
+    write_and_flush(temp.fd(), content, path);
     const int err = temp.link_as(path);
     if (err == EEXIST)
         return false;
     if (err != 0)
-        throw_write_error(err);
+        throw_write_error(err, path);
     sync_directory(dir);
     return true;
 }
@@ -425,14 +447,19 @@ kept_copy keep_copy_beside(const std::string& path, const std::string& content) 
             // Unreadable: not the copy looked for.
         }
     }
+    // The copy may be read by whoever may read the file, and by nobody else;
+    // when the file has gone meanwhile, by its owner alone.
+    struct stat original {};
+    const unsigned mode = ::stat(path.c_str(), &original) == 0 ? (original.st_mode & 0777) : 0600;
     for (int n = 1; n <= last_number; ++n) {
         const std::string name = name_of_copy(n);
         struct stat st {};
         // A name taken meanwhile, by another program, leaves create_new_file false: the next one then.
-        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT && create_new_file(name, content))
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT &&
+            create_new_file(name, content, temp_file_start::unnamed_where_possible, mode))
             return {name, true};
     }
-    throw_write_error(EEXIST);
+    throw_write_error(EEXIST, name_of_copy(last_number));
 }
 
 } // namespace horavia

@@ -7,10 +7,19 @@
 
 namespace horavia {
 
-// Throws io_error: "File not found", "File access denied".
+// No data file, settings file or map picture comes near this size; a larger
+// one is a mistake (a disk image in its place, a file that never ends), and
+// reading it would only eat memory.
+inline constexpr std::size_t max_file_bytes = std::size_t{64} * 1024 * 1024;
+
+// Reads a regular file whole. Anything else in its place (a folder, a FIFO,
+// a device, a link to one) is refused without waiting or reading from it.
+// Every error names `path`. Throws io_error: "File not found", "File access
+// denied", "Not a regular file", "File too large" (more than max_file_bytes).
 std::string read_whole_file(const std::string& path);
 // The same for a file that must not exceed max_bytes: nothing when it does,
-// and reading stops as soon as the file has shown itself larger.
+// and reading stops as soon as the file has shown itself larger. Throws as
+// read_whole_file otherwise.
 std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes);
 
 // How the temporary file of a save starts. Where the file system and /proc
@@ -35,15 +44,18 @@ enum class temp_file_start { unnamed_where_possible, named };
 //    there;
 //  - temporary files that an earlier, killed save left beside the file are
 //    removed first.
-// Throws io_error: "File access denied", "Disk full".
+// Throws io_error naming `path`: "File access denied", "Disk full".
 void replace_file(const std::string& path, const std::string& content,
                   temp_file_start start = temp_file_start::unnamed_where_possible);
 
 // Creates `path` holding `content`, never replacing anything: the file
 // appears whole or not at all. Returns false, writing nothing, when the name
-// is taken. Throws io_error: "File access denied", "Disk full".
+// is taken. Its permission bits are `mode` exactly when given, else the
+// usual ones for a new file (0666 less the umask). Throws io_error naming
+// `path`: "File access denied", "Disk full".
 bool create_new_file(const std::string& path, const std::string& content,
-                     temp_file_start start = temp_file_start::unnamed_where_possible);
+                     temp_file_start start = temp_file_start::unnamed_where_possible,
+                     std::optional<unsigned> mode = std::nullopt);
 
 // A copy of a file's old content, kept where a save will not reach it.
 struct kept_copy {
@@ -54,7 +66,9 @@ struct kept_copy {
 // Keeps `content` beside `path` under the first free name of path + ".bak",
 // ".bak2", ".bak3" ... ".bak99", unless one of those names holds exactly this
 // content already. An existing copy is never replaced: a copy of a good file
-// from an earlier damage stays whole however often damage comes again.
+// from an earlier damage stays whole however often damage comes again. A new
+// copy gets the permission bits of the file at `path`, so that nobody may
+// read the copy who may not read the file.
 // Throws io_error: "File access denied" (also when all names are taken),
 // "Disk full".
 kept_copy keep_copy_beside(const std::string& path, const std::string& content);

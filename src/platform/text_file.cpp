@@ -80,6 +80,14 @@ bool text_reader::eof() const {
     return pos_ >= text_.size();
 }
 
+bool text_reader::only_blanks_left() const {
+    for (std::size_t i = pos_; i < text_.size(); ++i) {
+        if (!is_separator(text_[i]))
+            return false;
+    }
+    return true;
+}
+
 std::string pad_left(std::int64_t value, int width) {
     std::string digits = std::to_string(value);
     if (static_cast<std::int64_t>(digits.size()) >= width)

@@ -27,6 +27,9 @@ public:
     // Moves past the end of the current line.
     void skip_line();
     bool eof() const;
+    // Whether nothing but blanks, tabs, line ends and other control
+    // characters is left to read.
+    bool only_blanks_left() const;
 
     // Whether reading has passed over anything that a file written back from
     // what was read would not hold: text after a Ctrl-Z, text behind the

@@ -40,7 +40,17 @@ mkdir -p "$work/damaged"
 cp "$src"/shipped/{country.dat,city.dat} "$work/damaged/"
 printf 'Zone\r\nminus 2 0\r\n' >"$work/damaged/zones.dat"
 
-snapshot() { (cd "$work" && find . -print0 | sort -z | xargs -0 md5sum 2>/dev/null; find . | sort); }
+# Things that are no data files in their place: a FIFO would wait for a
+# writer for ever, a device never ends.
+mkdir -p "$work/fifo_cities" "$work/endless_zones" "$work/fifo_settings"
+cp "$src"/shipped/{country.dat,zones.dat} "$work/fifo_cities/"
+mkfifo "$work/fifo_cities/city.dat"
+cp "$src"/shipped/{country.dat,city.dat} "$work/endless_zones/"
+ln -s /dev/zero "$work/endless_zones/zones.dat"
+cp "$src"/shipped/{country.dat,zones.dat,city.dat} "$work/fifo_settings/"
+mkfifo "$work/fifo_settings/Horavia.ini"
+
+snapshot() { (cd "$work" && find . -type f -print0 | sort -z | xargs -0 md5sum 2>/dev/null; find . | sort); }
 before=$(snapshot)
 
 passed=0
@@ -49,7 +59,8 @@ exe=$prog/horavia
 locale_name=C # the C locale writes a 24-hour clock
 
 # No DISPLAY, no toolkit variables, nothing of the caller's environment.
-hv() { env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL="$locale_name" "$exe" "$@"; }
+# A run that waits for ever is killed and fails.
+hv() { timeout -k 2 10 env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL="$locale_name" "$exe" "$@"; }
 
 # check NAME STATUS OUT ERR ARGS...: OUT and ERR are exact texts.
 check() {
@@ -139,6 +150,34 @@ check damaged_zones 1 "" "horavia: $work/damaged/zones.dat: Invalid numeric inpu
     --convert 9:00 --from London --to Tokyo --data "$work/damaged"
 check missing_folder 1 "" "horavia: $work/none/country.dat: File not found" \
     --convert 9:00 --from London --to Tokyo --data "$work/none"
+check fifo_as_city_file 1 "" "horavia: $work/fifo_cities/city.dat: Not a regular file" \
+    --convert 9:00 --from London --to Tokyo --data "$work/fifo_cities"
+check endless_device_as_zone_file 1 "" "horavia: $work/endless_zones/zones.dat: Not a regular file" \
+    --convert 9:00 --from London --to Tokyo --data "$work/endless_zones"
+check fifo_as_settings_with_fixed_dst 0 \
+    "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+    --convert 9:00 --from London --to Tokyo --date 15-01 --data "$work/fifo_settings" --fixed-dst
+check fifo_as_settings_reads_as_no_settings 0 \
+    "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+    --convert 9:00 --from London --to Tokyo --date 15-01 --data "$work/fifo_settings"
+
+# An answer that cannot be written is a failure, said on standard error.
+lost_output() {
+    local name=$1 status err
+    shift
+    "$@" 2>"$scratch/err"
+    status=$?
+    err=$(<"$scratch/err")
+    if [[ $status == 1 && $err == "horavia: the result could not be written to standard output"* ]]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        printf 'FAIL %s: status %s, err: %s\n' "$name" "$status" "$err"
+    fi
+}
+lost_output output_to_a_full_disk hv --convert 9:00 --from London --to Tokyo >/dev/full
+lost_output output_closed hv --convert 9:00 --from London --to Tokyo >&-
+lost_output plan_to_a_full_disk hv --plan --from London --to Tokyo >/dev/full
 
 # The help's examples, and the same ones in the README and the manual page.
 mapfile -t examples < <(hv --help | sed -n 's/^  horavia \(--convert .*\)/\1/p')

@@ -396,7 +396,7 @@ TEST_P(convert_paths_test, reads_the_files_the_window_would) {
             return (c.data_beside && path == "/opt/hv/country.dat") ||
                    (c.user_cities && path == "/home/u/.local/share/horavia/city.dat");
         },
-        [](const std::string&) { return false; }};
+        [](const std::string&) { return false; }, [] { return std::string(); }};
     const app_paths p = convert_paths(c.data_option, "/opt/hv", probe);
     EXPECT_EQ(p.data_dir, c.data_dir);
     EXPECT_EQ(p.cities_dir, c.cities_dir);

@@ -335,7 +335,15 @@ TEST_P(load_error_test, raises_the_error_and_leaves_the_count_0) {
         count = &state.data.city_count;
         break;
     }
-    EXPECT_EQ(io_error_kind_of(load), c.error);
+    try {
+        load();
+        ADD_FAILURE() << "no error";
+    } catch (const io_error& e) {
+        EXPECT_EQ(e.kind(), c.error);
+        // The user is told where to look, for a bad number as for a missing file.
+        static const char* const names[] = {"country.dat", "zones.dat", "city.dat"};
+        EXPECT_EQ(e.file(), c.dir + names[static_cast<int>(c.kind)]);
+    }
     EXPECT_EQ(*count, 0);
     if (c.kind == table_kind::cities) {
         EXPECT_FALSE(state.cities_loaded);
@@ -361,14 +369,14 @@ INSTANTIATE_TEST_SUITE_P(
         error_case{"missing_city_file", nowhere, table_kind::cities, io_error_kind::file_not_found}),
     [](const auto& row) { return std::string(row.param.label); });
 
-TEST(data_files, a_folder_in_place_of_the_city_file_is_access_denied) {
+TEST(data_files, a_folder_in_place_of_the_city_file_is_no_file) {
     temp_dir dir;
     fs::create_directory(dir.path() / "city.dat");
     app_state state;
     fake_messages messages;
     state.app_dir = dir.dir();
     EXPECT_EQ(io_error_kind_of([&] { load_cities(state, messages, standard_map); }),
-              io_error_kind::access_denied);
+              io_error_kind::not_a_file);
     EXPECT_FALSE(state.cities_loaded);
 }
 
@@ -448,6 +456,16 @@ std::string many_cities(int n) {
     return out;
 }
 
+// The same cities with their numbers one blank apart, as a hand-written list has them.
+std::string respaced(const std::string& cities) {
+    std::string out;
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        if (cities[i] != ' ' || (i > 0 && cities[i - 1] != ' ' && cities[i - 1] != '\n'))
+            out += cities[i];
+    }
+    return out;
+}
+
 class damaged_city_file_test : public ::testing::TestWithParam<damage_case> {};
 
 // The first save would make the loss permanent: the file as it was is kept
@@ -480,19 +498,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(damage_case{"ctrl_z_in_the_middle", fixture("ctrl_z"), 0},
                       damage_case{"lf_only_line_ends", fixture("lf_only"), 0},
                       damage_case{"more_than_100_cities", many_cities(103), 1},
+                      damage_case{"101_hand_spaced_cities", respaced(many_cities(101)), 1},
                       damage_case{"a_number_cut_short", alpha_line + "Beta\r\n    3    45    25", 0},
                       damage_case{"text_behind_the_numbers", "Alpha\r\n7 12 5000 2500 Paris\r\n", 0}),
     [](const auto& row) { return std::string(row.param.label); });
 
-TEST(data_files, exactly_100_cities_as_the_save_writes_them_need_no_copy) {
-    temp_dir dir;
-    write_bytes(dir.file("city.dat"), many_cities(100));
-    app_state state;
-    fake_messages messages;
-    state.app_dir = dir.dir();
-    load_and_keep(state, messages);
-    EXPECT_EQ(texts_of(messages), std::vector<std::string>{"message: Cities limit reached!"});
-    EXPECT_FALSE(fs::exists(dir.path() / "city.dat.bak"));
+// A full table of 100 loses nothing, however it is laid out: only the limit
+// message shows, and no copy is made.
+TEST(data_files, exactly_100_cities_need_no_copy_however_they_are_spaced) {
+    for (const std::string& list : {many_cities(100), respaced(many_cities(100)),
+                                    respaced(many_cities(100)) + "\r\n \r\n", many_cities(100) + "\x1a"}) {
+        temp_dir dir;
+        write_bytes(dir.file("city.dat"), list);
+        app_state state;
+        fake_messages messages;
+        state.app_dir = dir.dir();
+        load_and_keep(state, messages);
+        EXPECT_EQ(state.data.city_count, 100);
+        EXPECT_EQ(texts_of(messages), std::vector<std::string>{"message: Cities limit reached!"});
+        EXPECT_FALSE(fs::exists(dir.path() / "city.dat.bak"));
+    }
 }
 
 // A copy from an earlier damage may hold the only good version: it is never

@@ -59,7 +59,87 @@ TEST(read_whole_file, reports_why_it_cannot_read) {
               io_error_kind::file_not_found);
     EXPECT_EQ(io_error_kind_of([&] { read_whole_file(dir.file("plain/city.dat")); }),
               io_error_kind::file_not_found);
-    EXPECT_EQ(io_error_kind_of([&] { read_whole_file(dir.file("folder")); }), io_error_kind::access_denied);
+    EXPECT_EQ(io_error_kind_of([&] { read_whole_file(dir.file("folder")); }), io_error_kind::not_a_file);
+}
+
+// What the error names, or "" when there is none.
+template <typename F> std::string file_of_error(F action) {
+    try {
+        action();
+    } catch (const io_error& e) {
+        return e.file();
+    }
+    return "";
+}
+
+// In place of a data file: things that never end, or never begin. None may
+// be waited on or read into memory; each is refused with its name.
+struct not_a_data_file_case {
+    const char* name;
+    void (*make)(const std::string& path);
+    io_error_kind kind;
+};
+
+class not_a_data_file_test : public ::testing::TestWithParam<not_a_data_file_case> {};
+
+TEST_P(not_a_data_file_test, is_refused_at_once_and_named) {
+    temp_dir dir;
+    const std::string path = dir.file("city.dat");
+    GetParam().make(path);
+    // A child, so that a read that waits for ever fails the test instead of hanging it.
+    const std::string answer = testing::in_child([] { ::alarm(5); },
+                                                 [&] {
+                                                     try {
+                                                         read_whole_file(path);
+                                                         return std::string("read");
+                                                     } catch (const io_error& e) {
+                                                         return std::string(e.what()) + " " + e.file();
+                                                     }
+                                                 });
+    EXPECT_EQ(answer, std::string(io_error_text(GetParam().kind)) + " " + path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, not_a_data_file_test,
+    ::testing::Values(
+        not_a_data_file_case{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                             io_error_kind::not_a_file},
+        not_a_data_file_case{"link_to_an_endless_device",
+                             [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+                             io_error_kind::not_a_file},
+        not_a_data_file_case{"link_to_an_empty_device",
+                             [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+                             io_error_kind::not_a_file},
+        not_a_data_file_case{"folder", [](const std::string& p) { fs::create_directory(p); },
+                             io_error_kind::not_a_file},
+        not_a_data_file_case{"file_beyond_any_real_size",
+                             [](const std::string& p) {
+                                 write_bytes(p, "x");
+                                 fs::resize_file(p, max_file_bytes + 1); // sparse: no disk used
+                             },
+                             io_error_kind::file_too_large}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(read_whole_file, reads_a_file_of_the_largest_size_allowed) {
+    temp_dir dir;
+    write_bytes(dir.file("world.bmp"), "x");
+    fs::resize_file(dir.path() / "world.bmp", max_file_bytes);
+    EXPECT_EQ(read_whole_file(dir.file("world.bmp")).size(), max_file_bytes);
+}
+
+// The user is told which file failed, for writing as for reading.
+TEST(file_errors, name_the_file_they_are_about) {
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), "old");
+    EXPECT_EQ(file_of_error([&] { read_whole_file(dir.file("gone.dat")); }), dir.file("gone.dat"));
+    EXPECT_EQ(file_of_error([&] { replace_file(dir.file("gone/city.dat"), "x"); }),
+              dir.file("gone/city.dat"));
+    EXPECT_EQ(file_of_error([&] { create_new_file(dir.file("gone/city.dat.bak"), "x"); }),
+              dir.file("gone/city.dat.bak"));
+    const std::string answer = testing::in_child(testing::make_disk_full, [&] {
+        return file_of_error([&] { replace_file(dir.file("city.dat"), "new content"); });
+    });
+    EXPECT_EQ(answer, dir.file("city.dat"));
 }
 
 TEST(replace_file, creates_a_new_file_with_exactly_the_content) {
@@ -308,6 +388,28 @@ TEST(create_new_file, never_replaces_a_file_or_follows_a_link) {
     EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), "earlier");
     EXPECT_FALSE(fs::exists(dir.path() / "target.dat"));
     EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"city.dat.bak", "link.bak"}));
+}
+
+TEST(create_new_file, gives_exactly_the_permissions_asked_for) {
+    temp_dir dir;
+    const mode_t old_mask = ::umask(077);
+    EXPECT_TRUE(create_new_file(dir.file("a.bak"), "x", temp_file_start::unnamed_where_possible, 0644u));
+    EXPECT_TRUE(create_new_file(dir.file("b.bak"), "x", temp_file_start::named, 0600u));
+    ::umask(old_mask);
+    EXPECT_EQ(fs::status(dir.path() / "a.bak").permissions(), fs::perms(0644));
+    EXPECT_EQ(fs::status(dir.path() / "b.bak").permissions(), fs::perms(0600));
+}
+
+// A copy must never let more people read the file's old content than the file did.
+TEST(keep_copy_beside, takes_the_permissions_of_the_file) {
+    for (const unsigned mode : {0600u, 0640u, 0644u}) {
+        temp_dir dir;
+        write_bytes(dir.file("city.dat"), "damaged");
+        ::chmod(dir.file("city.dat").c_str(), mode);
+        const kept_copy copy = keep_copy_beside(dir.file("city.dat"), "damaged");
+        ASSERT_TRUE(copy.made_now);
+        EXPECT_EQ(fs::status(copy.path).permissions(), fs::perms(mode)) << std::oct << mode;
+    }
 }
 
 TEST(create_new_file, a_missing_folder_is_access_denied) {

@@ -45,4 +45,21 @@ set -e
 cmp "$prefix/share/horavia/city.dat" "$home/.local/share/horavia/city.dat" || { echo "city list not seeded"; exit 1; }
 grep -q '^Hints=1' "$home/.config/horavia/Horavia.ini" || { echo "settings not written"; exit 1; }
 [ ! -e "$prefix/share/horavia/Horavia.ini" ] || { echo "settings written into the prefix"; exit 1; }
+
+# Folders another user prepared for this one, open to all, with a link to
+# this user's own file: the program must refuse them, not write through them.
+victim=$work/victim
+mkdir -p "$victim/run" "$victim/.config/horavia" "$victim/.local/share/horavia"
+printf 'mine\r\n' >"$victim/own.ini"
+chown -R 65534:65534 "$victim"
+chown 0:0 "$victim/.config/horavia" "$victim/.local/share/horavia"
+chmod 0777 "$victim/.config/horavia" "$victim/.local/share/horavia"
+chmod 0700 "$victim/run"
+ln -s "$victim/own.ini" "$victim/.config/horavia/Horavia.ini"
+set +e
+env -i PATH=/usr/bin:/bin HOME="$victim" XDG_RUNTIME_DIR="$victim/run" QT_QPA_PLATFORM=offscreen \
+    timeout -k 5 3 setpriv --reuid=65534 --regid=65534 --clear-groups "$prefix/bin/horavia" 2>"$work/stderr"
+set -e
+[ "$(cat "$victim/own.ini")" = $'mine\r' ] || { echo "wrote through another user's folder"; exit 1; }
+[ -z "$(ls -A "$victim/.local/share/horavia")" ] || { echo "files left in another user's folder"; exit 1; }
 echo "install test passed"

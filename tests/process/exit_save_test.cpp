@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -197,6 +198,31 @@ TEST(exit_save, a_signal_while_a_start_up_box_waits_ends_the_program_with_its_sa
     }
 }
 
+// A FIFO in place of the user's files would wait for a writer that never
+// comes: the window must start, end on a signal and leave the FIFO as it was.
+TEST(exit_save, a_fifo_in_place_of_a_users_file_neither_hangs_nor_is_replaced) {
+    for (const char* name : {"city.dat", "Horavia.ini"}) {
+        app_folder app;
+        put_reference_files(app);
+        write_bytes(app.file("city.dat"), respaced_cities());
+        write_bytes(app.file("Horavia.ini"), old_settings);
+        fs::remove(app.file(name));
+        ASSERT_EQ(::mkfifo(app.file(name).c_str(), 0600), 0);
+        app.start();
+        ASSERT_TRUE(app.wait_for_read("zones.dat", 10s)) << name;
+        ::usleep(500 * 1000); // past the start-up, or stuck in it
+        app.signal(SIGTERM);
+        const auto status = app.wait_for_exit(5s);
+        ASSERT_TRUE(status.has_value()) << "hangs on a FIFO as " << name;
+        EXPECT_EQ(*status, 0) << name;
+        EXPECT_TRUE(fs::is_fifo(app.path() / name)) << name;
+        if (std::string(name) == "Horavia.ini") {
+            EXPECT_NE(app.errors().find("Unable to write to " + app.file(name)), std::string::npos)
+                << app.errors();
+        }
+    }
+}
+
 TEST(exit_save, a_city_file_behind_a_link_keeps_its_link) {
     app_folder app;
     put_reference_files(app);
@@ -244,7 +270,9 @@ TEST(exit_save, a_full_disk_keeps_the_old_city_file_and_says_disk_full) {
     app.signal(SIGTERM);
     ASSERT_EQ(app.wait_for_exit(10s), 0);
     EXPECT_EQ(read_bytes(app.file("city.dat")), old_cities);
-    EXPECT_NE(app.errors().find("Horavia: Disk full.\n"), std::string::npos) << app.errors();
+    // The program names the file by its real folder, the small disk.
+    EXPECT_NE(app.errors().find("Horavia: Disk full.\n" + holder + "/city.dat\n"), std::string::npos)
+        << app.errors();
     EXPECT_EQ(temp_files_in(app), std::vector<std::string>{});
 }
 

@@ -382,7 +382,8 @@ private slots:
         QVERIFY(write_bytes(path("city.dat"), read_bytes(path("city.dat")) + "Broken\r\n1 2 x 4\r\n"));
         start();
         QCOMPARE(world->messages.shown.size(), std::size_t{1});
-        QCOMPARE(world->messages.shown[0].text, std::string("Invalid numeric input."));
+        // The file at fault is named under the error's text.
+        QCOMPARE(world->messages.shown[0].text, "Invalid numeric input.\n" + path("city.dat").toStdString());
         stop();
         QCOMPARE(read_bytes(path("Horavia.ini")), settings);
     }
