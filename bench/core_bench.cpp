@@ -25,6 +25,7 @@
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
 #include "timecalc/exact_dst.h"
+#include "timecalc/planner.h"
 #include "timecalc/time_diff.h"
 
 using namespace horavia;
@@ -278,5 +279,23 @@ void catalogue_keystroke(benchmark::State& s, const char* typed) {
 BENCHMARK_CAPTURE(catalogue_keystroke, many, "sa")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(catalogue_keystroke, few, "porto")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(catalogue_keystroke, none, "qzx")->Unit(benchmark::kMicrosecond);
+
+// What opening the Plan dialog computes: one day of the home city beside
+// Arg(0) other cities of the shipped list, on the European change day (25
+// hours) under the exact rule, and under the fixed rule.
+void plan_a_day(benchmark::State& s, bool exact) {
+    shipped_world w;
+    w.state.settings.exact_dst = exact;
+    if (exact)
+        init_exact_zones(w.state);
+    std::vector<std::int32_t> cities;
+    for (std::int32_t i = 0; i <= s.range(0) && i < w.state.data.city_count; ++i)
+        cities.push_back(i * 7 % w.state.data.city_count);
+    const plan_request r = city_plan_request(w.state, cities, {2026, 10, 25});
+    for (auto _ : s)
+        benchmark::DoNotOptimize(plan_day(r).rows.size());
+}
+BENCHMARK_CAPTURE(plan_a_day, exact, true)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(plan_a_day, fixed, false)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -47,8 +47,11 @@ std::string cell_text(const plan_cell& c, bool hrs24) {
     if (!hrs24 && time.size() < 8)
         time.insert(0, 1, ' ');
     std::string shift = "  ";
-    if (c.day_shift != 0)
-        shift = (c.day_shift > 0 ? "+" : "") + std::to_string(c.day_shift);
+    if (c.day_shift != 0) {
+        shift = std::to_string(c.day_shift);
+        if (c.day_shift > 0)
+            shift.insert(0, 1, '+');
+    }
     return time + (c.dst ? "* " : "  ") + shift + " " + hour_kind_word(c.kind);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/city_catalogue.h"
 #include "data/tables.h"
@@ -111,6 +112,16 @@ struct city_dialog_state {
     std::string sel_zone_name = "???";
 };
 
+// What the Plan dialog remembers from one opening to the next (not saved
+// between runs): the cities ticked beside the home and the There city, by
+// their table names (Windows-1252) so that a deleted city drops out, and the
+// working hours.
+struct planner_state {
+    std::vector<std::string> ticked_names;
+    std::int32_t work_from_hour = 8;
+    std::int32_t work_to_hour = 18;
+};
+
 struct app_state {
     tables data;
 
@@ -136,6 +147,7 @@ struct app_state {
     search_state search;
     exact_zone_table exact_zones;
     city_dialog_state city_dialog;
+    planner_state planner;
     // The world's cities, read at first use (catalogue_file_path), never at start.
     lazy_catalogue catalogue;
 };

@@ -8,8 +8,12 @@ namespace {
 
 constexpr const char* en_dash = "\xE2\x80\x93";
 
+// Built in place: GCC 12's optimiser warns falsely about "literal" + std::string.
 std::string two_digits(std::int32_t v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    std::string s = std::to_string(v);
+    if (v < 10)
+        s.insert(0, 1, '0');
+    return s;
 }
 
 const std::string& name_at(const std::vector<std::string>& names, std::size_t i) {
@@ -43,7 +47,12 @@ const char* hour_kind_word(hour_kind kind) {
 std::string day_shift_text(int day_shift) {
     if (day_shift == 0)
         return {};
-    return " (" + std::string(day_shift > 0 ? "+" : "") + std::to_string(day_shift) + ")";
+    std::string text = " (";
+    if (day_shift > 0)
+        text += '+';
+    text += std::to_string(day_shift);
+    text += ')';
+    return text;
 }
 
 std::string plan_moment_text(const std::vector<plan_cell>& cells, const std::vector<std::string>& names,

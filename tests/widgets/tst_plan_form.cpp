@@ -130,6 +130,24 @@ private slots:
         QCOMPARE(plan->grid()->rowCount(), 2);
     }
 
+    void the_next_opening_keeps_the_ticks_and_the_hours() {
+        start();
+        open_plan();
+        plan->city_list()->set_ticked(tokyo, true);
+        spin("PlanWorkFromSpin")->setValue(9);
+        plan.reset();
+        open_plan();
+        QCOMPARE(plan->grid()->rowCount(), 3);
+        QCOMPARE(spin("PlanWorkFromSpin")->value(), 9);
+        QCOMPARE(spin("PlanWorkToSpin")->value(), 18);
+        // The There city moved to Tokyo: it is in once, as the There city.
+        plan.reset();
+        d->state.sel.curr_city_ind = tokyo;
+        open_plan();
+        QCOMPARE(plan->grid()->rowCount(), 2);
+        QCOMPARE(plan->grid()->verticalHeaderItem(1)->text(), QStringLiteral("Tokyo"));
+    }
+
     void working_hours_change_the_colours_and_the_answer() {
         start();
         open_plan();

@@ -1,22 +1,27 @@
 #include "gui/planner/plan_city_list.h"
 
+#include <algorithm>
+
 #include "gui/services/text_qt.h"
 #include "platform/text_codec.h"
 
 namespace horavia {
 
 plan_city_list::plan_city_list(const app_state& state, std::int32_t home_ind, std::int32_t there_ind,
-                               QWidget* parent)
+                               const std::vector<std::string>& ticked, QWidget* parent)
     : QListWidget(parent), home_ind_(home_ind), there_ind_(there_ind) {
     setObjectName(QStringLiteral("PlanCitiesList"));
     setAccessibleName(QStringLiteral("Cities"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (std::int32_t i = 0; i < state.data.city_count; ++i) {
-        auto* item = new QListWidgetItem(to_qstring(cp1252_to_utf8(city_at(state.data, i).name)), this);
+        const std::string& name = city_at(state.data, i).name;
+        names_.push_back(name);
+        auto* item = new QListWidgetItem(to_qstring(cp1252_to_utf8(name)), this);
         item->setData(Qt::UserRole, i);
         const bool fixed = i == home_ind || i == there_ind;
+        const bool was_ticked = std::find(ticked.begin(), ticked.end(), name) != ticked.end();
         item->setFlags(fixed ? Qt::ItemIsUserCheckable : (Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
-        item->setCheckState(fixed ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(fixed || was_ticked ? Qt::Checked : Qt::Unchecked);
         if (fixed)
             item->setToolTip(i == home_ind ? QStringLiteral("The home city")
                                            : QStringLiteral("The There city"));
@@ -35,6 +40,15 @@ std::vector<std::int32_t> plan_city_list::chosen_cities() const {
             cities.push_back(city);
     }
     return cities;
+}
+
+std::vector<std::string> plan_city_list::ticked_names() const {
+    std::vector<std::string> names;
+    for (std::int32_t city : chosen_cities()) {
+        if (city != home_ind_ && city != there_ind_)
+            names.push_back(names_[static_cast<std::size_t>(city)]);
+    }
+    return names;
 }
 
 void plan_city_list::set_ticked(std::int32_t city_ind, bool ticked) {

@@ -4,8 +4,9 @@
 // working, waking or night; the hours where all are working in words; the
 // chosen hour as a line to copy. Clicking an hour sets the Here clock to it.
 //
-// Everything shown is computed by the core planner (timecalc/planner.h); the
-// dialog reads the state and writes nothing into it.
+// Everything shown is computed by the core planner (timecalc/planner.h). Of
+// the state the dialog writes only state.planner: the ticked cities and the
+// working hours, for its next opening in this run.
 
 #include <QDialog>
 
@@ -34,7 +35,7 @@ class plan_form : public QDialog {
 public:
     // `here_minutes` is the Here clock's time, the hour first chosen;
     // `set_here` sets the Here clock to minutes after midnight.
-    plan_form(const app_state& state, const services& sv, std::int32_t here_minutes,
+    plan_form(app_state& state, const services& sv, std::int32_t here_minutes,
               std::function<void(std::int32_t)> set_here, QWidget* parent = nullptr);
 
     // Handlers that tests drive directly, each as its event runs it.
@@ -52,7 +53,7 @@ private:
     void show_chosen();
     void fit_width();
 
-    const app_state& state_;
+    app_state& state_;
     const services& sv_;
     std::function<void(std::int32_t)> set_here_;
     civil_date date_;
@@ -74,7 +75,7 @@ private:
 
 // The main window's Plan command: a dialog for this one opening, shown
 // modally and released when it has closed.
-void run_plan_dialog(const app_state& state, const services& sv, std::int32_t here_minutes,
+void run_plan_dialog(app_state& state, const services& sv, std::int32_t here_minutes,
                      std::function<void(std::int32_t)> set_here, QWidget* parent);
 
 } // namespace horavia
