@@ -11,6 +11,7 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "timecalc/exact_dst.h"
+#include "timecalc/zone_now.h"
 
 namespace horavia {
 
@@ -57,6 +58,11 @@ void apply_exact_dst(app_state& state, std::optional<bool> option, message_servi
     const std::string notice = exact_zone_message(state.data, init_exact_zones(state));
     if (!notice.empty())
         messages.show_message(notice);
+}
+
+local_time now_at_command_city(app_state& state, const clock_service& clock, std::int32_t city_ind) {
+    note_system_zone(state, clock.zone_name(), load_zone_names(state.app_dir));
+    return now_at_city(state, city_ind, clock.now());
 }
 
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,

@@ -37,6 +37,11 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
 // tells `messages` what the window would say about them.
 void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages);
 
+// The time now at city city_ind, as the window's Here clock would tell it
+// were that city home (timecalc/zone_now.h); reads "zones.tz" for the
+// system's own zone.
+local_time now_at_command_city(app_state& state, const clock_service& clock, std::int32_t city_ind);
+
 // The city a search text (UTF-8) names, found as cities_named_by finds it,
 // or none after saying on err why there is none: no match, or several
 // (listed with their zones and countries).

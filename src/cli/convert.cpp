@@ -128,6 +128,12 @@ int run_convert(const convert_options& options, const app_paths& paths, const cl
         targets.push_back(*to);
     }
 
+    if (options.date.empty()) {
+        // Today at the --from city, which plays the home city.
+        const local_time home_now = now_at_command_city(state, clock, *from);
+        date = {home_now.year, home_now.month, home_now.day};
+    }
+
     // Compute and print: the window's rules for the running year, and the
     // weekday its label would name were the date today.
     const dst_rules rules{dst_window_of_year(today.year),

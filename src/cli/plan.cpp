@@ -143,6 +143,11 @@ int run_plan(const plan_options& options, const app_paths& paths, const clock_se
         cities.push_back(*to);
     }
 
+    if (options.date.empty()) {
+        // Today at the --from city, as the window's Here clock tells it.
+        const local_time home_now = now_at_command_city(state, clock, *from);
+        date = {home_now.year, home_now.month, home_now.day};
+    }
     const plan_request request = city_plan_request(state, cities, date, working);
     std::vector<std::string> names;
     for (std::int32_t c : cities)

@@ -82,6 +82,12 @@ struct entry_state {
     std::int32_t system_date_shown = 0;
 };
 
+// The system's own time zone, read at start, and the zones that are it.
+struct system_zone_state {
+    std::string name;                        // "America/New_York"; "" when the system names none
+    std::array<bool, max_zones> is_system{}; // zone i's line in "zones.tz" names it
+};
+
 struct search_state {
     bool searching = false;
     std::int32_t search_next_ind = 0;
@@ -145,6 +151,7 @@ struct app_state {
     settings_state settings;
     entry_state entry;
     search_state search;
+    system_zone_state system_zone;
     exact_zone_table exact_zones;
     city_dialog_state city_dialog;
     planner_state planner;

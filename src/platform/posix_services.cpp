@@ -5,6 +5,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include "platform/system_zone.h"
 #include "platform/time_format.h"
 
 namespace horavia {
@@ -65,7 +66,12 @@ local_time system_clock_service::now() const {
             tm.tm_hour,
             tm.tm_min,
             tm.tm_sec,
-            static_cast<int>(ts.tv_nsec / 1000000)};
+            static_cast<int>(ts.tv_nsec / 1000000),
+            static_cast<std::int32_t>(tm.tm_gmtoff)};
+}
+
+std::string system_clock_service::zone_name() const {
+    return system_zone_name(process_zone_places());
 }
 
 std::uint64_t monotonic_tick_service::tick_ms() const {

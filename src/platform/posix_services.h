@@ -12,6 +12,7 @@ namespace horavia {
 class system_clock_service final : public clock_service {
 public:
     local_time now() const override;
+    std::string zone_name() const override;
 };
 
 class monotonic_tick_service final : public tick_service {

@@ -5,6 +5,7 @@
 // test depends on today's date, waits for a real second or blocks on a dialog.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace horavia {
@@ -18,12 +19,18 @@ struct local_time {
     int minute = 0;      // 0..59
     int second = 0;      // 0..59
     int millisecond = 0; // 0..999
+    // Seconds east of UTC at this moment, summer time included (New York in
+    // July: -14400); none when the clock does not know it, and the time is
+    // then taken as the local time wherever it is asked for.
+    std::optional<std::int32_t> utc_offset = std::nullopt;
 };
 
 class clock_service {
 public:
     virtual ~clock_service() = default;
     virtual local_time now() const = 0;
+    // The system's zone name ("America/New_York"); "" when it names none.
+    virtual std::string zone_name() const { return {}; }
 };
 
 // Milliseconds since some fixed moment. 64 bits wide so that it cannot wrap

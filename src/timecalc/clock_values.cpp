@@ -20,11 +20,13 @@ std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::strin
 }
 
 clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode) {
+    return clock_value_for_tag(tag, tag == tag_now ? clock.now() : local_time{}, hrs24_mode);
+}
+
+clock_value clock_value_for_tag(std::int32_t tag, const local_time& now, bool hrs24_mode) {
     std::int32_t v = tag;
-    if (tag == tag_now) {
-        const local_time now = clock.now();
+    if (tag == tag_now)
         v = now.hour * 100 + now.minute; // seconds dropped
-    }
     clock_value result;
     result.am = v < 1200;
     if (!hrs24_mode) {

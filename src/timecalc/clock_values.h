@@ -20,6 +20,8 @@ std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::strin
 
 // A preset's hours, minutes and half of the day; tag_now takes the clock's time.
 clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode);
+// The same with Now at `now` (the time at the clock's city).
+clock_value clock_value_for_tag(std::int32_t tag, const local_time& now, bool hrs24_mode);
 
 // The title text for a clock value: " 9:05 am", "1430 hrs".
 std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode);

@@ -14,7 +14,9 @@ namespace horavia::testing {
 class fake_clock final : public clock_service {
 public:
     local_time time{2025, 6, 15, 9, 0, 0};
+    std::string zone; // the system's zone name; "" none
     local_time now() const override { return time; }
+    std::string zone_name() const override { return zone; }
 };
 
 class fake_ticks final : public tick_service {

@@ -8,6 +8,7 @@
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 #include "timecalc/clock_values.h"
+#include "timecalc/zone_now.h"
 
 namespace horavia {
 
@@ -36,11 +37,17 @@ void main_form::set_time_edit(up_down* updown) {
         p->write_edit(updown, state_.clocks.hrs24_mode); // runs edit_change when the text changes
 }
 
+local_time main_form::city_now(std::int32_t city_ind) const {
+    return now_at_city(state_, city_ind, sv_.clock.now());
+}
+
 // Sets one clock from a preset button of its panel; any other button counts as Now.
 void main_form::preset_click(QPushButton* button, bool here) {
     const int i = clock(here).preset_index(button);
     const std::int32_t tag = i < 0 ? tag_now : preset_tags[static_cast<std::size_t>(i)];
-    const clock_value v = clock_value_for_tag(tag, sv_.clock, state_.clocks.hrs24_mode);
+    // Now is the time at the clock's own city: the home city's on the Here clock.
+    const local_time now = city_now(here ? state_.sel.home_city_ind : state_.sel.curr_city_ind);
+    const clock_value v = clock_value_for_tag(tag, now, state_.clocks.hrs24_mode);
     set_time_display(v.hours, v.minutes, v.am, here);
     state_.entry.typing = false;
 }

@@ -230,7 +230,7 @@ void main_form::up_down_click(up_down* updown) {
 // they move on with it (past midnight); a date of the user's own stays.
 // Returns whether they moved.
 bool main_form::follow_system_date() {
-    const local_time now = sv_.clock.now();
+    const local_time now = city_now(state_.sel.home_city_ind);
     const std::int32_t today = now.month * 100 + now.day;
     const std::int32_t shown = date_->display_date();
     if (today == state_.entry.system_date_shown || shown != state_.entry.system_date_shown)

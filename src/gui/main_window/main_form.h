@@ -122,6 +122,7 @@ private:
     void set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here);
     void set_time_edit(up_down* updown);
     void preset_click(QPushButton* button, bool here);
+    local_time city_now(std::int32_t city_ind) const; // the time now at a city (timecalc/zone_now.h)
     void edit_change(QLineEdit* edit);
 
     // The update cycle and the timer (main_update.cpp).

@@ -18,6 +18,9 @@
 #include "platform/picture_file.h"
 #include "platform/time_format.h"
 #include "timecalc/clock_values.h"
+#include "timecalc/exact_dst.h"
+#include "timecalc/home_city.h"
+#include "timecalc/zone_now.h"
 
 namespace horavia {
 namespace {
@@ -59,6 +62,7 @@ void main_form::load_world_bitmap() {
 
 void main_form::form_show() {
     guarded([this] {
+        note_system_zone(state_, sv_.clock.zone_name(), load_zone_names(state_.app_dir));
         load_settings();
         if (state_.settings.exact_dst)
             start_exact_dst();
@@ -97,6 +101,13 @@ void main_form::load_settings() {
     hints_itm_->setChecked(state_.settings.hints_on);
     state_.sel.home_city_ind = ini.read_integer(section, "Home City Index", 0);
     state_.sel.curr_city_ind = ini.read_integer(section, "Current City Index", 0);
+    // A first start has no home city yet: the system's zone gives it, and
+    // the map starts there too.
+    if (ini.read_string(section, "Home City Index").empty()) {
+        state_.sel.home_city_ind = first_start_home_city(state_, sv_.clock, system_tz_source);
+        if (ini.read_string(section, "Current City Index").empty())
+            state_.sel.curr_city_ind = state_.sel.home_city_ind;
+    }
     // Inverted here: the lock toggle that start-up runs next turns it back and applies it.
     state_.settings.map_locked = !ini.read_bool(section, "Locked", false);
     state_.settings.hint_form_setting = ini.read_bool(section, "Hint Form", true);
@@ -141,7 +152,7 @@ void main_form::init_clocks() {
 }
 
 void main_form::init_date() {
-    const local_time today = sv_.clock.now();
+    const local_time today = city_now(state_.sel.home_city_ind);
     date_->show_date(today.month, today.day);
     state_.clocks.display_date = today.month * 100 + today.day;
     state_.entry.system_date_shown = state_.clocks.display_date;

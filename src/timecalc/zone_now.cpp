@@ -1,0 +1,80 @@
+#include "timecalc/zone_now.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include "timecalc/calendar.h"
+#include "timecalc/daylight.h"
+#include "timecalc/exact_dst.h"
+
+namespace horavia {
+namespace {
+
+constexpr std::int64_t seconds_per_day = 86400;
+
+std::int64_t local_seconds_of(const local_time& t) {
+    return days_from_civil(t.year, t.month, t.day) * seconds_per_day + t.hour * 3600 + t.minute * 60 +
+           t.second;
+}
+
+// The zone's offset (seconds east of UTC) at an instant, under the rules.
+std::int64_t zone_offset_at(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
+                            std::int64_t utc) {
+    if (exact && exact->source && zone_ind >= 0 && zone_ind < data.zone_count && zone_ind < max_zones) {
+        const std::int32_t id = exact->ids[static_cast<std::size_t>(zone_ind)];
+        if (id != no_tz_zone)
+            return exact->source->at_utc(id, utc).utc_offset;
+    }
+    const zone_rec& zone = zone_at(data, zone_ind);
+    const std::int64_t standard = -static_cast<std::int64_t>(zone.offset) * 6 * 60;
+    const civil_date day = civil_date_of_days(floor_div(utc + standard, seconds_per_day));
+    return -static_cast<std::int64_t>(zone_bias(zone, day, dst_window_of_year(day.year)).bias) * 60;
+}
+
+} // namespace
+
+local_time now_at_zone(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
+                       bool system_zone, const local_time& system_now) {
+    if (!system_now.utc_offset || system_zone)
+        return system_now;
+    const std::int64_t utc = local_seconds_of(system_now) - *system_now.utc_offset;
+    const std::int64_t offset = zone_offset_at(data, exact, zone_ind, utc);
+    if (offset == *system_now.utc_offset)
+        return system_now;
+    const std::int64_t local = utc + offset;
+    const std::int64_t days = floor_div(local, seconds_per_day);
+    const std::int64_t secs = local - days * seconds_per_day;
+    const civil_date d = civil_date_of_days(days);
+    local_time t;
+    t.year = d.year;
+    t.month = d.month;
+    t.day = d.day;
+    t.hour = static_cast<int>(secs / 3600);
+    t.minute = static_cast<int>(secs / 60 % 60);
+    t.second = static_cast<int>(secs % 60);
+    t.millisecond = system_now.millisecond;
+    t.utc_offset = static_cast<std::int32_t>(offset);
+    return t;
+}
+
+local_time now_at_city(const app_state& state, std::int32_t city_ind, const local_time& system_now) {
+    if (state.data.city_count <= 0)
+        return system_now;
+    const std::int32_t zone_ind = city_at(state.data, city_ind).zone_ind;
+    const bool system_zone = zone_ind >= 0 && zone_ind < max_zones &&
+                             state.system_zone.is_system[static_cast<std::size_t>(zone_ind)];
+    return now_at_zone(state.data, dst_rules_of(state).exact, zone_ind, system_zone, system_now);
+}
+
+void note_system_zone(app_state& state, const std::string& name, const std::vector<std::string>& zone_names) {
+    state.system_zone.name = name;
+    state.system_zone.is_system.fill(false);
+    if (name.empty())
+        return;
+    const std::size_t count = std::min(zone_names.size(), static_cast<std::size_t>(max_zones));
+    for (std::size_t i = 0; i < count; ++i)
+        state.system_zone.is_system[i] = zone_names[i] == name;
+}
+
+} // namespace horavia

@@ -1,0 +1,171 @@
+#include "timecalc/home_city.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system_zone.h"
+#include "support/fakes.h"
+#include "support/temp_dir.h"
+
+namespace horavia {
+namespace {
+
+using testing::temp_dir;
+using testing::write_bytes;
+
+// ---- the system's zone name -------------------------------------------------
+
+struct zone_name_case {
+    const char* name;
+    std::optional<std::string> tz;
+    const char* link_target; // "" no link
+    const char* timezone_text;
+    const char* expected;
+};
+
+class system_zone_name_test : public ::testing::TestWithParam<zone_name_case> {};
+
+TEST_P(system_zone_name_test, reads_tz_then_the_link_then_the_file) {
+    const zone_name_case& c = GetParam();
+    temp_dir dir;
+    system_zone_places places;
+    places.tz_variable = c.tz;
+    places.localtime_link = (dir.path() / "localtime").string();
+    places.timezone_file = (dir.path() / "timezone").string();
+    if (*c.link_target != '\0')
+        std::filesystem::create_symlink(c.link_target, places.localtime_link);
+    if (*c.timezone_text != '\0')
+        write_bytes(places.timezone_file, c.timezone_text);
+    EXPECT_EQ(system_zone_name(places), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    places, system_zone_name_test,
+    ::testing::Values(
+        zone_name_case{"tz_name", std::string("America/New_York"), "/usr/share/zoneinfo/Europe/Berlin",
+                       "Asia/Tokyo\n", "America/New_York"},
+        zone_name_case{"tz_with_colon", std::string(":Europe/Paris"), "", "", "Europe/Paris"},
+        zone_name_case{"tz_path", std::string("/usr/share/zoneinfo/Asia/Kolkata"), "", "", "Asia/Kolkata"},
+        zone_name_case{"tz_empty_is_utc", std::string(""), "/usr/share/zoneinfo/Europe/Berlin", "", "UTC"},
+        zone_name_case{"tz_unset_absolute_link", std::nullopt, "/usr/share/zoneinfo/Europe/Berlin", "",
+                       "Europe/Berlin"},
+        zone_name_case{"relative_link", std::nullopt, "../usr/share/zoneinfo/America/Sao_Paulo", "",
+                       "America/Sao_Paulo"},
+        zone_name_case{"link_elsewhere_then_file", std::nullopt, "/etc/some_copy", "Australia/Sydney \r\n",
+                       "Australia/Sydney"},
+        zone_name_case{"no_link_file_only", std::nullopt, "", "Africa/Nairobi\nignored\n", "Africa/Nairobi"},
+        zone_name_case{"nothing", std::nullopt, "", "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- the first start's home city ---------------------------------------------
+
+// City 0 is London, as the shipped list starts; the others sit in their zones.
+tables small_tables() {
+    tables t;
+    t.zone_count = 5;
+    t.zone_table[0] = {"(UTC+00:00) London", 0, 0, 0};
+    t.zone_table[1] = {"(UTC-05:00) Eastern Time", 50, 0, 0};
+    t.zone_table[2] = {"(UTC+09:00) Tokyo", -90, 2, 0};
+    t.zone_table[3] = {"(UTC-03:00) Brasilia", 30, 2, 0};
+    t.zone_table[4] = {"(UTC+01:00) Berlin", -10, 0, 0};
+    t.city_count = 6;
+    t.city_table[0] = {"London", 0, 0, 1, 1};
+    t.city_table[1] = {"Toronto", 1, 0, 2, 2};
+    t.city_table[2] = {"New York", 1, 0, 3, 3};
+    t.city_table[3] = {"Tokyo", 2, 0, 4, 4};
+    t.city_table[4] = {"S\xe3o Paulo", 3, 0, 5, 5}; // Windows-1252 ã
+    t.city_table[5] = {"Berlin", 4, 0, 6, 6};
+    return t;
+}
+
+struct home_case {
+    const char* name;
+    const char* system_zone;
+    std::optional<std::int32_t> system_offset;
+    std::int32_t expected;
+};
+
+class choose_home_city_test : public ::testing::TestWithParam<home_case> {};
+
+TEST_P(choose_home_city_test, picks_by_zone_line_then_city_name_then_offset) {
+    const home_case& c = GetParam();
+    const tables t = small_tables();
+    home_city_clues clues;
+    clues.system_zone = c.system_zone;
+    clues.system_offset = c.system_offset;
+    // zones.tz names only three zones; Brasilia and Berlin have no line.
+    clues.zone_names = {"Europe/London", "America/New_York", "Asia/Tokyo"};
+    const std::map<std::int32_t, std::int32_t> offsets = {{0, 0}, {1, -18000}, {2, 32400}};
+    clues.zone_offset = [&offsets](std::int32_t z) -> std::optional<std::int32_t> {
+        const auto it = offsets.find(z);
+        return it == offsets.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+    };
+    EXPECT_EQ(choose_home_city(t, clues), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(clues, choose_home_city_test,
+                         ::testing::Values(
+                             // Toronto comes first in the table with New York's zone line.
+                             home_case{"zone_line_names_it", "America/New_York", -18000, 1},
+                             home_case{"zone_line_before_city_name", "Asia/Tokyo", std::nullopt, 3},
+                             home_case{"city_part_with_accents_optional", "America/Sao_Paulo", -10800, 4},
+                             home_case{"city_part_of_a_zone_without_line", "Europe/Berlin", 3600, 5},
+                             home_case{"offset_only", "America/Detroit", -18000, 1},
+                             home_case{"offset_of_tokyo", "Asia/Seoul", 32400, 3},
+                             home_case{"nothing_matches", "Pacific/Chatham", 49500, 0},
+                             home_case{"no_zone_no_offset", "", std::nullopt, 0},
+                             home_case{"no_zone_but_offset", "", -18000, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(first_start_home_city_test, reads_zones_tz_beside_the_tables_and_opens_no_database_when_a_name_fits) {
+    temp_dir dir;
+    write_bytes((dir.path() / "zones.tz").string(), "Europe/London\r\nAmerica/New_York\r\nAsia/Tokyo\r\n");
+    app_state state;
+    state.data = small_tables();
+    state.app_dir = dir.path().string() + "/";
+    testing::fake_clock clock;
+    clock.zone = "Asia/Tokyo";
+    clock.time.utc_offset = 32400;
+    bool opened = false;
+    const auto open = [&opened]() -> std::shared_ptr<const tz_source> {
+        opened = true;
+        return nullptr;
+    };
+    EXPECT_EQ(first_start_home_city(state, clock, open), 3);
+    EXPECT_FALSE(opened);
+
+    // An unknown zone asks the database for each zone's present offset: with
+    // none to ask, city 0.
+    clock.zone = "Asia/Seoul";
+    EXPECT_EQ(first_start_home_city(state, clock, open), 0);
+    EXPECT_TRUE(opened);
+}
+
+TEST(first_start_home_city_test,
+     an_unknown_zone_finds_the_city_of_its_present_offset_in_the_system_database) {
+    const std::shared_ptr<const tz_source> source = system_tz_source();
+    if (!source || source->find_zone("Asia/Tokyo") == no_tz_zone)
+        GTEST_SKIP() << "no system zoneinfo";
+    temp_dir dir;
+    write_bytes((dir.path() / "zones.tz").string(), "Europe/London\nAmerica/New_York\nAsia/Tokyo\n");
+    app_state state;
+    state.data = small_tables();
+    state.app_dir = dir.path().string() + "/";
+    testing::fake_clock clock;
+    clock.zone = "Asia/Seoul";
+    clock.time = {2026, 1, 15, 12, 0, 0};
+    clock.time.utc_offset = 32400;
+    EXPECT_EQ(first_start_home_city(state, clock, system_tz_source), 3);
+    // New York keeps -5 hours in January, -4 in July.
+    clock.zone = "America/Indiana/Indianapolis";
+    clock.time.utc_offset = -18000;
+    EXPECT_EQ(first_start_home_city(state, clock, system_tz_source), 1);
+}
+
+} // namespace
+} // namespace horavia
