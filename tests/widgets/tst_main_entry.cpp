@@ -516,6 +516,48 @@ private slots:
         QCOMPARE(d->text("DayEdit"), QStringLiteral("5"));
         QCOMPARE(d->state.clocks.display_date, 705);
     }
+
+    // Setting "9 am next Friday": the date, the am/pm button and Ctrl+M are
+    // the user at work, so the next ticks leave the set time alone.
+    void a_set_time_stays_while_the_date_and_the_half_of_day_are_worked_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("day typed") << QStringLiteral("day");
+        QTest::newRow("month typed") << QStringLiteral("month");
+        QTest::newRow("day stepped") << QStringLiteral("day step");
+        QTest::newRow("month stepped") << QStringLiteral("month step");
+        QTest::newRow("am/pm clicked") << QStringLiteral("ampm");
+        QTest::newRow("ctrl+m") << QStringLiteral("ctrl+m");
+    }
+    void a_set_time_stays_while_the_date_and_the_half_of_day_are_worked() {
+        QFETCH(QString, action);
+        start();
+        d->click("HereButton2"); // 9 am, at tick 0
+        QCOMPARE(clock_text("Here"), QStringLiteral(" 9:00 a&m"));
+        d->world.ticks.ms = 9000;
+        if (action == QLatin1String("day")) {
+            d->rest_on("DayEdit");
+            d->type(QStringLiteral("2"));
+        } else if (action == QLatin1String("month")) {
+            d->rest_on("MonthEdit");
+            d->type(QStringLiteral("Jul"));
+        } else if (action == QLatin1String("day step")) {
+            d->step("DayUpDown", true);
+        } else if (action == QLatin1String("month step")) {
+            d->step("MonthUpDown", true);
+        } else if (action == QLatin1String("ampm")) {
+            d->click("HereAMPMButton");
+        } else {
+            d->rest_on("HereHrsEdit");
+            d->key(Qt::Key_M, Qt::ControlModifier);
+        }
+        const QString set = clock_text("Here");
+        d->world.ticks.ms = 15000; // past ten seconds after the preset, not after the touch
+        d->form().clock_timer_timer();
+        QCOMPARE(clock_text("Here"), set);
+        d->world.ticks.ms = 20500;
+        d->form().clock_timer_timer();
+        QCOMPARE(clock_text("Here"), QStringLiteral(" 2:05 p&m")); // then Now again
+    }
 };
 
 QTEST_MAIN(tst_main_entry)

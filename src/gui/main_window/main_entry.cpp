@@ -61,6 +61,15 @@ void main_form::wire_entry_events() {
         push_button* b = c->ampm_button();
         connect(b, &QPushButton::clicked, this, [this, b] { ampm_button_click(b); });
     }
+    // A step of the date is the user at work on the clocks too.
+    for (up_down* u : {date_->day_updown(), date_->month_updown()})
+        connect(u, &up_down::clicked, this, [this] { touch_clocks(); });
+}
+
+// The user is setting the clocks: the timer leaves the Here clock alone for
+// the next ten seconds.
+void main_form::touch_clocks() {
+    state_.entry.last_edit_tick = sv_.ticks.tick_ms();
 }
 
 QLineEdit* main_form::digit_edit(const QObject* control) const {
@@ -158,6 +167,8 @@ bool main_form::type_character(QLineEdit* edit, QChar c) {
     } else if (edit == date_->month_edit()) {
         keep = month_edit_key_press(c);
     }
+    if (keep && (edit == date_->day_edit() || edit == date_->month_edit()))
+        touch_clocks();
     if (keep && c != backspace && !edit->isReadOnly())
         edit->insert(QString(c)); // runs the edit's change handler
     return keep;
@@ -251,8 +262,10 @@ void main_form::move_via_arrow(arrow_dir direction) {
 void main_form::ampm_button_click(push_button* button) {
     if (state_.clocks.hrs24_mode)
         return;
-    if (clock_panel* c = panel_of(button))
+    if (clock_panel* c = panel_of(button)) {
         c->toggle_half_of_day();
+        touch_clocks(); // else the next tick would put Now back
+    }
 }
 
 } // namespace horavia

@@ -178,6 +178,7 @@ private:
     bool follow_system_date();
     void move_via_arrow(arrow_dir direction);
     void ampm_button_click(push_button* button);
+    void touch_clocks();
     QLineEdit* digit_edit(const QObject* control) const;    // the day or a clock edit, else null
     QLineEdit* entry_edit_of(const QObject* control) const; // those and the month edit
 
