@@ -48,14 +48,16 @@ std::string clock_text(const clock_value& v, bool hrs24_mode) {
 //   "09:00 London = 18:00 Tokyo, Today (Tuesday); daylight saving: London no, Tokyo no"
 //   "9:00 am London = 6:00 pm Tokyo, ..." in 12-hour form (12:00 am is midnight).
 std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t to_ind, std::int32_t t,
-                         const zone_time_diff& d, const std::string& weekday_name, bool hrs24) {
+                         const zone_time_diff& d, civil_date date, const locale_service& locale, bool hrs24) {
     const std::string from_name = cp1252_to_utf8(city_at(data, from_ind).name);
     const std::string to_name = cp1252_to_utf8(city_at(data, to_ind).name);
     std::string line = clock_text(shift_time(t, 0, true, hrs24), hrs24);
     line += ' ' + from_name + " = " + clock_text(shift_time(t, d.diff, true, hrs24), hrs24) + ' ' + to_name;
     line += ", ";
-    line += day_word(d.day_shift);
-    line += " (" + weekday_name + "); daylight saving: ";
+    const civil_date there = date_plus_days(date, d.day_shift);
+    line += day_word_on(d.day_shift, there, locale);
+    line +=
+        " (" + locale.long_day_name(weekday_of(there.year, there.month, there.day)) + "); daylight saving: ";
     line += from_name + (d.from.dst ? " yes" : " no") + ", " + to_name + (d.to.dst ? " yes" : " no");
     return line;
 }
@@ -139,14 +141,11 @@ int run_convert(const convert_options& options, const app_paths& paths, const cl
     const dst_rules rules{dst_window_of_year(today.year),
                           state.settings.exact_dst ? &state.exact_zones : nullptr};
     const std::int32_t from_zone = city_at(data, *from).zone_ind;
-    const int weekday = weekday_of(date.year, date.month, date.day);
     std::string lines;
     for (std::int32_t to : targets) {
         const zone_time_diff d =
             time_diff_between(data, rules, from_zone, city_at(data, to).zone_ind, date, *t);
-        lines += convert_line(data, *from, to, *t, d,
-                              locale.long_day_name(shifted_weekday(weekday, d.day_shift)), hrs24) +
-                 '\n';
+        lines += convert_line(data, *from, to, *t, d, date, locale, hrs24) + '\n';
     }
     out << lines;
     return exit_converted;

@@ -16,7 +16,7 @@ constexpr std::uint16_t leap_year = 2000; // lets 29 February through
 zone_time_diff diff_of(bias_result from, bias_result to, std::int32_t t) {
     zone_time_diff d;
     d.diff = static_cast<std::int32_t>(std::int64_t{from.bias} - to.bias);
-    d.day_shift = day_shift_of(static_cast<std::int64_t>(t) + d.diff);
+    d.day_shift = days_shifted(static_cast<std::int64_t>(t) + d.diff);
     d.from = from;
     d.to = to;
     return d;
@@ -59,6 +59,20 @@ zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std
 
 std::int32_t day_shift_of(std::int64_t minutes) {
     return minutes < 0 ? -1 : (minutes >= minutes_per_day ? 1 : 0);
+}
+
+std::int32_t days_shifted(std::int64_t minutes) {
+    return static_cast<std::int32_t>(floor_div(minutes, minutes_per_day));
+}
+
+civil_date date_plus_days(civil_date d, std::int64_t days) {
+    return civil_date_of_days(days_from_civil(d.year, d.month, d.day) + days);
+}
+
+std::string day_word_on(std::int32_t day_shift, civil_date there, const locale_service& locale) {
+    if (day_shift >= -1 && day_shift <= 1)
+        return day_word(day_shift);
+    return std::to_string(there.day) + ' ' + locale.short_month_name(there.month);
 }
 
 const char* day_word(std::int32_t day_shift) {
@@ -106,18 +120,21 @@ void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
     state.clocks.labels.here_dst_visible = d.from.dst;
     state.clocks.labels.there_dst_visible = d.to.dst;
     state.clocks.time_diff = d.diff;
-    set_day_labels(state, sv, d.day_shift);
+    set_day_labels(state, sv, date, d.day_shift);
 }
 
-void set_day_labels(app_state& state, const services& sv, int day_offset) {
+void set_day_labels(app_state& state, const services& sv, civil_date home_date, int day_offset) {
     // With the There clock active the labels stay as making it active left them (empty).
     if (!state.clocks.here_active)
         return;
-    // The weekdays follow the system date, not the date controls.
-    const local_time today = sv.clock.now();
-    const int w = weekday_of(today.year, today.month, today.day);
-    std::string here = day_label(0, sv.locale.long_day_name(w));
-    std::string there = day_label(day_offset, sv.locale.long_day_name(shifted_weekday(w, day_offset)));
+    // 29 February of a common year is the 1 March it stands for.
+    const civil_date home = date_plus_days(home_date, 0);
+    const civil_date other = date_plus_days(home, day_offset);
+    std::string here = day_label(0, sv.locale.long_day_name(weekday_of(home.year, home.month, home.day)));
+    std::string there = day_word_on(day_offset, other, sv.locale);
+    there += "  (";
+    there += sv.locale.long_day_name(weekday_of(other.year, other.month, other.day));
+    there += ')';
     state.clocks.labels.here_dow = std::move(here);
     state.clocks.labels.there_dow = std::move(there);
 }

@@ -23,7 +23,7 @@ civil_date other_zone_date(const zone_rec& from, const zone_rec& to, civil_date 
 
 struct zone_time_diff {
     std::int32_t diff = 0;      // minutes: local time at `to` = local time at `from` + diff
-    std::int32_t day_shift = 0; // the day at `to` against the day at `from`: -1, 0 or +1
+    std::int32_t day_shift = 0; // days from the day at `from` to the day at `to`: -2 .. +2
     bias_result from{};         // each zone's bias, and whether daylight saving is in force
     bias_result to{};
 };
@@ -39,8 +39,20 @@ zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std
 // -1, 0 or +1 for a time of day (minutes) before, within or after its day.
 std::int32_t day_shift_of(std::int64_t minutes);
 
+// The whole days a time of day (minutes) lies before or after its day: -1
+// for -1440 .. -1, +2 for 2880 .. 4319. Two zones can be 26 hours apart.
+std::int32_t days_shifted(std::int64_t minutes);
+
 // "Yesterday", "Today" or "Tomorrow" for a day shift below, at or above 0.
 const char* day_word(std::int32_t day_shift);
+
+// The date `days` days after `d` (before it when negative), in the calendar.
+civil_date date_plus_days(civil_date d, std::int64_t days);
+
+// The word of a weekday label for the day `there`, day_shift days from the
+// labelled clock's own: "Yesterday", "Today" or "Tomorrow" one day apart at
+// most, else the day itself, as "3 Jan" (the locale's short month name).
+std::string day_word_on(std::int32_t day_shift, civil_date there, const locale_service& locale);
 
 // The weekday (1 Sunday .. 7 Saturday) one day before, on or after `weekday`
 // for a day shift below, at or above 0, round the end of the week.
@@ -61,9 +73,10 @@ void calc_time_diff(app_state& state, const services& sv, std::int32_t t);
 // state.clocks.display_date, from the standard offsets alone. Throws date_error.
 std::int32_t other_city_date(const app_state& state, std::int32_t t);
 
-// Writes both weekday labels for a day offset of -1, 0 or +1, unless the
-// There clock is active.
-void set_day_labels(app_state& state, const services& sv, int day_offset);
+// Writes both weekday labels, unless the There clock is active: the Here
+// label names the weekday of home_date, the There label the day day_offset
+// days from it (-2 .. +2) and its weekday.
+void set_day_labels(app_state& state, const services& sv, civil_date home_date, int day_offset);
 
 struct clock_value {
     std::uint16_t hours = 0;

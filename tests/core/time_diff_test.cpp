@@ -24,7 +24,8 @@ using testing::fake_world;
 
 // Home city 0 in zone 0, current city 1 in zone 1; the 2025 window. The system
 // date is Sunday 15 June 2025, while the date controls show Christmas (a
-// Thursday), so a label naming Thursday would come from the wrong date.
+// Thursday): the labels name the weekdays of the displayed date, so a label
+// naming Sunday would come from the wrong date.
 class time_diff_test : public ::testing::Test {
 protected:
     app_state state;
@@ -102,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(scenarios, pass_test,
                                                      {6, 0, true},
                                                      false,
                                                      false,
-                                                     "Today  (Sunday)",
-                                                     "Tomorrow  (Monday)"},
+                                                     "Today  (Thursday)",
+                                                     "Tomorrow  (Friday)"},
                                            pass_case{"there_6am_gives_home_8pm_and_leaves_labels_empty",
                                                      0,
                                                      2,
@@ -130,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(scenarios, pass_test,
                                                      {11, 0, true},
                                                      true,
                                                      true,
-                                                     "Today  (Sunday)",
-                                                     "Tomorrow  (Monday)"},
+                                                     "Today  (Saturday)",
+                                                     "Tomorrow  (Sunday)"},
                                            pass_case{"daylight_saving_alone_pushes_into_tomorrow",
                                                      0,
                                                      2,
@@ -144,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(scenarios, pass_test,
                                                      {12, 30, true},
                                                      false,
                                                      true,
-                                                     "Today  (Sunday)",
-                                                     "Tomorrow  (Monday)"}),
+                                                     "Today  (Saturday)",
+                                                     "Tomorrow  (Sunday)"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // ---- day offset from u = t + time_diff ---------------------------------------
@@ -162,15 +163,15 @@ TEST_P(day_offset_test, names_the_day_at_the_current_city) {
     // Equal zones, so u is t itself.
     calc_time_diff(state, world.sv, GetParam().u);
     EXPECT_EQ(state.clocks.time_diff, 0);
-    EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Sunday)");
+    EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Thursday)");
     EXPECT_EQ(state.clocks.labels.there_dow, GetParam().there_dow);
 }
 
 INSTANTIATE_TEST_SUITE_P(boundaries, day_offset_test,
-                         ::testing::Values(day_case{"minus_1_is_yesterday", -1, "Yesterday  (Saturday)"},
-                                           day_case{"midnight_is_today", 0, "Today  (Sunday)"},
-                                           day_case{"last_minute_is_today", 1439, "Today  (Sunday)"},
-                                           day_case{"1440_is_tomorrow", 1440, "Tomorrow  (Monday)"}),
+                         ::testing::Values(day_case{"minus_1_is_yesterday", -1, "Yesterday  (Wednesday)"},
+                                           day_case{"midnight_is_today", 0, "Today  (Thursday)"},
+                                           day_case{"last_minute_is_today", 1439, "Today  (Thursday)"},
+                                           day_case{"1440_is_tomorrow", 1440, "Tomorrow  (Friday)"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(time_diff_test, daylight_saving_labels_hide_again_when_it_ends) {
@@ -187,17 +188,42 @@ TEST_F(time_diff_test, daylight_saving_labels_hide_again_when_it_ends) {
 }
 
 TEST_F(time_diff_test, saturday_plus_one_wraps_to_sunday) {
-    world.clock.time = {2025, 6, 14, 23, 0, 0};
-    set_day_labels(state, world.sv, 1);
+    set_day_labels(state, world.sv, {2025, 6, 14}, 1);
     EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Saturday)");
     EXPECT_EQ(state.clocks.labels.there_dow, "Tomorrow  (Sunday)");
+}
+
+// Pago Pago (UTC-11) to Kiritimati (UTC+14) is 25 hours: 23:30 on Wednesday
+// 1 January 2025 is 00:30 on Friday 3 January, two days on, which no word
+// of one day names.
+TEST_F(time_diff_test, two_days_apart_names_the_day) {
+    set_zones(110, 2, -140, 2);
+    state.clocks.display_date = 101;
+    calc_time_diff(state, world.sv, 23 * 60 + 30);
+    EXPECT_EQ(state.clocks.time_diff, 1500);
+    EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Wednesday)");
+    EXPECT_EQ(state.clocks.labels.there_dow, "3 Jan  (Friday)");
+
+    state.sel.home_city_ind = 1;
+    state.sel.curr_city_ind = 0;
+    state.clocks.display_date = 103;
+    calc_time_diff(state, world.sv, 30);
+    EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Friday)");
+    EXPECT_EQ(state.clocks.labels.there_dow, "1 Jan  (Wednesday)");
+}
+
+TEST_F(time_diff_test, the_weekdays_are_those_of_a_date_across_the_year_end) {
+    state.clocks.display_date = 1231; // Wednesday 31 December 2025
+    calc_time_diff(state, world.sv, 1440 + 60);
+    EXPECT_EQ(state.clocks.labels.here_dow, "Today  (Wednesday)");
+    EXPECT_EQ(state.clocks.labels.there_dow, "Tomorrow  (Thursday)");
 }
 
 TEST_F(time_diff_test, day_labels_are_not_written_while_there_clock_is_active) {
     state.clocks.here_active = false;
     state.clocks.labels.here_dow = "";
     state.clocks.labels.there_dow = "";
-    set_day_labels(state, world.sv, -1);
+    set_day_labels(state, world.sv, {2025, 6, 15}, -1);
     EXPECT_EQ(state.clocks.labels.here_dow, "");
     EXPECT_EQ(state.clocks.labels.there_dow, "");
 }
