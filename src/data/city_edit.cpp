@@ -28,9 +28,16 @@ std::size_t sequence_length(unsigned char lead) {
 
 // The name in the table's single-byte set. A character Windows-1252 has no
 // byte for would turn into '?' and change the name behind the user's back.
+// A CR or an LF (pasted from several lines) would split the name's line in
+// the file, a Ctrl-Z end the file there: each becomes a blank.
 std::string name_bytes(const std::string& utf8) {
     std::string bytes;
     for (std::size_t pos = 0; pos < utf8.size();) {
+        if (utf8[pos] == '\r' || utf8[pos] == '\n' || utf8[pos] == '\x1a') {
+            bytes += ' ';
+            ++pos;
+            continue;
+        }
         const std::size_t length =
             std::min(sequence_length(static_cast<unsigned char>(utf8[pos])), utf8.size() - pos);
         const std::string one = utf8.substr(pos, length);

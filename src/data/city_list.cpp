@@ -41,6 +41,14 @@ home_base_change set_home_base(app_state& state) {
     return {old, city_name_utf8(state, state.sel.curr_city_ind) + " is now home base."};
 }
 
+std::optional<std::string> city_list_change_refusal(const app_state& state) {
+    if (state.cities_loaded)
+        return std::nullopt;
+    return "The city list cannot be changed: it was not read in full, so Horavia leaves its file as it is "
+           "and would lose the change at exit.\n" +
+           city_file_path(state);
+}
+
 void bring_indices_into_table(app_state& state) {
     const std::int32_t last = std::max(state.data.city_count - 1, 0);
     state.sel.home_city_ind = std::clamp(state.sel.home_city_ind, 0, last);

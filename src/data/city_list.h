@@ -4,6 +4,7 @@
 // the user; the form shows them and paints the markers.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/app_state.h"
@@ -37,6 +38,12 @@ struct home_base_change {
     std::string notice;
 };
 home_base_change set_home_base(app_state& state);
+
+// While the city list cannot be saved (its load failed, or no copy of a
+// damaged file could be kept), a change to it would be lost at exit without
+// a word. Add City, Edit City, Delete City and Home Base then refuse with
+// this text (UTF-8), which says why; none while the list can be saved.
+std::optional<std::string> city_list_change_refusal(const app_state& state);
 
 // Brings home_city_ind and curr_city_ind into the city table: an index below
 // 0 becomes 0, one at or past the end the last city (0 with no cities).

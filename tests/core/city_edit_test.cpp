@@ -250,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "The character '\u6771' cannot be stored in a city name"),
         refused("emoji", {"Rio \U0001F30E", "1", "2"},
                 "The character '\U0001F30E' cannot be stored in a city name"),
-        stored("empty_name", {"", "1", "2"}, "", 1, 2)),
+        stored("empty_name", {"", "1", "2"}, "", 1, 2),
+        // Pasted from several lines: the file could not keep the name on one line.
+        stored("line_breaks_and_ctrl_z_become_blanks", {"New\nYork\r\nCity\x1a", "1", "2"}, "New York  City ",
+               1, 2)),
     [](const ::testing::TestParamInfo<typed_case>& p) { return std::string(p.param.row); });
 
 } // namespace

@@ -100,6 +100,36 @@ private slots:
         QCOMPARE(d->state.data.city_count, 3); // cancelled: nothing stored
     }
 
+    // A city list that was not read in full is never saved: every command that
+    // would change it refuses and says why, instead of a change lost at exit.
+    void after_a_failed_load_the_list_commands_refuse_and_say_why() {
+        QFile f(d->path("city.dat"));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("Broken\r\n1 2 x 4\r\n");
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        QVERIFY(d->start());
+        d->form().map_paint_box_mouse_move(300, 200);
+        d->world.messages.shown.clear();
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_E, Qt::Key_D, Qt::Key_B}) {
+            bool dialog_seen = false;
+            close_next_dialog(&dialog_seen);
+            ctrl(key);
+            QVERIFY2(!dialog_seen, qPrintable(QKeySequence(key).toString()));
+            QCOMPARE(d->world.messages.shown.size(), std::size_t(1));
+            QCOMPARE(d->world.messages.shown[0].what, std::string("message"));
+            QVERIFY(d->world.messages.shown[0].text.find("cannot be changed") != std::string::npos);
+            d->world.messages.shown.clear();
+            QTest::qWait(80); // past the dialog closer's moment
+        }
+        QCOMPARE(d->state.sel.home_city_ind, 0);
+        d->stop();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
     void the_right_button_menu_opens_only_while_the_map_is_unlocked() {
         start_on({300, 200});
         QMenu* menu = d->form().map_popup_menu();

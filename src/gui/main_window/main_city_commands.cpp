@@ -45,15 +45,34 @@ city_markers main_form::markers() {
             [this](std::int32_t i) { map_obj_->draw_location(i); }};
 }
 
+namespace {
+
+// A list that will not be saved takes no changes: the user would lose them
+// at exit without a word. Says why, and returns true, when it refuses.
+bool refused_while_unsaved(const app_state& state, message_service& messages) {
+    const std::optional<std::string> why = city_list_change_refusal(state);
+    if (why)
+        messages.show_message(*why);
+    return why.has_value();
+}
+
+} // namespace
+
 void main_form::add_city_itm_click() {
+    if (refused_while_unsaved(state_, sv_.messages))
+        return;
     run_city_dialog(state_, sv_, city_dialog_mode::add, map_obj_->size(), markers(), this);
 }
 
 void main_form::edit_city_itm_click() {
+    if (refused_while_unsaved(state_, sv_.messages))
+        return;
     run_city_dialog(state_, sv_, city_dialog_mode::edit, map_obj_->size(), markers(), this);
 }
 
 void main_form::delete_city_itm_click() {
+    if (refused_while_unsaved(state_, sv_.messages))
+        return;
     guarded([this] {
         const delete_prompt p = delete_city_prompt(state_);
         if (p.refused) {
@@ -68,6 +87,8 @@ void main_form::delete_city_itm_click() {
 }
 
 void main_form::home_city_itm_click() {
+    if (refused_while_unsaved(state_, sv_.messages))
+        return;
     guarded([this] {
         const home_base_change h = set_home_base(state_);
         map_obj_->wipe_location(h.old_home_ind);
