@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/city_catalogue.h"
@@ -139,6 +140,14 @@ struct app_state {
     // the next save would lose that part for good; keep_damaged_city_file
     // puts it beside the file before any save.
     std::optional<std::string> damaged_city_file;
+    // The user's files as this run last read or wrote them, so that a save
+    // can tell whether another program (another Horavia on the same files)
+    // changed them meanwhile. None before the first read.
+    std::optional<std::string> city_file_seen;
+    std::optional<std::string> settings_file_seen;
+    // The settings as they would have been written just after the start, to
+    // tell whether this run changed any of them.
+    std::vector<std::pair<std::string, std::string>> settings_values_seen;
     // Folders, each with its trailing '/'. app_dir holds the reference data,
     // the map and the help; the user's own files live in cities_dir and
     // config_dir, which are app_dir itself when left empty.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -170,11 +171,13 @@ std::string msg_damaged_city_file_kept(const std::string& copy_path) {
 void load_cities(app_state& state, message_service& messages, map_size size) {
     state.cities_loaded = false;
     state.damaged_city_file.reset();
+    state.city_file_seen.reset();
     state.data.city_count = 0;
     const std::string path = city_file_path(state);
     std::string bytes = read_whole_file(path);
     const city_parse report =
         parse_naming_file(path, [&] { return parse_cities(bytes, state.data, messages, size); });
+    state.city_file_seen = bytes;
     if (report.lossy && format_cities(state.data, size) != bytes)
         state.damaged_city_file = std::move(bytes);
     state.cities_loaded = true;
@@ -191,6 +194,46 @@ void keep_damaged_city_file(app_state& state, message_service& messages) {
         messages.show_message(msg_damaged_city_file_left);
         state.cities_loaded = false;
     }
+}
+
+namespace {
+
+// Limits met while reading the file again were shown at the load.
+class quiet_messages final : public message_service {
+public:
+    void show_message(const std::string&) override {}
+    void show_error(const std::string&) override {}
+    dialog_answer ask(dialog_kind, const std::string&, dialog_buttons) override { return dialog_answer::no; }
+};
+
+} // namespace
+
+save_step check_city_save(const app_state& state, map_size size) {
+    if (!state.city_file_seen)
+        return save_step::save;
+    std::optional<std::string> now;
+    try {
+        now = read_whole_file(city_file_path(state));
+    } catch (const io_error&) {
+        // Gone or unreadable since: the save itself says what is wrong.
+    }
+    if (now == state.city_file_seen)
+        return save_step::save;
+    tables as_read;
+    quiet_messages quiet;
+    try {
+        parse_cities(*state.city_file_seen, as_read, quiet, size);
+    } catch (const io_error&) {
+        return save_step::ask;
+    }
+    return format_cities(as_read, size) == format_cities(state.data, size) ? save_step::keep_theirs
+                                                                           : save_step::ask;
+}
+
+std::string msg_city_file_changed(const std::string& path) {
+    return "Another program has changed \"city.dat\" since Horavia read it. Replace it with the cities "
+           "shown here, and lose that program's changes?\n" +
+           path;
 }
 
 std::string format_cities(const tables& data, map_size size) {
@@ -212,6 +255,25 @@ void save_cities(const app_state& state, map_size size) {
     if (!state.cities_loaded)
         return;
     replace_file(city_file_path(state), format_cities(state.data, size));
+}
+
+void save_cities_once_seen(app_state& state, message_service& messages, map_size size) {
+    if (!state.cities_loaded)
+        return;
+    switch (check_city_save(state, size)) {
+    case save_step::keep_theirs:
+        return;
+    case save_step::ask:
+        if (messages.ask(dialog_kind::warning, msg_city_file_changed(city_file_path(state)),
+                         dialog_buttons::yes_no) != dialog_answer::yes)
+            return;
+        break;
+    case save_step::save:
+        break;
+    }
+    const std::string bytes = format_cities(state.data, size);
+    replace_file(city_file_path(state), bytes);
+    state.city_file_seen = bytes;
 }
 
 } // namespace horavia

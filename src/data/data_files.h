@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/app_state.h"
+#include "platform/file_io.h"
 #include "platform/services.h"
 
 namespace horavia {
@@ -75,10 +76,22 @@ inline constexpr const char* msg_damaged_city_file_left =
     "Some of \"city.dat\" could not be read, and no copy of it could be kept beside it, so Horavia will "
     "leave the file as it is.";
 
+// What the exit save should do about a "city.dat" that may have changed on
+// disk since this run read it (state.city_file_seen); see save_step.
+save_step check_city_save(const app_state& state, map_size size);
+
+// The question for city_save_step::ask; Yes replaces the file.
+std::string msg_city_file_changed(const std::string& path);
+
 // Rewrites the user's "city.dat" (city_file_path) from the table, through a temporary file so
 // that a failed write leaves the old file whole. Does nothing unless the
 // cities were loaded in full. Throws io_error.
 void save_cities(const app_state& state, map_size size);
+
+// The save at exit: save_cities after check_city_save, asking `messages`
+// (Yes replaces the file) where both this run and another program changed
+// it. Throws io_error.
+void save_cities_once_seen(app_state& state, message_service& messages, map_size size);
 
 // The bytes save_cities writes, for tests and the writer itself. A number
 // that would fill its whole field gets one blank before it (the first field

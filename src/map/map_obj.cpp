@@ -21,7 +21,7 @@ void map_obj::load_tables() {
 }
 
 void map_obj::save_cities() {
-    horavia::save_cities(state_, size_);
+    save_cities_once_seen(state_, sv_.messages, size_);
 }
 
 std::int32_t map_obj::get_nearest_city_ind() const {

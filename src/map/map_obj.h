@@ -31,7 +31,9 @@ public:
     // never written back. A city file read in part is kept beside it first
     // (keep_damaged_city_file).
     void load_tables();
-    // Writes "city.dat" back (only after a complete load). Throws io_error.
+    // Writes "city.dat" back (only after a complete load), never over changes
+    // another program made meanwhile without asking (save_cities_once_seen).
+    // Throws io_error.
     void save_cities();
 
     // The city nearest to curr_pos, the first in table order among equals; 0 with no cities.

@@ -559,6 +559,87 @@ TEST(data_files, a_damaged_city_file_that_cannot_be_copied_is_never_replaced) {
     EXPECT_EQ(read_bytes(dir.file("app/city.dat")), fixture("ctrl_z"));
 }
 
+// --- another program on the same file -----------------------------------------------
+
+// The cities as this run loaded them from `seen`, changed here when
+// `changed_here`; meanwhile the file on disk became `now`.
+struct city_seen_case {
+    const char* label;
+    std::string seen;
+    std::string now;
+    bool changed_here;
+    std::deque<dialog_answer> answers;
+    save_step step;
+    bool asked;
+    bool replaced;
+    friend void PrintTo(const city_seen_case& c, std::ostream* os) { *os << c.label; }
+};
+
+class city_seen_test : public ::testing::TestWithParam<city_seen_case> {};
+
+TEST_P(city_seen_test, a_save_never_overwrites_changes_it_has_not_seen) {
+    const city_seen_case& c = GetParam();
+    temp_dir dir;
+    write_bytes(dir.file("city.dat"), c.seen);
+    app_state state;
+    fake_messages messages;
+    state.app_dir = dir.dir();
+    load_cities(state, messages, standard_map);
+    if (c.changed_here)
+        state.data.city_table[0].name = "Mine";
+    write_bytes(dir.file("city.dat"), c.now);
+    EXPECT_EQ(check_city_save(state, standard_map), c.step);
+    messages.answers = c.answers;
+    save_cities_once_seen(state, messages, standard_map);
+    EXPECT_EQ(!messages.shown.empty(), c.asked);
+    if (c.asked) {
+        EXPECT_EQ(texts_of(messages),
+                  std::vector<std::string>{"warning: " + msg_city_file_changed(dir.file("city.dat"))});
+    }
+    EXPECT_EQ(read_bytes(dir.file("city.dat")) != c.now, c.replaced);
+}
+
+const std::string theirs = alpha_line + "Theirs\r\n    1     1       0       0\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    data_files, city_seen_test,
+    ::testing::Values(
+        city_seen_case{
+            "untouched_file_is_saved", alpha_line, alpha_line, true, {}, save_step::save, false, true},
+        city_seen_case{"changed_there_only_keeps_theirs",
+                       alpha_line,
+                       theirs,
+                       false,
+                       {},
+                       save_step::keep_theirs,
+                       false,
+                       false},
+        city_seen_case{"respaced_as_read_and_changed_there_keeps_theirs",
+                       "Alpha\r\n7 12 5000 2500\r\n",
+                       theirs,
+                       false,
+                       {},
+                       save_step::keep_theirs,
+                       false,
+                       false},
+        city_seen_case{"changed_on_both_sides_and_no_keeps_theirs",
+                       alpha_line,
+                       theirs,
+                       true,
+                       {dialog_answer::no},
+                       save_step::ask,
+                       true,
+                       false},
+        city_seen_case{"changed_on_both_sides_and_yes_saves_mine",
+                       alpha_line,
+                       theirs,
+                       true,
+                       {dialog_answer::yes},
+                       save_step::ask,
+                       true,
+                       true}),
+    [](const auto& row) { return std::string(row.param.label); });
+
 // --- writing "city.dat" ----------------------------------------------------------------
 
 tables table_of(const std::vector<city_row>& rows) {

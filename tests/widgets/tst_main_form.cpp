@@ -20,6 +20,7 @@
 #include "gui/widgets/help_viewer.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
+#include "platform/ini_file.h"
 #include "support/fakes.h"
 #include "support/paint_log.h"
 #include "support/qt_file_bytes.h"
@@ -401,6 +402,42 @@ private slots:
         stop();
         QCOMPARE(read_bytes(path("city.dat.bak")), damaged);
         QVERIFY(!read_bytes(path("city.dat")).contains('\x1a'));
+    }
+
+    // Another Horavia (or an editor) saved both files while this window ran,
+    // and this window changed its own: nothing is overwritten without asking,
+    // and No keeps the other program's files.
+    void files_changed_by_another_program_are_not_overwritten_unasked() {
+        QVERIFY(write_bytes(path("Horavia.ini"), "[Params]\r\nHints=1\r\n"));
+        start();
+        const QByteArray cities = read_bytes(path("city.dat")) + "Theirs\r\n    0     0       0       0\r\n";
+        const QByteArray settings = "[Params]\r\nHints=1\r\nHome City Index=2\r\n";
+        QVERIFY(write_bytes(path("city.dat"), cities));
+        QVERIFY(write_bytes(path("Horavia.ini"), settings));
+        form->hints_itm_click(); // hints off: a change of this window's
+        state->data.city_table[1].name = "Mine";
+        world->messages.shown.clear();
+        world->messages.answers = {dialog_answer::no, dialog_answer::no};
+        stop();
+        QCOMPARE(read_bytes(path("city.dat")), cities);
+        QCOMPARE(read_bytes(path("Horavia.ini")), settings);
+        QCOMPARE(world->messages.shown.size(), std::size_t{2});
+        QCOMPARE(world->messages.shown[0].text, msg_settings_file_changed(path("Horavia.ini").toStdString()));
+        QCOMPARE(world->messages.shown[1].text, msg_city_file_changed(path("city.dat").toStdString()));
+    }
+
+    // Changed there only: the other program's files simply stay.
+    void files_changed_only_by_another_program_stay_theirs_without_a_question() {
+        start();
+        const QByteArray cities = read_bytes(path("city.dat")) + "Theirs\r\n    0     0       0       0\r\n";
+        const QByteArray settings = "[Params]\r\nHints=1\r\nHome City Index=2\r\n";
+        QVERIFY(write_bytes(path("city.dat"), cities));
+        QVERIFY(write_bytes(path("Horavia.ini"), settings));
+        world->messages.shown.clear();
+        stop();
+        QCOMPARE(read_bytes(path("city.dat")), cities);
+        QCOMPARE(read_bytes(path("Horavia.ini")), settings);
+        QVERIFY(world->messages.shown.empty());
     }
 
     void settings_that_cannot_be_written_are_reported_and_cities_still_saved() {

@@ -32,6 +32,7 @@
 #include "gui/main_window/clock_panel.h"
 #include "map/day_night.h"
 #include "map/map_obj.h"
+#include "platform/ini_file.h"
 #include "platform/services.h"
 
 class QAction;
@@ -113,6 +114,7 @@ private:
     void load_world_bitmap();
     void load_settings();
     void save_settings();
+    ini_values settings_values() const;
     void init_clocks();
     void init_date();
 

@@ -73,6 +73,7 @@ void main_form::form_show() {
         state_.clocks.here_active = true;
         set_caption_colours();
         update_time(city_pos(state_.sel.curr_city_ind));
+        state_.settings_values_seen = settings_values();
     });
 }
 
@@ -97,6 +98,7 @@ void main_form::form_destroy() {
 void main_form::load_settings() {
     settings_loaded_ = true;
     const ini_file ini(settings_file_path(state_));
+    state_.settings_file_seen = ini.content();
     state_.settings.hints_on = ini.read_bool(section, "Hints", true);
     hints_itm_->setChecked(state_.settings.hints_on);
     state_.sel.home_city_ind = ini.read_integer(section, "Home City Index", 0);
@@ -121,11 +123,10 @@ void main_form::load_settings() {
     bring_indices_into_table(state_);
 }
 
-// All keys in one replacement of the file: a kill at any moment leaves
-// either the old settings or the new ones, never a mix.
-void main_form::save_settings() {
+// What the settings file is to hold, in the order the keys are written.
+ini_values main_form::settings_values() const {
     const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
-    std::vector<std::pair<std::string, std::string>> values = {{"Hints", flag(state_.settings.hints_on)}};
+    ini_values values = {{"Hints", flag(state_.settings.hints_on)}};
     // After a failed load the indices point into a table that was never read
     // whole: the file keeps the ones it had.
     if (state_.cities_loaded) {
@@ -139,8 +140,33 @@ void main_form::save_settings() {
         values.emplace_back("Exact DST", flag(state_.settings.exact_dst));
     if (state_.settings.day_night || state_.settings.day_night_stored)
         values.emplace_back("Day and Night", flag(state_.settings.day_night));
+    return values;
+}
+
+// All keys in one replacement of the file: a kill at any moment leaves
+// either the old settings or the new ones, never a mix. Another program
+// (another Horavia on the same files) may have saved meanwhile: its settings
+// are never replaced unseen.
+void main_form::save_settings() {
+    const ini_values values = settings_values();
     ini_file ini(settings_file_path(state_));
+    if (state_.settings_file_seen) {
+        switch (
+            check_ini_save(*state_.settings_file_seen, ini.content(), state_.settings_values_seen, values)) {
+        case save_step::keep_theirs:
+            return;
+        case save_step::ask:
+            if (sv_.messages.ask(dialog_kind::warning, msg_settings_file_changed(ini.path()),
+                                 dialog_buttons::yes_no) != dialog_answer::yes)
+                return;
+            break;
+        case save_step::save:
+            break;
+        }
+    }
     ini.write_values(section, values);
+    state_.settings_file_seen = ini.content();
+    state_.settings_values_seen = values;
 }
 
 void main_form::init_clocks() {
