@@ -140,11 +140,9 @@ int run_convert(const convert_options& options, const app_paths& paths, const cl
     // weekday its label would name were the date today.
     const dst_rules rules{dst_window_of_year(today.year),
                           state.settings.exact_dst ? &state.exact_zones : nullptr};
-    const std::int32_t from_zone = city_at(data, *from).zone_ind;
     std::string lines;
     for (std::int32_t to : targets) {
-        const zone_time_diff d =
-            time_diff_between(data, rules, from_zone, city_at(data, to).zone_ind, date, *t);
+        const zone_time_diff d = time_diff_between_cities(data, rules, *from, to, date, *t);
         lines += convert_line(data, *from, to, *t, d, date, locale, hrs24) + '\n';
     }
     out << lines;

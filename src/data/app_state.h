@@ -117,6 +117,18 @@ struct city_dialog_state {
     std::int32_t sel_zone_ind = 0;
     std::string sel_country_name = "???";
     std::string sel_zone_name = "???";
+    // The IANA zone that goes with sel_zone_ind in this opening: the edited
+    // city's own, or a catalogue city's; "" once a zone row is chosen by hand.
+    // Not carried from one opening for adding to the next.
+    std::string sel_tz_name;
+};
+
+// What the load found of "city.tz", the cities' own zones (data/city_zones.h).
+struct city_zones_file {
+    bool leave_alone = false; // it could not be read, or is too large to be one: never replaced
+    // The file as read, when a save would not write all of it back; the save
+    // keeps it beside the file first.
+    std::optional<std::string> damaged;
 };
 
 // What the Plan dialog remembers from one opening to the next (not saved
@@ -148,6 +160,7 @@ struct app_state {
     // The settings as they would have been written just after the start, to
     // tell whether this run changed any of them.
     std::vector<std::pair<std::string, std::string>> settings_values_seen;
+    city_zones_file city_zones;
     // Folders, each with its trailing '/'. app_dir holds the reference data,
     // the map and the help; the user's own files live in cities_dir and
     // config_dir, which are app_dir itself when left empty.

@@ -81,8 +81,9 @@ std::vector<std::string> zone_list_items(const tables& t) {
     return items;
 }
 
-city_fields init_add_fields(const app_state& state) {
-    const city_dialog_state& memory = state.city_dialog;
+city_fields init_add_fields(app_state& state) {
+    city_dialog_state& memory = state.city_dialog;
+    memory.sel_tz_name.clear();
     return {"Horavia - Add City",
             cp1252_to_utf8(memory.sel_country_name),
             cp1252_to_utf8(memory.sel_zone_name),
@@ -98,6 +99,7 @@ city_fields init_edit_fields(app_state& state) {
     memory.sel_country_name = country_at(state.data, c.country_ind);
     memory.sel_zone_ind = c.zone_ind;
     memory.sel_zone_name = zone_at(state.data, c.zone_ind).name;
+    memory.sel_tz_name = c.tz_name;
     return {"Horavia - Edit City",
             cp1252_to_utf8(memory.sel_country_name),
             cp1252_to_utf8(memory.sel_zone_name),
@@ -117,9 +119,25 @@ std::optional<std::string> choose_country(app_state& state, std::int32_t country
 std::optional<std::string> choose_zone(app_state& state, std::int32_t zone_ind) {
     if (!inside(zone_ind, state.data.zone_count))
         return std::nullopt;
+    if (zone_ind != state.city_dialog.sel_zone_ind)
+        state.city_dialog.sel_tz_name.clear();
     state.city_dialog.sel_zone_ind = zone_ind;
     state.city_dialog.sel_zone_name = zone_at(state.data, zone_ind).name;
     return cp1252_to_utf8(state.city_dialog.sel_zone_name);
+}
+
+city_fields choose_catalogue_city(app_state& state, const catalogue_match& city) {
+    city_fields f;
+    const std::optional<std::string> country = choose_country(state, city.country_ind);
+    const std::optional<std::string> zone = choose_zone(state, city.zone_ind);
+    f.country_label = country.value_or(cp1252_to_utf8(state.city_dialog.sel_country_name));
+    f.zone_label = zone.value_or(cp1252_to_utf8(state.city_dialog.sel_zone_name));
+    if (zone)
+        state.city_dialog.sel_tz_name = city.tz_name;
+    f.name = cp1252_to_utf8(city.name);
+    f.x_text = std::to_string(city.x);
+    f.y_text = std::to_string(city.y);
+    return f;
 }
 
 void store_city_fields(app_state& state, std::int32_t index, const typed_city& typed, map_size size) {
@@ -135,6 +153,7 @@ void store_city_fields(app_state& state, std::int32_t index, const typed_city& t
     memory.sel_country_name = country_at(state.data, memory.sel_country_ind);
     c.zone_ind = memory.sel_zone_ind;
     memory.sel_zone_name = zone_at(state.data, memory.sel_zone_ind).name;
+    c.tz_name = memory.sel_tz_name;
     c.name = std::move(name);
     c.x = x;
     c.y = y;

@@ -53,16 +53,26 @@ struct city_fields {
 };
 
 // Adding: the remembered country and zone, "???" as the name, and the last
-// pointer position over the map.
-city_fields init_add_fields(const app_state& state);
+// pointer position over the map. No own zone yet.
+city_fields init_add_fields(app_state& state);
 // Editing the current city: its own values. Its country and zone become the
-// remembered choice, so that the next add shows and stores them.
+// remembered choice, so that the next add shows and stores them; its own
+// zone goes with its zone row.
 city_fields init_edit_fields(app_state& state);
 
 // A choice in a list: it is remembered (index and name), and the returned
 // text goes into the value label. Nothing for an index outside the table.
+// A zone row other than the one the own zone goes with drops the own zone:
+// the user has said the city keeps another time.
 std::optional<std::string> choose_country(app_state& state, std::int32_t country_ind);
 std::optional<std::string> choose_zone(app_state& state, std::int32_t zone_ind);
+
+// A city of the catalogue chosen in the find field: its country and zone are
+// chosen as in the lists, its tz zone becomes the own zone, and the returned
+// fields (caption untouched, left empty) hold its name and map position. A
+// country or zone row outside the tables (a catalogue made for other tables)
+// is left as it was, and then no own zone is taken either.
+city_fields choose_catalogue_city(app_state& state, const catalogue_match& city);
 
 // What the user typed, as typed (UTF-8, no trimming).
 struct typed_city {
@@ -71,8 +81,9 @@ struct typed_city {
     std::string y_text;
 };
 
-// Writes country, zone, name, x and y into city_table[index] and remembers
-// the stored country and zone names. Every value is checked first, in that
+// Writes country, zone, name, x and y into city_table[index], and the own
+// zone that goes with the zone (sel_tz_name, "" for none), and remembers the
+// stored country and zone names. Every value is checked first, in that
 // order, so a failure leaves the table and the remembered values untouched.
 // x and y are map pixels; `size` is the map area the city file measures them
 // against. Throws convert_error when X or Y is not an integer ("'%s' is not a

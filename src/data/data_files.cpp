@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "data/city_zones.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
@@ -181,6 +182,7 @@ void load_cities(app_state& state, message_service& messages, map_size size) {
     if (report.lossy && format_cities(state.data, size) != bytes)
         state.damaged_city_file = std::move(bytes);
     state.cities_loaded = true;
+    load_city_zones(state);
 }
 
 void keep_damaged_city_file(app_state& state, message_service& messages) {
@@ -255,6 +257,9 @@ void save_cities(const app_state& state, map_size size) {
     if (!state.cities_loaded)
         return;
     replace_file(city_file_path(state), format_cities(state.data, size));
+    // After "city.dat": a failure here leaves the old "city.tz" in step with
+    // the old city list, which is the most that two files allow.
+    save_city_zones(state);
 }
 
 void save_cities_once_seen(app_state& state, message_service& messages, map_size size) {

@@ -37,7 +37,8 @@ std::int32_t pixel_to_file(std::int32_t pixel, int extent);      // Round(p / ex
 void load_countries(app_state& state, message_service& messages);
 void load_zones(app_state& state, message_service& messages);
 // Also converts positions to map pixels and sets state.cities_loaded (false
-// from its start, true once the file has been read in full). Each city keeps
+// from its start, true once the file has been read in full), and then reads
+// the cities' own zones from "city.tz" (load_city_zones), which never fails. Each city keeps
 // its zone and country index as the file holds them, also one outside the
 // tables: the checked look-ups show a blank entry for it, and the save writes
 // it back unchanged.
@@ -84,8 +85,9 @@ save_step check_city_save(const app_state& state, map_size size);
 std::string msg_city_file_changed(const std::string& path);
 
 // Rewrites the user's "city.dat" (city_file_path) from the table, through a temporary file so
-// that a failed write leaves the old file whole. Does nothing unless the
-// cities were loaded in full. Throws io_error.
+// that a failed write leaves the old file whole, and then "city.tz"
+// (save_city_zones). Does nothing unless the cities were loaded in full.
+// Throws io_error.
 void save_cities(const app_state& state, map_size size);
 
 // The save at exit: save_cities after check_city_save, asking `messages`

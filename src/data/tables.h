@@ -27,6 +27,10 @@ struct city_rec {
     std::int32_t country_ind = 0; // index into country_names
     std::int32_t x = 0;           // map pixels in memory; ten-thousandths of the width in "city.dat"
     std::int32_t y = 0;           // map pixels in memory; ten-thousandths of the height in "city.dat"
+    // The city's own IANA zone ("Europe/Lisbon"), kept in "city.tz" beside
+    // "city.dat" (data/city_zones.h); "" where its zone row serves. Only the
+    // exact daylight-saving rule reads it.
+    std::string tz_name = {};
 };
 
 // Entries at and above a count are not part of their table.

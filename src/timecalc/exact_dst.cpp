@@ -126,6 +126,8 @@ exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& ope
     for (std::size_t i = 0;
          i < names.size() && i < static_cast<std::size_t>(std::max(state.data.zone_count, 0)); ++i)
         any_name = any_name || !names[i].empty();
+    for (std::int32_t i = 0; i < state.data.city_count && i < max_cities; ++i)
+        any_name = any_name || !state.data.city_table[static_cast<std::size_t>(i)].tz_name.empty();
     // The database costs a walk of the zoneinfo folder: only for names to ask it.
     std::shared_ptr<const tz_source> source;
     if (any_name) {
@@ -204,11 +206,12 @@ std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_
     return bias_of(state.exact_zones.source->at_utc(id, utc_seconds));
 }
 
-std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules& rules,
-                                             std::int32_t from_zone, std::int32_t to_zone, civil_date date,
-                                             std::int32_t t) {
-    const std::int32_t from_id = zone_id(rules.exact, data, from_zone);
-    const std::int32_t to_id = zone_id(rules.exact, data, to_zone);
+namespace {
+
+// Both biases, each zone through its database id or, with no_tz_zone, its row's fixed rule.
+std::optional<zone_biases> biases_of(const tables& data, const dst_rules& rules, std::int32_t from_zone,
+                                     std::int32_t from_id, std::int32_t to_zone, std::int32_t to_id,
+                                     civil_date date, std::int32_t t) {
     if (from_id == no_tz_zone && to_id == no_tz_zone)
         return std::nullopt;
 
@@ -226,6 +229,32 @@ std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules
         from, zone_bias(zone, civil_date_of_days(floor_div(to_local, seconds_per_day)), rules.window)};
 }
 
+} // namespace
+
+std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules& rules,
+                                             std::int32_t from_zone, std::int32_t to_zone, civil_date date,
+                                             std::int32_t t) {
+    return biases_of(data, rules, from_zone, zone_id(rules.exact, data, from_zone), to_zone,
+                     zone_id(rules.exact, data, to_zone), date, t);
+}
+
+std::int32_t city_tz_id(const exact_zone_table* exact, const tables& data, std::int32_t city_ind) {
+    const city_rec& city = city_at(data, city_ind);
+    if (exact && exact->source && !city.tz_name.empty() && is_zone_name(city.tz_name)) {
+        const std::int32_t own = exact->source->find_zone(city.tz_name);
+        if (own != no_tz_zone)
+            return own;
+    }
+    return zone_id(exact, data, city.zone_ind);
+}
+
+std::optional<zone_biases> exact_city_pair_biases(const tables& data, const dst_rules& rules,
+                                                  std::int32_t from_city, std::int32_t to_city,
+                                                  civil_date date, std::int32_t t) {
+    return biases_of(data, rules, city_at(data, from_city).zone_ind, city_tz_id(rules.exact, data, from_city),
+                     city_at(data, to_city).zone_ind, city_tz_id(rules.exact, data, to_city), date, t);
+}
+
 std::optional<city_biases> exact_city_biases(const app_state& state, int year, std::int32_t t) {
     if (!state.settings.exact_dst)
         return std::nullopt;
@@ -234,8 +263,7 @@ std::optional<city_biases> exact_city_biases(const app_state& state, int year, s
     const std::int32_t active_city = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
     const std::int32_t other_city = here ? state.sel.curr_city_ind : state.sel.home_city_ind;
     const std::optional<zone_biases> b =
-        exact_zone_biases(state.data, dst_rules_of(state), city_at(state.data, active_city).zone_ind,
-                          city_at(state.data, other_city).zone_ind, date, t);
+        exact_city_pair_biases(state.data, dst_rules_of(state), active_city, other_city, date, t);
     if (!b)
         return std::nullopt;
     return here ? city_biases{b->from, b->to} : city_biases{b->to, b->from};

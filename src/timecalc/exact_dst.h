@@ -67,8 +67,8 @@ exact_zone_report resolve_zone_names(app_state& state, std::shared_ptr<const tz_
 using tz_source_opener = std::function<std::shared_ptr<const tz_source>()>;
 
 // Once per run, after the tables are loaded: reads "zones.tz" beside the data
-// files, opens the database (only when some zone has a name) and resolves the
-// names. Later calls change nothing and report nothing, so each unknown name
+// files, opens the database (only when some zone or city has a name) and
+// resolves the names. Later calls change nothing and report nothing, so each unknown name
 // is reported once. Never throws: without the file or the database every zone
 // keeps the fixed rule.
 exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& open = system_tz_source);
@@ -104,13 +104,27 @@ std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules
                                              std::int32_t from_zone, std::int32_t to_zone, civil_date date,
                                              std::int32_t t);
 
+// The database id a city's bias comes from under the exact rule: its own zone
+// (city_rec::tz_name, from "city.tz") where the database knows it, else its
+// zone row's; no_tz_zone where the fixed rule decides (also for a null
+// `exact`). An own zone the database lacks falls back to the zone row
+// quietly: the row keeps the city's offsets all year. Never throws.
+std::int32_t city_tz_id(const exact_zone_table* exact, const tables& data, std::int32_t city_ind);
+
+// As exact_zone_biases, for two cities of the tables, each through
+// city_tz_id: from_city is the active clock's. Never throws.
+std::optional<zone_biases> exact_city_pair_biases(const tables& data, const dst_rules& rules,
+                                                  std::int32_t from_city, std::int32_t to_city,
+                                                  civil_date date, std::int32_t t);
+
 struct city_biases {
     bias_result home;
     bias_result curr;
 };
 
 // Both cities' biases for the active clock's time t on state.clocks.display_date
-// in `year`, as the header comment describes; a city whose zone has no name
+// in `year`, as the header comment describes, each city through city_tz_id;
+// a city whose zone has no name
 // takes the fixed rule on its own date at that instant (found, as the fixed rule
 // does, with its standard offset). std::nullopt when settings.exact_dst is off
 // or neither zone has a name: the fixed rule then decides everything, exactly

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "timecalc/calendar.h"
 #include "timecalc/daylight.h"
+#include "timecalc/exact_dst.h"
 
 namespace horavia {
 
@@ -146,9 +147,8 @@ plan_zone plan_zone_of_city(const app_state& state, std::int32_t city_ind) {
     const std::int32_t zone_ind = city_at(state.data, city_ind).zone_ind;
     const zone_rec& zone = zone_at(state.data, zone_ind);
     plan_zone z{zone.offset, zone.dst_rule, no_tz_zone};
-    if (state.settings.exact_dst && state.exact_zones.source && zone_ind >= 0 &&
-        zone_ind < state.data.zone_count && zone_ind < max_zones)
-        z.tz_id = state.exact_zones.ids[static_cast<std::size_t>(zone_ind)];
+    if (state.settings.exact_dst)
+        z.tz_id = city_tz_id(&state.exact_zones, state.data, city_ind);
     return z;
 }
 

@@ -50,7 +50,8 @@ struct plan_zone {
 };
 
 // The zone of a city in the tables, with its database id when exact daylight
-// saving is on and the zone has one (state.exact_zones), else without.
+// saving is on and the city (its own zone) or its zone row has one
+// (city_tz_id), else without.
 plan_zone plan_zone_of_city(const app_state& state, std::int32_t city_ind);
 
 struct plan_request {

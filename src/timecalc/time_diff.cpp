@@ -57,6 +57,15 @@ zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std
                    zone_bias(to, other_zone_date(from, to, from_date, t), rules.window), t);
 }
 
+zone_time_diff time_diff_between_cities(const tables& data, const dst_rules& rules, std::int32_t from_city,
+                                        std::int32_t to_city, civil_date from_date, std::int32_t t) {
+    if (const std::optional<zone_biases> exact =
+            exact_city_pair_biases(data, rules, from_city, to_city, from_date, t))
+        return diff_of(exact->from, exact->to, t);
+    return time_diff_between(data, rules, city_at(data, from_city).zone_ind, city_at(data, to_city).zone_ind,
+                             from_date, t);
+}
+
 std::int32_t day_shift_of(std::int64_t minutes) {
     return minutes < 0 ? -1 : (minutes >= minutes_per_day ? 1 : 0);
 }
@@ -107,16 +116,15 @@ void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
     // time_diff and every label as they were.
     const civil_date date = checked_date(sv.clock.now().year, state.clocks.display_date);
     const tables& data = state.data;
-    const std::int32_t home_zone = city_at(data, state.sel.home_city_ind).zone_ind;
-    const std::int32_t curr_zone = city_at(data, state.sel.curr_city_ind).zone_ind;
+    const std::int32_t home = state.sel.home_city_ind;
+    const std::int32_t curr = state.sel.curr_city_ind;
     const dst_rules rules = dst_rules_of(state);
     // The database reads the There clock's time at the current city; the
     // fixed rule reads it, as it always has, as a time at the home city.
     const std::optional<zone_biases> there_exact =
-        state.clocks.here_active ? std::nullopt
-                                 : exact_zone_biases(data, rules, curr_zone, home_zone, date, t);
+        state.clocks.here_active ? std::nullopt : exact_city_pair_biases(data, rules, curr, home, date, t);
     const zone_time_diff d = there_exact ? diff_of(there_exact->to, there_exact->from, t)
-                                         : time_diff_between(data, rules, home_zone, curr_zone, date, t);
+                                         : time_diff_between_cities(data, rules, home, curr, date, t);
     state.clocks.labels.here_dst_visible = d.from.dst;
     state.clocks.labels.there_dst_visible = d.to.dst;
     state.clocks.time_diff = d.diff;

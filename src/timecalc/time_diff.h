@@ -36,6 +36,11 @@ struct zone_time_diff {
 zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std::int32_t from_zone,
                                  std::int32_t to_zone, civil_date from_date, std::int32_t t);
 
+// The same for two cities of `data`: where the database decides, each city
+// through its own zone when it has one (city_tz_id), else its zone row's.
+zone_time_diff time_diff_between_cities(const tables& data, const dst_rules& rules, std::int32_t from_city,
+                                        std::int32_t to_city, civil_date from_date, std::int32_t t);
+
 // -1, 0 or +1 for a time of day (minutes) before, within or after its day.
 std::int32_t day_shift_of(std::int64_t minutes);
 

@@ -258,3 +258,88 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace horavia
+
+// ---- a catalogue city chosen in the find field --------------------------------------
+
+namespace horavia {
+namespace {
+
+catalogue_match porto() {
+    catalogue_match m;
+    m.name = "Porto";
+    m.region = "Porto";
+    m.country_ind = 5;
+    m.zone_ind = 7;
+    m.tz_name = "Europe/Lisbon";
+    m.x = 189;
+    m.y = 97;
+    return m;
+}
+
+TEST_F(city_edit_test, a_catalogue_city_fills_the_fields_and_brings_its_own_zone) {
+    init_add_fields(s);
+    const city_fields f = choose_catalogue_city(s, porto());
+    EXPECT_EQ(f.country_label, "Espa\u00f1a");
+    EXPECT_EQ(f.zone_label, "Zone 7");
+    EXPECT_EQ(f.name, "Porto");
+    EXPECT_EQ(f.x_text, "189");
+    EXPECT_EQ(f.y_text, "97");
+    ASSERT_EQ(ok_as_shown(city_dialog_mode::add, f), 2);
+    EXPECT_EQ(city(2).country_ind, 5);
+    EXPECT_EQ(city(2).zone_ind, 7);
+    EXPECT_EQ(city(2).tz_name, "Europe/Lisbon");
+    EXPECT_EQ(city(2).x, 189);
+
+    // The next add starts without it, whatever zone it remembers.
+    ASSERT_EQ(ok_as_shown(city_dialog_mode::add, init_add_fields(s)), 3);
+    EXPECT_EQ(city(3).zone_ind, 7);
+    EXPECT_EQ(city(3).tz_name, "");
+}
+
+// The user may still change what the catalogue filled in.
+TEST_F(city_edit_test, typed_changes_keep_the_own_zone_a_zone_row_chosen_by_hand_drops_it) {
+    init_add_fields(s);
+    choose_catalogue_city(s, porto());
+    choose_country(s, 3);
+    choose_zone(s, 7); // the same row again
+    ASSERT_EQ(confirm_city_fields(s, city_dialog_mode::add, {"Oporto", "190", "96"}, map), 2);
+    EXPECT_EQ(city(2).name, "Oporto");
+    EXPECT_EQ(city(2).country_ind, 3);
+    EXPECT_EQ(city(2).tz_name, "Europe/Lisbon");
+
+    init_add_fields(s);
+    choose_catalogue_city(s, porto());
+    choose_zone(s, 8);
+    ASSERT_EQ(ok_as_shown(city_dialog_mode::add, {"", "", "", "Porto", "189", "97"}), 3);
+    EXPECT_EQ(city(3).zone_ind, 8);
+    EXPECT_EQ(city(3).tz_name, "");
+}
+
+TEST_F(city_edit_test, editing_keeps_the_own_zone_unless_the_zone_row_changes) {
+    s.data.city_table[1].tz_name = "Europe/Madrid";
+    s.sel.curr_city_ind = 1;
+    ok_as_shown(city_dialog_mode::edit, init_edit_fields(s));
+    EXPECT_EQ(city(1).tz_name, "Europe/Madrid");
+
+    const city_fields f = init_edit_fields(s);
+    choose_zone(s, 6);
+    ok_as_shown(city_dialog_mode::edit, f);
+    EXPECT_EQ(city(1).zone_ind, 6);
+    EXPECT_EQ(city(1).tz_name, "");
+}
+
+// A catalogue made for other tables: its rows are not taken, nor its zone.
+TEST_F(city_edit_test, a_catalogue_city_with_rows_outside_the_tables_leaves_them) {
+    init_add_fields(s);
+    choose_zone(s, 4);
+    catalogue_match m = porto();
+    m.country_ind = 200;
+    m.zone_ind = 60;
+    const city_fields f = choose_catalogue_city(s, m);
+    EXPECT_EQ(f.name, "Porto");
+    EXPECT_EQ(s.city_dialog.sel_zone_ind, 4);
+    EXPECT_EQ(s.city_dialog.sel_tz_name, "");
+}
+
+} // namespace
+} // namespace horavia

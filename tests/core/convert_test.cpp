@@ -242,6 +242,52 @@ INSTANTIATE_TEST_SUITE_P(
                      "  Springfield, (UTC-05:00) Eastern Time, United States\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// York stands in the London zone row; "city.tz" gives it a zone of its own
+// (line 7, York being city 6), which only the exact rule reads.
+struct own_zone_convert_case {
+    const char* name;
+    std::string city_tz;
+    const char* rule;
+    const char* out;
+};
+
+class convert_own_zone_test : public ::testing::TestWithParam<own_zone_convert_case> {};
+
+TEST_P(convert_own_zone_test, the_exact_rule_takes_a_city_s_own_zone) {
+    const own_zone_convert_case& c = GetParam();
+    temp_dir dir;
+    const std::string data = copy_of_fixture(dir);
+    write_bytes(dir.file("city.tz"), c.city_tz);
+    const std::string city_dat = read_bytes(dir.file("city.dat"));
+    fake_world w;
+    w.clock.time = {2025, 6, 15, 9, 0, 0};
+    const run_result r =
+        run({"--convert", "12:00", "--from", "London", "--to", "York", "--24", c.rule}, data, w);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string(c.out) + "\n");
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), city_dat);
+    EXPECT_EQ(read_bytes(dir.file("city.tz")), c.city_tz);
+}
+
+const std::string york_line = "\r\n\r\n\r\n\r\n\r\n\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, convert_own_zone_test,
+    ::testing::Values(
+        own_zone_convert_case{
+            "own_zone", york_line + "America/New_York\r\n", "--exact-dst",
+            "12:00 London = 07:00 York, Today (Sunday); daylight saving: London yes, York yes"},
+        own_zone_convert_case{
+            "fixed_rule_ignores_it", york_line + "America/New_York\r\n", "--fixed-dst",
+            "12:00 London = 12:00 York, Today (Sunday); daylight saving: London yes, York yes"},
+        own_zone_convert_case{
+            "shorter_file", "\r\nAsia/Tokyo\r\n", "--exact-dst",
+            "12:00 London = 12:00 York, Today (Sunday); daylight saving: London yes, York yes"},
+        own_zone_convert_case{
+            "damaged_line", york_line + "\xff\x01Mars\r\n", "--exact-dst",
+            "12:00 London = 12:00 York, Today (Sunday); daylight saving: London yes, York yes"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(convert_all, prints_one_line_per_city_in_table_order) {
     fake_world w;
     w.clock.time = {2025, 6, 15, 9, 0, 0};

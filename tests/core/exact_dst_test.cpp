@@ -413,6 +413,55 @@ TEST_F(exact_dst_test, a_name_that_is_no_zone_name_is_never_asked_and_is_reporte
     EXPECT_TRUE(has_exact_zone(state, 4));
 }
 
+// ---- a city's own zone ("city.tz") ------------------------------------------------
+
+// The city in the UTC zone row is given an own zone; London is the home city.
+// 15 July 2026 at 12:00 on the active clock.
+struct own_zone_case {
+    const char* name;
+    const char* own_zone;
+    bool exact_on;
+    bool here_active;
+    std::int32_t time_diff; // There = Here + time_diff
+    bool there_dst;
+};
+
+void PrintTo(const own_zone_case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class own_zone_test : public exact_dst_test, public ::testing::WithParamInterface<own_zone_case> {};
+
+TEST_P(own_zone_test, a_city_with_its_own_zone_uses_it_under_the_exact_rule) {
+    const own_zone_case& c = GetParam();
+    resolve_fixture_names();
+    state.settings.exact_dst = c.exact_on;
+    state.data.city_table[utc].tz_name = c.own_zone;
+    pass(lon, utc, c.here_active, 715, hm(12, 0));
+    EXPECT_EQ(state.clocks.time_diff, c.time_diff);
+    EXPECT_EQ(state.clocks.labels.there_dst_visible, c.there_dst);
+    EXPECT_TRUE(state.clocks.labels.here_dst_visible);
+
+    // The command line's and the planner's value form take the same zone.
+    const dst_rules rules{dst_window_of_year(2026), c.exact_on ? &state.exact_zones : nullptr};
+    const civil_date july{2026, 7, 15};
+    if (c.here_active) {
+        EXPECT_EQ(time_diff_between_cities(state.data, rules, lon, utc, july, hm(12, 0)).diff, c.time_diff);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cities, own_zone_test,
+    ::testing::Values(own_zone_case{"lisbon_keeps_london_time", "Europe/Lisbon", true, true, 0, true},
+                      own_zone_case{"kathmandu", "Asia/Kathmandu", true, true, 285, false},
+                      own_zone_case{"kathmandu_there_active", "Asia/Kathmandu", true, false, 285, false},
+                      own_zone_case{"none_takes_the_zone_row", "", true, true, -60, false},
+                      own_zone_case{"unknown_name_takes_the_zone_row", "Mars/Olympus_Mons", true, true, -60,
+                                    false},
+                      own_zone_case{"a_path_is_never_asked", "../../../etc/passwd", true, true, -60, false},
+                      own_zone_case{"exact_rule_off_ignores_it", "Asia/Kathmandu", false, true, -60, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 class zones_file_test : public exact_dst_test {
 protected:
     temp_dir dir;
@@ -495,6 +544,16 @@ TEST_F(zones_file_test, a_folder_in_place_of_the_file_is_no_file) {
     std::filesystem::create_directory(dir.file("zones.tz"));
     EXPECT_TRUE(init_exact_zones(state).empty());
     EXPECT_FALSE(has_exact_zone(state, ny));
+}
+
+// Without any name in "zones.tz" the database is still opened for a city's own zone.
+TEST_F(zones_file_test, a_city_with_its_own_zone_opens_the_database) {
+    state.data.city_table[utc].tz_name = "Europe/Lisbon";
+    EXPECT_TRUE(init_exact_zones(state).empty());
+    ASSERT_NE(state.exact_zones.source, nullptr);
+    EXPECT_FALSE(has_exact_zone(state, utc));
+    EXPECT_NE(city_tz_id(&state.exact_zones, state.data, utc), no_tz_zone);
+    EXPECT_EQ(city_tz_id(&state.exact_zones, state.data, lon), no_tz_zone);
 }
 
 TEST_F(zones_file_test, names_past_the_loaded_zones_are_ignored) {
