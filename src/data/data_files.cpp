@@ -279,6 +279,8 @@ void save_cities_once_seen(app_state& state, message_service& messages, map_size
     const std::string bytes = format_cities(state.data, size);
     replace_file(city_file_path(state), bytes);
     state.city_file_seen = bytes;
+    // "city.tz" follows "city.dat": kept where "city.dat" is kept, written where it is.
+    save_city_zones(state);
 }
 
 } // namespace horavia

@@ -92,7 +92,7 @@ void save_cities(const app_state& state, map_size size);
 
 // The save at exit: save_cities after check_city_save, asking `messages`
 // (Yes replaces the file) where both this run and another program changed
-// it. Throws io_error.
+// it; "city.tz" (save_city_zones) only where "city.dat" is written. Throws io_error.
 void save_cities_once_seen(app_state& state, message_service& messages, map_size size);
 
 // The bytes save_cities writes, for tests and the writer itself. A number

@@ -102,7 +102,8 @@ protected:
         return names;
     }
 
-    void save() { save_cities(state, standard_map); }
+    // As at exit.
+    void save() { save_cities_once_seen(state, messages, standard_map); }
 };
 
 TEST_F(city_zones_file_test, a_missing_file_leaves_every_city_to_its_zone_row_and_is_not_made) {
@@ -209,6 +210,19 @@ TEST_F(city_zones_file_test, one_that_cannot_be_read_is_left_alone) {
     EXPECT_NO_THROW(save());
     EXPECT_TRUE(fs::is_directory(dir.path() / "city.tz"));
     EXPECT_NE(read_bytes(dir.file("city.dat")).find("Madrid, Spain"), std::string::npos);
+}
+
+// Another program (another Horavia) saved its cities meanwhile and this run
+// changed none: its "city.dat" is kept, and so is its "city.tz".
+TEST_F(city_zones_file_test, is_kept_where_city_dat_is_kept) {
+    write_bytes(dir.file("city.tz"), "\r\n\r\nEurope/Lisbon\r\n");
+    load();
+    const std::string theirs = three_cities + "Braga\r\n   64   173    4325    3333\r\n";
+    write_bytes(dir.file("city.dat"), theirs);
+    write_bytes(dir.file("city.tz"), "\r\n\r\nEurope/Lisbon\r\nEurope/Lisbon\r\n");
+    save();
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), theirs);
+    EXPECT_EQ(read_bytes(dir.file("city.tz")), "\r\n\r\nEurope/Lisbon\r\nEurope/Lisbon\r\n");
 }
 
 TEST_F(city_zones_file_test, a_name_cannot_break_its_line) {
