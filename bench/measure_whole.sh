@@ -100,6 +100,9 @@ EOF
 # beside the shipped data, reset before each start, so no run sees another's
 # settings or cities and the build tree's own files are left alone.
 cp -p "$app" "$root"/shipped/* "$work/pristine/"
+# The window's library where the program's run path ($ORIGIN/../lib/horavia) finds it.
+mkdir -p "$work/lib/horavia"
+cp -p "$(dirname "$app")"/../lib/horavia/*.so "$work/lib/horavia/"
 app_name=$(basename "$app")
 
 # A free display and a private runtime folder; DISPLAY and XDG_RUNTIME_DIR are exported.

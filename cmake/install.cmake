@@ -1,9 +1,12 @@
-# What `cmake --install` puts into the prefix: the program in bin/, its data,
+# What `cmake --install` puts into the prefix: the program in bin/, the
+# window's private library in lib/horavia/ (where the program's run path
+# looks, whatever the platform's library folder is called), its data,
 # help and licence notices in share/horavia/ (where the program looks for them
 # from bin/), and the desktop integration files.
 include(GNUInstallDirs)
 
 install(TARGETS horavia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS horavia_window LIBRARY DESTINATION lib/horavia)
 
 set(HORAVIA_SHARE ${CMAKE_INSTALL_DATADIR}/horavia)
 install(FILES

@@ -1,8 +1,11 @@
 // Horavia: a desktop world clock.
+//
+// The program itself is the command line over the core; the window and the
+// toolkit are loaded only when a window is wanted, so that --convert, --plan,
+// --help and --version start as quickly as any command-line tool.
 
-#include <QApplication>
+#include <dlfcn.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,58 +13,24 @@
 #include "cli/command_line.h"
 #include "cli/convert.h"
 #include "cli/plan.h"
-#include "data/app_state.h"
-#include "gui/main_window/main_form.h"
-#include "gui/services/app_icon.h"
-#include "gui/services/app_look.h"
-#include "gui/services/error_guard.h"
-#include "gui/services/qt_messages.h"
-#include "gui/services/quit_on_signal.h"
-#include "platform/app_paths.h"
-#include "platform/posix_services.h"
+#include "gui/app/window_main.h"
 
 namespace {
 
 int run_window(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, ""); // the locale's weekday and month names and time format
-    QApplication::setApplicationName(QStringLiteral("Horavia"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
-    QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
-    QGuiApplication::setDesktopFileName(
-        QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
-    QApplication::setWindowIcon(horavia::app_icon()); // every window's and the task bar's
-    horavia::keep_light_palette();
-    horavia::quit_on_termination_signals(app);
-
-    horavia::system_clock_service clock;
-    horavia::monotonic_tick_service ticks;
-    horavia::posix_locale_service locale;
-    horavia::qt_message_service messages;
-    messages.set_console_when(horavia::termination_requested);
-    horavia::services sv{clock, ticks, locale, messages};
-    horavia::app_state state;
-
-    const horavia::app_paths paths =
-        horavia::choose_app_paths(horavia::executable_dir(), horavia::system_path_probe());
-    // A folder that cannot be made, or that another user could read or
-    // change, is reported by name and the program ends: nothing of the
-    // user's may be read from or written into it.
-    if (!horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); }))
+    // Found through the program's run path, next to the installed or built program.
+    void* lib = ::dlopen(horavia::window_library_name, RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+        std::fprintf(stderr, "horavia: cannot open the window: %s\n", ::dlerror());
         return 1;
-    state.cities_dir = paths.cities_dir;
-    state.config_dir = paths.config_dir;
-    int rc = 0;
-    {
-        horavia::main_form form(state, sv, QString::fromStdString(paths.data_dir));
-        // A signal during start-up (a box waiting for an answer, say) found
-        // no main loop to end: go straight on to the shut-down and its save.
-        if (!horavia::termination_requested()) {
-            form.show();
-            rc = QApplication::exec();
-        }
-    } // the form's destruction writes the settings and the city file
-    return rc;
+    }
+    void* sym = ::dlsym(lib, horavia::window_main_symbol);
+    if (sym == nullptr) {
+        std::fprintf(stderr, "horavia: cannot open the window: %s\n", ::dlerror());
+        return 1;
+    }
+    // The library stays loaded to the end: the toolkit's exit handlers live in it.
+    return reinterpret_cast<horavia::window_main_fn>(sym)(argc, argv);
 }
 
 } // namespace

@@ -18,6 +18,9 @@ xvfb_session_start
 work=$XDG_RUNTIME_DIR/app
 mkdir -p "$work"
 cp "$app_dir"/horavia "$app_dir"/*.dat "$work"/
+# The window's library where the program's run path ($ORIGIN/../lib/horavia) looks.
+mkdir -p "$work/../lib/horavia"
+cp "$app_dir"/../lib/horavia/*.so "$work/../lib/horavia/"
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
 xvfb_session_pids+=("$(echo "$bus" | sed -n 2p)")

@@ -217,6 +217,22 @@ locale_name=C
 check installed 0 "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
     --convert 9:00 --from London --to Tokyo --date 15-01
 
+# The command line loads no toolkit library: the dynamic loader names every
+# library it opens.
+exe=$prog/horavia
+for args in "--convert 9:00 --from London --to Tokyo --all" "--plan --from London --to Tokyo" "--help" "--version"; do
+    # shellcheck disable=SC2086  # the options are words
+    loaded=$(env -i PATH=/usr/bin:/bin HOME="$work/home" LD_DEBUG=libs "$exe" $args 2>&1 >/dev/null |
+        grep -o 'calling init: [^ ]*' | sed 's/calling init: //' | sort -u)
+    if [[ -n $loaded ]] && ! grep -qi 'qt' <<<"$loaded"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL no_toolkit_for $args: the libraries loaded:"
+        echo "$loaded"
+    fi
+done
+
 if [[ $(snapshot) == "$before" ]]; then
     passed=$((passed + 1))
 else

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/horavia share/horavia/country.dat share/horavia/zones.dat share/horavia/city.dat \
+for f in bin/horavia lib/horavia/libhoravia_window.so share/horavia/country.dat share/horavia/zones.dat share/horavia/city.dat \
          share/horavia/world.bmp share/horavia/Horavia.html share/applications/org.horavia.Horavia.desktop \
          share/metainfo/org.horavia.Horavia.metainfo.xml share/man/man1/horavia.1 \
          share/icons/hicolor/48x48/apps/org.horavia.Horavia.png share/icons/hicolor/scalable/apps/org.horavia.Horavia.svg; do

@@ -2,7 +2,7 @@
 // The real program in a folder of its own, for tests that start it as a
 // process, signal it and kill it. The program reads its files from its own
 // executable's folder, so the executable is copied (a link would be followed
-// back to the build tree).
+// back to the build tree), with the window's library where its run path looks.
 
 #include <poll.h>
 #include <signal.h>
@@ -33,6 +33,9 @@ public:
         fs::create_directory(xdg_);
         fs::permissions(xdg_, fs::perms::owner_all);
         fs::copy_file(HORAVIA_EXE, app_ / "horavia");
+        fs::create_directories(root_.path() / "lib/horavia");
+        fs::copy_file(HORAVIA_WINDOW_LIB,
+                      root_.path() / "lib/horavia" / fs::path(HORAVIA_WINDOW_LIB).filename());
         fs::permissions(app_ / "horavia", fs::perms::owner_all | fs::perms::group_read |
                                               fs::perms::group_exec | fs::perms::others_read |
                                               fs::perms::others_exec);

@@ -1,0 +1,58 @@
+#include "gui/app/window_main.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+#include "cli/command_line.h"
+#include "data/app_state.h"
+#include "gui/main_window/main_form.h"
+#include "gui/services/app_icon.h"
+#include "gui/services/app_look.h"
+#include "gui/services/error_guard.h"
+#include "gui/services/qt_messages.h"
+#include "gui/services/quit_on_signal.h"
+#include "platform/app_paths.h"
+#include "platform/posix_services.h"
+
+extern "C" __attribute__((visibility("default"))) int horavia_window_main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_ALL, ""); // the locale's weekday and month names and time format
+    QApplication::setApplicationName(QStringLiteral("Horavia"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
+    QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
+    QGuiApplication::setDesktopFileName(
+        QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
+    QApplication::setWindowIcon(horavia::app_icon()); // every window's and the task bar's
+    horavia::keep_light_palette();
+    horavia::quit_on_termination_signals(app);
+
+    horavia::system_clock_service clock;
+    horavia::monotonic_tick_service ticks;
+    horavia::posix_locale_service locale;
+    horavia::qt_message_service messages;
+    messages.set_console_when(horavia::termination_requested);
+    horavia::services sv{clock, ticks, locale, messages};
+    horavia::app_state state;
+
+    const horavia::app_paths paths =
+        horavia::choose_app_paths(horavia::executable_dir(), horavia::system_path_probe());
+    // A folder that cannot be made, or that another user could read or
+    // change, is reported by name and the program ends: nothing of the
+    // user's may be read from or written into it.
+    if (!horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); }))
+        return 1;
+    state.cities_dir = paths.cities_dir;
+    state.config_dir = paths.config_dir;
+    int rc = 0;
+    {
+        horavia::main_form form(state, sv, QString::fromStdString(paths.data_dir));
+        // A signal during start-up (a box waiting for an answer, say) found
+        // no main loop to end: go straight on to the shut-down and its save.
+        if (!horavia::termination_requested()) {
+            form.show();
+            rc = QApplication::exec();
+        }
+    } // the form's destruction writes the settings and the city file
+    return rc;
+}
