@@ -1,6 +1,5 @@
 #include "cli/command_data.h"
 
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -29,7 +28,7 @@ dialog_answer stream_messages::ask(dialog_kind, const std::string& text, dialog_
 }
 
 bool load_command_tables(app_state& state, const app_paths& paths, message_service& messages,
-                         std::ostream& err) {
+                         text_writer& err) {
     state.app_dir = paths.data_dir;
     state.cities_dir = paths.cities_dir;
     state.config_dir = paths.config_dir;
@@ -66,7 +65,7 @@ local_time now_at_command_city(app_state& state, const clock_service& clock, std
 }
 
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
-                                     std::ostream& err) {
+                                     text_writer& err) {
     const std::vector<std::int32_t> found = cities_named_by(t, utf8_to_cp1252(text));
     if (found.size() == 1)
         return found.front();

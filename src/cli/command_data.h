@@ -4,13 +4,13 @@
 // cities named on the command line. Nothing is written.
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "data/app_state.h"
 #include "platform/app_paths.h"
 #include "platform/services.h"
+#include "platform/text_writer.h"
 
 namespace horavia {
 
@@ -18,19 +18,19 @@ namespace horavia {
 // lines on standard error, and a question gets the answer that changes nothing.
 class stream_messages final : public message_service {
 public:
-    explicit stream_messages(std::ostream& err) : err_(err) {}
+    explicit stream_messages(text_writer& err) : err_(err) {}
     void show_message(const std::string& text) override;
     void show_error(const std::string& text) override;
     dialog_answer ask(dialog_kind kind, const std::string& text, dialog_buttons buttons) override;
 
 private:
-    std::ostream& err_;
+    text_writer& err_;
 };
 
 // Reads the country, zone and city files of `paths` into `state`. False, with
 // "horavia: FILE: ERROR" on err, when one cannot be read.
 bool load_command_tables(app_state& state, const app_paths& paths, message_service& messages,
-                         std::ostream& err);
+                         text_writer& err);
 
 // Sets state.settings.exact_dst from the option, else from the settings file
 // as the window left it; with it on, resolves the zones' database names and
@@ -46,6 +46,6 @@ local_time now_at_command_city(app_state& state, const clock_service& clock, std
 // or none after saying on err why there is none: no match, or several
 // (listed with their zones and countries).
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
-                                     std::ostream& err);
+                                     text_writer& err);
 
 } // namespace horavia

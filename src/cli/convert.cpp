@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -88,7 +86,7 @@ app_paths convert_paths(const std::string& data_option, const std::string& progr
 }
 
 int run_convert(const convert_options& options, const app_paths& paths, const clock_service& clock,
-                locale_service& locale, std::ostream& out, std::ostream& err) {
+                locale_service& locale, text_writer& out, text_writer& err) {
     // Read: the time, the date and the tables.
     const local_time today = clock.now();
     const std::optional<std::int32_t> t = parse_clock_time(options.time);
@@ -153,22 +151,21 @@ std::optional<app_paths> command_paths(const std::string& data_option) {
     try {
         return convert_paths(data_option, executable_dir(), system_path_probe());
     } catch (const io_error& e) {
-        std::cerr << "horavia: " << e.file() << ": " << e.what() << '\n';
+        file_writer(stderr) << "horavia: " << e.file() << ": " << e.what() << '\n';
     } catch (const app_error& e) {
-        std::cerr << "horavia: " << e.what() << '\n';
+        file_writer(stderr) << "horavia: " << e.what() << '\n';
     }
     return std::nullopt;
 }
 
 int finish_output(int status) {
-    std::cout.flush();
     errno = 0;
-    const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || !std::cout;
+    const bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     if (!lost || status != exit_converted)
         return status;
     const int err = errno;
-    std::cerr << "horavia: the result could not be written to standard output"
-              << (err != 0 ? std::string(": ") + std::strerror(err) : std::string()) << '\n';
+    file_writer(stderr) << "horavia: the result could not be written to standard output"
+                        << (err != 0 ? std::string(": ") + std::strerror(err) : std::string()) << '\n';
     return exit_data_error;
 }
 
@@ -179,7 +176,9 @@ int run_convert_command(const convert_options& options) {
     const std::optional<app_paths> paths = command_paths(options.data_dir);
     if (!paths)
         return exit_data_error;
-    return finish_output(run_convert(options, *paths, clock, locale, std::cout, std::cerr));
+    file_writer out(stdout);
+    file_writer err(stderr);
+    return finish_output(run_convert(options, *paths, clock, locale, out, err));
 }
 
 } // namespace horavia

@@ -10,12 +10,12 @@
 // date at the --from city) in the running year. The weekday named is the one
 // the window's label would name were that date today.
 
-#include <iosfwd>
 #include <string>
 
 #include "cli/command_line.h"
 #include "platform/app_paths.h"
 #include "platform/services.h"
+#include "platform/text_writer.h"
 
 namespace horavia {
 
@@ -46,7 +46,7 @@ int finish_output(int status);
 // and the year; `locale` the weekday names and the default 12/24-hour form.
 // Returns one of the exit statuses above.
 int run_convert(const convert_options& options, const app_paths& paths, const clock_service& clock,
-                locale_service& locale, std::ostream& out, std::ostream& err);
+                locale_service& locale, text_writer& out, text_writer& err);
 
 // run_convert on the running system: its clock and locale, the program's
 // folders, standard output and standard error.

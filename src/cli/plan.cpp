@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstddef>
-#include <iostream>
 #include <optional>
-#include <ostream>
 
 #include "cli/command_data.h"
 #include "cli/convert.h"
@@ -100,7 +98,7 @@ std::string plan_table_text(const plan_request& request, const day_plan& plan,
 }
 
 int run_plan(const plan_options& options, const app_paths& paths, const clock_service& clock,
-             const locale_service& locale, std::ostream& out, std::ostream& err) {
+             const locale_service& locale, text_writer& out, text_writer& err) {
     const local_time today = clock.now();
     civil_date date{today.year, today.month, today.day};
     if (!options.date.empty()) {
@@ -168,7 +166,9 @@ int run_plan_command(const plan_options& options) {
     const std::optional<app_paths> paths = command_paths(options.data_dir);
     if (!paths)
         return exit_data_error;
-    return finish_output(run_plan(options, *paths, clock, locale, std::cout, std::cerr));
+    file_writer out(stdout);
+    file_writer err(stderr);
+    return finish_output(run_plan(options, *paths, clock, locale, out, err));
 }
 
 } // namespace horavia

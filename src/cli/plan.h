@@ -4,7 +4,6 @@
 // the hours where all are working; from the same tables and daylight-saving
 // rules as the window. It opens no window and writes no file.
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "data/app_state.h"
 #include "platform/app_paths.h"
 #include "platform/services.h"
+#include "platform/text_writer.h"
 #include "timecalc/planner.h"
 
 namespace horavia {
@@ -28,7 +28,7 @@ std::string plan_table_text(const plan_request& request, const day_plan& plan,
 // the names and the default 12/24-hour form. Returns the exit statuses of
 // --convert (exit_converted, exit_data_error, exit_bad_input).
 int run_plan(const plan_options& options, const app_paths& paths, const clock_service& clock,
-             const locale_service& locale, std::ostream& out, std::ostream& err);
+             const locale_service& locale, text_writer& out, text_writer& err);
 
 // run_plan on the running system: its clock and locale, the program's
 // folders, standard output and standard error.

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,13 +40,13 @@ run_result run(std::vector<std::string> args, const std::string& data_dir, fake_
     }
     const command_line cl = parse_command_line(args);
     EXPECT_EQ(cl.what, command_line::action::convert) << cl.error;
-    std::ostringstream out;
-    std::ostringstream err;
+    string_writer out;
+    string_writer err;
     run_result r;
     r.status = run_convert(cl.convert, convert_paths(cl.convert.data_dir, "/nowhere", system_path_probe()),
                            w.clock, w.locale, out, err);
-    r.out = out.str();
-    r.err = err.str();
+    r.out = out.text();
+    r.err = err.text();
     return r;
 }
 

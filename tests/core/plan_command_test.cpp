@@ -37,13 +37,13 @@ run_result run(std::vector<std::string> args, const std::string& data_dir = fixt
     EXPECT_EQ(cl.what, command_line::action::plan) << cl.error;
     fake_world w;
     w.locale.hrs24 = true;
-    std::ostringstream out;
-    std::ostringstream err;
+    string_writer out;
+    string_writer err;
     run_result r;
     r.status = run_plan(cl.plan, convert_paths(cl.plan.data_dir, "/nowhere", system_path_probe()), w.clock,
                         w.locale, out, err);
-    r.out = out.str();
-    r.err = err.str();
+    r.out = out.text();
+    r.err = err.text();
     return r;
 }
 

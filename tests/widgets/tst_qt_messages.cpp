@@ -7,8 +7,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sstream>
-
 #include "gui/services/qt_messages.h"
 
 using horavia::dialog_answer;
@@ -185,24 +183,24 @@ private slots:
     void boxes_go_to_the_console_while_its_condition_holds() {
         qt_message_service service;
         bool ending = true;
-        std::ostringstream console;
-        service.set_console_when([&ending] { return ending; }, console);
+        horavia::string_writer console;
+        service.set_console_when([&ending] { return ending; }, &console);
         service.show_error("Unable to write to /tmp/x/Horavia.ini.");
         service.show_message("Cities limit reached!");
         QCOMPARE(service.ask(dialog_kind::warning, "Delete this city?", dialog_buttons::yes_no),
                  dialog_answer::no);
         QCOMPARE(service.ask(dialog_kind::information, "Saved.", dialog_buttons::ok), dialog_answer::ok);
-        QCOMPARE(console.str(), std::string("Horavia: Unable to write to /tmp/x/Horavia.ini.\n"
-                                            "Horavia: Cities limit reached!\n"
-                                            "Horavia: Delete this city?\n"
-                                            "Horavia: Saved.\n"));
+        QCOMPARE(console.text(), std::string("Horavia: Unable to write to /tmp/x/Horavia.ini.\n"
+                                             "Horavia: Cities limit reached!\n"
+                                             "Horavia: Delete this city?\n"
+                                             "Horavia: Saved.\n"));
 
         ending = false;
         seen_box seen;
         close_next_box_with(Qt::Key_Return, seen);
         service.show_error("Disk full.");
         QCOMPARE(seen.text, QStringLiteral("Disk full."));
-        QCOMPARE(console.str().find("Disk full"), std::string::npos);
+        QCOMPARE(console.text().find("Disk full"), std::string::npos);
     }
 };
 

@@ -70,7 +70,7 @@ QMessageBox::StandardButton qt_message_service::run(const QString& caption, cons
     }
     if (console_when_ && console_when_()) {
         // The program's name, not the caption: the title may be a clock time by now.
-        *console_ << QCoreApplication::applicationName().toStdString() << ": " << text << std::endl;
+        *console_ << QCoreApplication::applicationName().toStdString() << ": " << text << '\n';
         return escape_of(buttons);
     }
     if (headless_) {

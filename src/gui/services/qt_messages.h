@@ -18,11 +18,11 @@
 
 #include <deque>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/text_writer.h"
 
 namespace horavia {
 
@@ -47,11 +47,12 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
     };
-    // While `when` returns true, boxes go to `out` as lines of the program's
-    // name (QCoreApplication::applicationName), ": " and the text.
-    void set_console_when(std::function<bool()> when, std::ostream& out = std::cerr) {
+    // While `when` returns true, boxes go to `out` (standard error when not
+    // given; borrowed) as lines of the program's name
+    // (QCoreApplication::applicationName), ": " and the text.
+    void set_console_when(std::function<bool()> when, text_writer* out = nullptr) {
         console_when_ = std::move(when);
-        console_ = &out;
+        console_ = out != nullptr ? out : &standard_error_;
     }
 
     // The boxes answered without showing them, oldest first. Boxes really
@@ -72,7 +73,8 @@ private:
     std::deque<dialog_answer> answers_;
     bool headless_ = false;
     std::function<bool()> console_when_;
-    std::ostream* console_ = &std::cerr;
+    file_writer standard_error_{stderr};
+    text_writer* console_ = &standard_error_;
     std::vector<shown_box> shown_;
 };
 
