@@ -100,7 +100,7 @@ EOF
 # beside the shipped data, reset before each start, so no run sees another's
 # settings or cities and the build tree's own files are left alone.
 cp -p "$app" "$root"/shipped/* "$work/pristine/"
-# The window's library where the program's run path ($ORIGIN/../lib/horavia) finds it.
+# The window's library where the program looks for it: ../lib/horavia from its folder.
 mkdir -p "$work/lib/horavia"
 cp -p "$(dirname "$app")"/../lib/horavia/*.so "$work/lib/horavia/"
 app_name=$(basename "$app")

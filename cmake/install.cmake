@@ -1,6 +1,6 @@
 # What `cmake --install` puts into the prefix: the program in bin/, the
-# window's private library in lib/horavia/ (where the program's run path
-# looks, whatever the platform's library folder is called), its data,
+# window's private library in lib/horavia/ (where the program looks for it,
+# whatever the platform's library folder is called), its data,
 # help and licence notices in share/horavia/ (where the program looks for them
 # from bin/), and the desktop integration files.
 include(GNUInstallDirs)

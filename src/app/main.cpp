@@ -14,12 +14,13 @@
 #include "cli/convert.h"
 #include "cli/plan.h"
 #include "gui/app/window_main.h"
+#include "platform/app_paths.h"
 
 namespace {
 
 int run_window(int argc, char* argv[]) {
-    // Found through the program's run path, next to the installed or built program.
-    void* lib = ::dlopen(horavia::window_library_name, RTLD_NOW | RTLD_LOCAL);
+    const std::string file = horavia::window_library_file(horavia::executable_dir());
+    void* lib = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (lib == nullptr) {
         std::fprintf(stderr, "horavia: cannot open the window: %s\n", ::dlerror());
         return 1;

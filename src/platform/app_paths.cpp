@@ -106,6 +106,10 @@ std::string executable_dir() {
     return parent_of(buf);
 }
 
+std::string window_library_file(const std::string& program_dir) {
+    return parent_of(with_slash(program_dir)) + "lib/horavia/libhoravia_window.so";
+}
+
 app_paths choose_app_paths(const std::string& program_dir, const path_probe& probe) {
     app_paths p;
     const std::string own = with_slash(program_dir);

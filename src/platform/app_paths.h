@@ -40,6 +40,13 @@ path_probe system_path_probe();
 // system cannot tell.
 std::string executable_dir();
 
+// The window's private library, "../lib/horavia/libhoravia_window.so" from
+// `program_dir` (with or without its trailing '/'), in the build tree as once
+// installed. The program names the file itself rather than leave it to a run
+// path: the loader reads the run path of whoever calls it, and under the
+// sanitizers that is their runtime, not the program.
+std::string window_library_file(const std::string& program_dir);
+
 // `program_dir` is the folder of the executable, with or without its trailing '/'.
 // The per-user folders hang below $HOME, or below the user database's home
 // when HOME is unset, empty or relative; never below a folder shared with

@@ -18,7 +18,7 @@ xvfb_session_start
 work=$XDG_RUNTIME_DIR/app
 mkdir -p "$work"
 cp "$app_dir"/horavia "$app_dir"/*.dat "$work"/
-# The window's library where the program's run path ($ORIGIN/../lib/horavia) looks.
+# The window's library where the program looks for it: ../lib/horavia from its folder.
 mkdir -p "$work/../lib/horavia"
 cp "$app_dir"/../lib/horavia/*.so "$work/../lib/horavia/"
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)

@@ -54,6 +54,12 @@ TEST_P(app_paths_test, chooses_the_folders) {
 
 const std::map<std::string, std::string> home_only{{"HOME", "/home/ann"}};
 
+TEST(app_paths, the_window_library_is_in_lib_horavia_beside_the_program_folder) {
+    EXPECT_EQ(window_library_file("/usr/bin"), "/usr/lib/horavia/libhoravia_window.so");
+    EXPECT_EQ(window_library_file("/opt/h/bin/"), "/opt/h/lib/horavia/libhoravia_window.so");
+    EXPECT_EQ(window_library_file("/src/build/app//"), "/src/build/lib/horavia/libhoravia_window.so");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     cases, app_paths_test,
     ::testing::Values(

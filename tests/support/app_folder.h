@@ -2,7 +2,7 @@
 // The real program in a folder of its own, for tests that start it as a
 // process, signal it and kill it. The program reads its files from its own
 // executable's folder, so the executable is copied (a link would be followed
-// back to the build tree), with the window's library where its run path looks.
+// back to the build tree), with the window's library in ../lib/horavia from it.
 
 #include <poll.h>
 #include <signal.h>

@@ -6,9 +6,6 @@
 
 namespace horavia {
 
-// The library's file name; the program finds it through its run path
-// ($ORIGIN/../lib/horavia).
-inline constexpr const char* window_library_name = "libhoravia_window.so";
 // The name under which the library exports window_main.
 inline constexpr const char* window_main_symbol = "horavia_window_main";
 
