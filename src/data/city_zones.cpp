@@ -59,9 +59,12 @@ void load_city_zones(app_state& state) {
     file = {};
     for (city_rec& c : state.data.city_table)
         c.tz_name.clear();
+    const std::string path = city_zones_file_path(state);
+    if (no_file_at(path))
+        return; // the usual case, told without an exception
     std::optional<std::string> bytes;
     try {
-        bytes = read_file_at_most(city_zones_file_path(state), city_zones_max_bytes);
+        bytes = read_file_at_most(path, city_zones_max_bytes);
     } catch (const io_error& e) {
         // Missing is the usual case; one that is there but cannot be read is
         // the user's, and a save must not replace what it never saw.

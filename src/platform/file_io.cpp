@@ -321,6 +321,11 @@ bool is_temp_file_name(const std::string& name, const std::string& target) {
     return true;
 }
 
+bool no_file_at(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 std::string read_whole_file(const std::string& path) {
     std::optional<std::string> content = read_file_at_most(path, max_file_bytes);
     if (!content)

@@ -22,6 +22,12 @@ std::string read_whole_file(const std::string& path);
 // read_whole_file otherwise.
 std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes);
 
+// True when nothing is at `path` (nor a link that leads to nothing there):
+// the usual state of a file the program writes only at its first exit, told
+// without the cost of an exception. A caller still handles file_not_found
+// from the read that follows, for a file removed in between.
+bool no_file_at(const std::string& path);
+
 // How the temporary file of a save starts. Where the file system and /proc
 // allow, it is unnamed until just before its rename, so a kill leaves nothing
 // behind; elsewhere, and always with `named`, it is a hidden file named after

@@ -247,6 +247,10 @@ std::string ini_document::content() const {
 }
 
 ini_file::ini_file(std::string path) : path_(std::move(path)) {
+    if (no_file_at(path_)) { // the ordinary first start
+        writable_ = true;
+        return;
+    }
     try {
         doc_ = ini_document(read_whole_file(path_));
     } catch (const std::exception& e) {

@@ -49,8 +49,10 @@ private slots:
     // The icon is built into the program: no file beside it is needed.
     void shows_the_programs_icon() {
         const QIcon icon = horavia::app_icon();
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        // The small sizes only: a window manager draws the icon small, and the
+        // task bar and the launcher take the desktop entry's themed icon.
+        QCOMPARE(icon.availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
         open();
         const QPixmap shown = box_->findChild<QLabel*>(QStringLiteral("AboutIcon"))->pixmap();
         QCOMPARE(shown.size(), QSize(32, 32));

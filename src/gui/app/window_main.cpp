@@ -23,7 +23,7 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
     QGuiApplication::setDesktopFileName(
         QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
-    QApplication::setWindowIcon(horavia::app_icon()); // every window's and the task bar's
+    QApplication::setWindowIcon(horavia::app_icon()); // every window's frame
     horavia::keep_light_palette();
     horavia::quit_on_termination_signals(app);
 

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
 #include "gui/main_window/clock_captions.h"
 #include "gui/services/text_qt.h"
+#include "gui/widgets/digit_validator.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
@@ -32,8 +32,7 @@ void write_text(QLineEdit* edit, const QString& text) {
 }
 
 void accept_digits_only(QLineEdit* edit) {
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^ ?[0-9]*$")), edit));
+    edit->setValidator(new digit_validator(edit));
 }
 
 clock_panel::clock_panel(QWidget* client, bool here) : here_(here) {

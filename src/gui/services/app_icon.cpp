@@ -14,7 +14,7 @@ QIcon app_icon() {
     static const bool registered = (init_icon_resources(), true);
     (void)registered;
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : app_icon_sizes)
         icon.addFile(QStringLiteral(":/icons/horavia-%1.png").arg(size), QSize(size, size));
     return icon;
 }
