@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -126,6 +127,29 @@ app_paths choose_app_paths(const std::string& program_dir, const path_probe& pro
     p.cities_dir = data_home.empty() ? std::string() : data_home + "horavia/";
     p.config_dir = config_home.empty() ? std::string() : config_home + "horavia/";
     return p;
+}
+
+std::string instance_name(const app_paths& paths) {
+    // FNV-1a, 64 bits: the same on every build, unlike std::hash.
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto add = [&hash](const std::string& text) {
+        for (const char c : text + '\n') {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ULL;
+        }
+    };
+    for (const std::string& dir : {paths.cities_dir, paths.config_dir}) {
+        std::string real(PATH_MAX, '\0');
+        if (!dir.empty() && ::realpath(dir.c_str(), real.data()) != nullptr)
+            add(real.substr(0, real.find('\0')));
+        else
+            add(dir);
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string name = "org.horavia.Horavia.files_";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        name += digits[(hash >> shift) & 0xF];
+    return name;
 }
 
 void check_private_folder(const std::string& dir) {

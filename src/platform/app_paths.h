@@ -69,6 +69,12 @@ void check_private_folder(const std::string& dir);
 // folder that cannot be made or may not be used.
 void prepare_user_folders(const app_paths& paths);
 
+// The session-bus name under which one running window holds this set of
+// user files: "org.horavia.Horavia.files_" and a hash of the folders' real
+// paths, so that two names for the same folders give the same name and
+// other folders another. A folder that cannot be resolved is hashed as given.
+std::string instance_name(const app_paths& paths);
+
 inline constexpr const char* msg_no_home_folder =
     "Horavia finds no home folder for your files: HOME is not set, and the user database names none";
 

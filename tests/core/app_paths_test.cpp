@@ -253,4 +253,27 @@ TEST(check_private_folder, takes_a_sticky_shared_folder_above_as_tmp_is) {
     EXPECT_NO_THROW(check_private_folder(dir.file("shared/mine")));
 }
 
+// Two starts on the same files must meet under one bus name, however the
+// folders are spelt; other files must not.
+TEST(instance_name, is_one_per_set_of_files) {
+    horavia::testing::temp_dir dir;
+    fs::create_directories(dir.path() / "a");
+    fs::create_directories(dir.path() / "b");
+    fs::create_directory_symlink(dir.path() / "a", dir.path() / "link");
+    app_paths p;
+    p.cities_dir = p.config_dir = dir.file("a") + "/";
+    app_paths same = p;
+    same.cities_dir = same.config_dir = dir.file("link") + "/";
+    app_paths other = p;
+    other.config_dir = dir.file("b") + "/";
+    const std::string name = instance_name(p);
+    EXPECT_EQ(instance_name(same), name);
+    EXPECT_NE(instance_name(other), name);
+    // A valid bus name: dot-separated elements of letters, digits and '_', none starting with a digit.
+    EXPECT_EQ(name.rfind("org.horavia.Horavia.files_", 0), 0u);
+    EXPECT_EQ(name.size(), std::string("org.horavia.Horavia.files_").size() + 16);
+    EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_."),
+              std::string::npos);
+}
+
 } // namespace

@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -221,6 +225,72 @@ TEST(exit_save, a_fifo_in_place_of_a_users_file_neither_hangs_nor_is_replaced) {
                 << app.errors();
         }
     }
+}
+
+// A session bus of the test's own, for the program's single-instance rule.
+class private_bus {
+public:
+    private_bus() {
+        FILE* out = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+        if (out == nullptr)
+            return;
+        char line[512];
+        if (std::fgets(line, sizeof line, out) != nullptr)
+            address_ = std::string(line).substr(0, std::string(line).find('\n'));
+        if (std::fgets(line, sizeof line, out) != nullptr)
+            pid_ = std::atoi(line);
+        ::pclose(out);
+        if (!address_.empty())
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
+    }
+    private_bus(const private_bus&) = delete;
+    private_bus& operator=(const private_bus&) = delete;
+    ~private_bus() {
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (pid_ > 0)
+            ::kill(pid_, SIGTERM);
+    }
+    bool up() const { return !address_.empty() && pid_ > 0; }
+
+private:
+    std::string address_;
+    pid_t pid_ = 0;
+};
+
+// Two windows on one city list: each would save at exit and undo the other's
+// changes. A second start on the same files brings the first forward and ends.
+TEST(single_instance, a_second_start_on_the_same_files_ends_and_leaves_the_first_running) {
+    private_bus bus;
+    if (!bus.up())
+        GTEST_SKIP() << "no dbus-daemon to start a session bus";
+    app_folder app;
+    put_reference_files(app);
+    write_bytes(app.file("city.dat"), respaced_cities());
+    write_bytes(app.file("Horavia.ini"), old_settings);
+    start_and_wait_until_shown(app);
+
+    const pid_t second = ::fork();
+    if (second == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const std::string exe = app.file("horavia");
+        ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = -1;
+    for (int waited_ms = 0; waited_ms < 10000 && ::waitpid(second, &status, WNOHANG) == 0; waited_ms += 10)
+        ::usleep(10 * 1000);
+    if (status == -1) {
+        ::kill(second, SIGKILL);
+        ::waitpid(second, nullptr, 0);
+        FAIL() << "the second start still runs";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(app.wait_for_exit(0ms).has_value()) << "the first window ended";
+    EXPECT_EQ(read_bytes(app.file("city.dat")), respaced_cities()) << "the second start saved";
+
+    app.signal(SIGTERM);
+    ASSERT_EQ(app.wait_for_exit(10s), 0) << app.errors();
+    EXPECT_EQ(read_bytes(app.file("city.dat")), shipped("city.dat"));
 }
 
 TEST(exit_save, a_city_file_behind_a_link_keeps_its_link) {

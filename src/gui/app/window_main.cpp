@@ -12,6 +12,7 @@
 #include "gui/services/error_guard.h"
 #include "gui/services/qt_messages.h"
 #include "gui/services/quit_on_signal.h"
+#include "gui/services/single_instance.h"
 #include "platform/app_paths.h"
 #include "platform/posix_services.h"
 
@@ -42,11 +43,18 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     // user's may be read from or written into it.
     if (!horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); }))
         return 1;
+    // A window already open on these files comes forward instead of a second one.
+    horavia::single_instance instance;
+    if (instance.claim(QDBusConnection::sessionBus(),
+                       QString::fromStdString(horavia::instance_name(paths))) ==
+        horavia::single_instance::outcome::forwarded)
+        return 0;
     state.cities_dir = paths.cities_dir;
     state.config_dir = paths.config_dir;
     int rc = 0;
     {
         horavia::main_form form(state, sv, QString::fromStdString(paths.data_dir));
+        instance.set_window(&form);
         // A signal during start-up (a box waiting for an answer, say) found
         // no main loop to end: go straight on to the shut-down and its save.
         if (!horavia::termination_requested()) {
