@@ -382,19 +382,32 @@ private slots:
         QCOMPARE(state_.data.city_count, 100);
     }
 
+    // The find field comes before the lists; adding starts in it, editing in
+    // the country list, as before.
+    void tab_passes_the_lists_and_edits_in_order_and_skips_the_buttons_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("add") << int(city_dialog_mode::add) << QStringLiteral("CityFindEdit");
+        QTest::newRow("edit") << int(city_dialog_mode::edit) << QStringLiteral("CountryListBox");
+    }
     void tab_passes_the_lists_and_edits_in_order_and_skips_the_buttons() {
-        open(city_dialog_mode::add);
+        QFETCH(int, mode);
+        QFETCH(QString, first);
+        open(static_cast<city_dialog_mode>(mode));
         QApplication::setActiveWindow(dialog_.get());
         QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CountryListBox"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), first);
+        const QStringList cycle{QStringLiteral("CityFindEdit"), QStringLiteral("CountryListBox"),
+                                QStringLiteral("ZoneListBox"),  QStringLiteral("CityEdit"),
+                                QStringLiteral("XEdit"),        QStringLiteral("YEdit")};
         QStringList seen;
-        for (int i = 0; i < 5; ++i) {
+        QStringList expected;
+        for (qsizetype i = 1; i <= cycle.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             seen << QApplication::focusWidget()->objectName();
+            expected << cycle[(cycle.indexOf(first) + i) % cycle.size()];
         }
-        QCOMPARE(seen, (QStringList{QStringLiteral("ZoneListBox"), QStringLiteral("CityEdit"),
-                                    QStringLiteral("XEdit"), QStringLiteral("YEdit"),
-                                    QStringLiteral("CountryListBox")}));
+        QCOMPARE(seen, expected);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "gui/city_dialog/city_find_field.h"
 #include "gui/services/error_guard.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
@@ -13,6 +14,9 @@
 namespace horavia {
 
 namespace {
+
+// The find field's row above the controls the dialog had before it.
+constexpr int find_row_height = 32;
 
 // A caption in bold, as wide and high as its text.
 QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y) {
@@ -76,8 +80,9 @@ void set_value_text(QLabel* label, const QString& text) {
     label->setToolTip(shown == text ? QString() : text);
 }
 
-// Editing opens on the city's own entry, chosen and in view; it is what the
-// list already holds, not a new choice.
+// Editing opens on the city's own entry, chosen and in view, and a city of
+// the catalogue shows its rows so; it is what the choice already holds, not a
+// new choice.
 void show_chosen(QListWidget* list, std::int32_t row) {
     if (row < 0 || row >= list->count())
         return;
@@ -99,6 +104,7 @@ add_city_form::add_city_form(app_state& state, const services& sv, city_dialog_m
     : QDialog(parent), state_(state), sv_(sv), mode_(mode), map_(map), markers_(std::move(markers)) {
     setObjectName(QStringLiteral("AddCityForm"));
     build_layout();
+    add_find_field();
     connect(country_list_box_, &QListWidget::itemSelectionChanged, this,
             [this] { country_list_box_click(); });
     connect(zone_list_box_, &QListWidget::itemSelectionChanged, this, [this] { zone_list_box_click(); });
@@ -145,6 +151,17 @@ void add_city_form::build_layout() {
     setTabOrder(x_edit_, y_edit_);
 }
 
+// Every control keeps its place, one row lower, and the dialog grows by that
+// row; the find field comes first in the tab order, before the lists.
+void add_city_form::add_find_field() {
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->move(w->x(), w->y() + find_row_height);
+    setFixedSize(width(), height() + find_row_height);
+    find_field_ = new city_find_field(this, state_, QRect(44, 4, 389, 25), ok_bit_btn_->y() - 4);
+    find_field_->on_choose([this](const catalogue_match& city) { city_find_choose(city); });
+    setTabOrder(find_field_->edit(), country_list_box_);
+}
+
 int add_city_form::exec() {
     if (mode_ == city_dialog_mode::add && city_table_full(state_.data)) {
         sv_.messages.show_message(msg_max_cities);
@@ -174,7 +191,11 @@ void add_city_form::form_show() {
         show_chosen(country_list_box_, c.country_ind);
         show_chosen(zone_list_box_, c.zone_ind);
     }
-    country_list_box_->setFocus();
+    // Adding starts where a new city is most quickly found: by its name.
+    if (mode_ == city_dialog_mode::add)
+        find_field_->edit()->setFocus();
+    else
+        country_list_box_->setFocus();
 }
 
 void add_city_form::fill_lists() {
@@ -202,6 +223,17 @@ void add_city_form::country_list_box_click() {
 void add_city_form::zone_list_box_click() {
     if (const std::optional<std::string> label = choose_zone(state_, chosen_row(zone_list_box_)))
         set_value_text(zone_val_label_, to_qstring(*label));
+}
+
+void add_city_form::city_find_choose(const catalogue_match& city) {
+    const city_fields fields = choose_catalogue_city(state_, city);
+    set_value_text(country_val_label_, to_qstring(fields.country_label));
+    set_value_text(zone_val_label_, to_qstring(fields.zone_label));
+    city_edit_->setText(to_qstring(fields.name));
+    x_edit_->setText(to_qstring(fields.x_text));
+    y_edit_->setText(to_qstring(fields.y_text));
+    show_chosen(country_list_box_, state_.city_dialog.sel_country_ind);
+    show_chosen(zone_list_box_, state_.city_dialog.sel_zone_ind);
 }
 
 // The dialog closes after OK also when storing failed: the error has been

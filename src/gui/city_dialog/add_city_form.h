@@ -3,6 +3,9 @@
 // A new dialog is made for every opening; what it remembers between openings
 // lives in app_state::city_dialog.
 //
+// A find field above the lists fills the fields from the catalogue of the
+// world's cities (city_find_field); the user may still change them.
+//
 // Open it with exec(): for adding with a full table it shows "Maximum number
 // of cities reached!" instead and returns Rejected without appearing. OK
 // stores the fields (an error is shown and nothing is stored) and closes the
@@ -24,6 +27,8 @@ class QListWidget;
 class QPushButton;
 
 namespace horavia {
+
+class city_find_field;
 
 // How the dialog reaches the map's markers: painting one over and drawing
 // one (both by city index). Either may be empty.
@@ -50,12 +55,15 @@ public:
     void country_list_box_click();
     void zone_list_box_click();
     void ok_bit_btn_click();
+    // A city chosen in the find field: its values go into the fields and lists.
+    void city_find_choose(const catalogue_match& city);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void build_layout();
+    void add_find_field();
     void fill_lists();
     void show_fields(const city_fields& fields);
 
@@ -82,6 +90,7 @@ private:
     QLineEdit* y_edit_ = nullptr;
     QPushButton* ok_bit_btn_ = nullptr;
     QPushButton* cancel_bit_btn_ = nullptr;
+    city_find_field* find_field_ = nullptr; // owns CityFindEdit and its drop-down
 };
 
 // Add City and Edit City of the main window: a dialog for this one opening,

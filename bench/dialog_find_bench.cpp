@@ -1,0 +1,78 @@
+// The city dialog's find field on the offscreen platform: one keystroke from
+// the edit's change to the filled drop-down (the catalogue's search and the
+// list items), and the first keystroke of a run, which reads the catalogue.
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "data/app_state.h"
+#include "data/data_files.h"
+#include "gui/city_dialog/add_city_form.h"
+#include "support/fakes.h"
+
+namespace horavia {
+namespace {
+
+struct dialog_fixture {
+    app_state state;
+    testing::fake_world world;
+    std::unique_ptr<add_city_form> dialog;
+    QLineEdit* find = nullptr;
+
+    dialog_fixture() {
+        state.app_dir = HORAVIA_SHIPPED_DIR "/";
+        load_countries(state, world.messages);
+        load_zones(state, world.messages);
+        state.data.city_count = 1;
+        dialog = std::make_unique<add_city_form>(state, world.sv, city_dialog_mode::add, map_size{});
+        dialog->show();
+        find = dialog->findChild<QLineEdit*>(QStringLiteral("CityFindEdit"));
+    }
+};
+
+// Typing the last letter of `typed`: the text before it is there already.
+void dialog_keystroke(benchmark::State& s, const char* typed) {
+    dialog_fixture f;
+    const QString all = QString::fromUtf8(typed);
+    const QString before = all.left(all.size() - 1);
+    f.find->setText(before + QStringLiteral("x")); // the catalogue is read before timing
+    for (auto _ : s) {
+        s.PauseTiming();
+        f.find->setText(before);
+        s.ResumeTiming();
+        f.find->setText(all);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(dialog_keystroke, many, "sa")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dialog_keystroke, few, "porto")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(dialog_keystroke, none, "qzx")->Unit(benchmark::kMicrosecond);
+
+// The first two letters of a run: the catalogue is read, then searched.
+void dialog_first_keystroke(benchmark::State& s) {
+    for (auto _ : s) {
+        s.PauseTiming();
+        dialog_fixture f;
+        f.find->setText(QStringLiteral("p"));
+        s.ResumeTiming();
+        f.find->setText(QStringLiteral("po"));
+    }
+}
+BENCHMARK(dialog_first_keystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+} // namespace horavia
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

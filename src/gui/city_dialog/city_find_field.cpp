@@ -1,0 +1,206 @@
+#include "gui/city_dialog/city_find_field.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+#include <exception>
+
+#include "data/city_find.h"
+#include "gui/services/text_qt.h"
+#include "gui/widgets/fixed_layout.h"
+
+namespace horavia {
+
+namespace {
+
+constexpr int row_height = 15;
+constexpr int frame = 2;
+
+void drop_down_colours(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
+    p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+    w->setPalette(p);
+}
+
+} // namespace
+
+city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_place, int list_bottom)
+    : QObject(dialog), state_(state), list_bottom_(list_bottom) {
+    city_find_label_ = new QLabel(QStringLiteral("&Find"), dialog);
+    city_find_label_->setFont(font_px("Arial", 15, true));
+    const QSize caption = city_find_label_->sizeHint();
+    place(city_find_label_, "CityFindLabel", 5, edit_place.y() + (edit_place.height() - caption.height()) / 2,
+          caption.width(), caption.height());
+
+    city_find_edit_ = fixed_edit(dialog, "CityFindEdit", edit_place, 100);
+    city_find_edit_->setFont(font_px("Arial", 15));
+    city_find_edit_->setPlaceholderText(QStringLiteral("Type a city's name to fill in the fields below"));
+    city_find_edit_->setAccessibleName(QStringLiteral("Find a city by name"));
+    city_find_edit_->setAccessibleDescription(
+        QStringLiteral("Two letters or more list the cities of the world that match; the arrow keys and "
+                       "Enter choose one"));
+    city_find_label_->setBuddy(city_find_edit_);
+
+    const QRect below(edit_place.x(), edit_place.bottom() + 1, edit_place.width(), row_height + 2 * frame);
+    city_find_list_ =
+        place(new QListWidget(dialog), "CityFindList", below.x(), below.y(), below.width(), below.height());
+    city_find_list_->setFont(font_px("Arial", 12));
+    city_find_list_->setFocusPolicy(Qt::NoFocus);
+    city_find_list_->setUniformItemSizes(true);
+    city_find_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    city_find_list_->setAccessibleName(QStringLiteral("Cities found"));
+    drop_down_colours(city_find_list_);
+    city_find_list_->hide();
+
+    city_find_notice_label_ = place(new QLabel(dialog), "CityFindNoticeLabel", below.x(), below.y(),
+                                    below.width(), 2 * row_height + 6);
+    city_find_notice_label_->setFont(font_px("Arial", 12));
+    city_find_notice_label_->setWordWrap(true);
+    city_find_notice_label_->setFrameShape(QFrame::Box);
+    city_find_notice_label_->setMargin(2);
+    city_find_notice_label_->setAutoFillBackground(true);
+    drop_down_colours(city_find_notice_label_);
+    city_find_notice_label_->hide();
+
+    city_find_edit_->installEventFilter(this);
+    connect(city_find_edit_, &QLineEdit::textChanged, this, [this] { city_find_edit_change(); });
+    connect(city_find_list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { city_find_list_click(city_find_list_->row(item)); });
+}
+
+const city_catalogue* city_find_field::catalogue() {
+    if (failed_)
+        return nullptr;
+    try {
+        return &state_.catalogue.get(catalogue_file_path(state_));
+    } catch (const std::exception& e) {
+        failed_ = true;
+        failure_ = to_qstring(catalogue_notice(e));
+        return nullptr;
+    }
+}
+
+void city_find_field::city_find_edit_change() {
+    const QString typed = city_find_edit_->text().trimmed();
+    matches_.clear();
+    if (typed.size() < static_cast<qsizetype>(catalogue_min_letters)) {
+        close_drop_down();
+        return;
+    }
+    const city_catalogue* cat = catalogue();
+    if (cat == nullptr) {
+        show_notice(failure_);
+        return;
+    }
+    matches_ = cat->find(to_utf8(typed));
+    if (matches_.empty()) {
+        show_notice(QString::fromLatin1(msg_no_catalogue_city));
+        return;
+    }
+    show_matches();
+}
+
+void city_find_field::show_matches() {
+    city_find_notice_label_->hide();
+    city_find_list_->clear();
+    for (const catalogue_match& m : matches_) {
+        auto* item = new QListWidgetItem(to_qstring(catalogue_item_text(state_.data, m)), city_find_list_);
+        item->setSizeHint(QSize(0, row_height));
+    }
+    const int room = std::max(1, (list_bottom_ - city_find_list_->y() - 2 * frame) / row_height);
+    const int rows = std::min(static_cast<int>(matches_.size()), room);
+    city_find_list_->resize(city_find_list_->width(), rows * row_height + 2 * frame);
+    city_find_list_->setCurrentRow(0);
+    city_find_list_->show();
+    city_find_list_->raise();
+}
+
+void city_find_field::show_notice(const QString& text) {
+    city_find_list_->hide();
+    city_find_list_->clear();
+    city_find_notice_label_->setText(text);
+    const int width = city_find_notice_label_->width();
+    city_find_notice_label_->resize(width, city_find_notice_label_->heightForWidth(width));
+    city_find_notice_label_->show();
+    city_find_notice_label_->raise();
+}
+
+void city_find_field::close_drop_down() {
+    city_find_list_->hide();
+    city_find_notice_label_->hide();
+}
+
+bool city_find_field::drop_down_open() const {
+    return city_find_list_->isVisible() || city_find_notice_label_->isVisible();
+}
+
+void city_find_field::move_in_list(int rows) {
+    if (matches_.empty())
+        return;
+    if (!city_find_list_->isVisible()) {
+        show_matches(); // the arrows open a drop-down that Escape closed
+        return;
+    }
+    const int last = city_find_list_->count() - 1;
+    city_find_list_->setCurrentRow(std::clamp(city_find_list_->currentRow() + rows, 0, last));
+}
+
+void city_find_field::city_find_list_click(int row) {
+    if (row < 0 || row >= static_cast<int>(matches_.size()))
+        return;
+    const catalogue_match chosen = matches_[static_cast<std::size_t>(row)];
+    close_drop_down();
+    if (choose_)
+        choose_(chosen);
+}
+
+bool city_find_field::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != city_find_edit_)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        close_drop_down();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int page = std::max(1, city_find_list_->height() / row_height - 1);
+    switch (key->key()) {
+    case Qt::Key_Down:
+        move_in_list(1);
+        return true;
+    case Qt::Key_Up:
+        move_in_list(-1);
+        return true;
+    case Qt::Key_PageDown:
+        move_in_list(page);
+        return true;
+    case Qt::Key_PageUp:
+        move_in_list(-page);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!city_find_list_->isVisible() || city_find_list_->currentRow() < 0)
+            return false; // Enter is the dialog's OK
+        city_find_list_click(city_find_list_->currentRow());
+        return true;
+    case Qt::Key_Escape:
+        if (!drop_down_open())
+            return false; // Escape is the dialog's Cancel
+        close_drop_down();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace horavia

@@ -1,0 +1,347 @@
+// The city dialog's find field over the shipped catalogue: what it lists,
+// choosing by keys and by the mouse, what it fills in, a catalogue that is
+// missing or damaged, and the whole way from Add City to the There clock.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/app_state.h"
+#include "data/data_files.h"
+#include "gui/city_dialog/add_city_form.h"
+#include "support/fakes.h"
+#include "support/form_driver.h"
+#include "support/qt_file_bytes.h"
+
+using namespace horavia;
+using horavia::testing::form_driver;
+
+namespace {
+
+const QString porto_item = QStringLiteral("Porto, Porto, Portugal");
+const QString lisbon_row = QStringLiteral("(UTC+00:00) London, Dublin, Lisbon");
+
+// The wall clock at `to_zone` when `from_zone` shows the given time, from the
+// system's zoneinfo through the C library: nothing of Horavia's own.
+QString zoneinfo_time(const char* from_zone, const char* to_zone, int year, int month, int day, int hour,
+                      int minute) {
+    const char* old = std::getenv("TZ");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("TZ", from_zone, 1);
+    ::tzset();
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    const std::time_t instant = std::mktime(&local);
+    ::setenv("TZ", to_zone, 1);
+    ::tzset();
+    std::tm there{};
+    ::localtime_r(&instant, &there);
+    if (saved)
+        ::setenv("TZ", saved->c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    return QString::asprintf("%02d:%02d", there.tm_hour, there.tm_min);
+}
+
+} // namespace
+
+class tst_city_find : public QObject {
+    Q_OBJECT
+
+    app_state state_;
+    std::unique_ptr<horavia::testing::fake_world> world_;
+    std::unique_ptr<add_city_form> dialog_;
+
+    void load_shipped_tables() {
+        state_.app_dir = QStringLiteral(HORAVIA_SHIPPED_DIR "/").toStdString();
+        load_countries(state_, world_->messages);
+        load_zones(state_, world_->messages);
+        state_.data.city_table[0] = {"Home", 32, 0, 210, 90};
+        state_.data.city_count = 1;
+    }
+    add_city_form* open(city_dialog_mode mode = city_dialog_mode::add) {
+        dialog_ = std::make_unique<add_city_form>(state_, world_->sv, mode, map_size{437, 291});
+        dialog_->show();
+        QApplication::setActiveWindow(dialog_.get());
+        if (!QTest::qWaitForWindowActive(dialog_.get()))
+            qWarning("dialog not active");
+        return dialog_.get();
+    }
+    template <class W> W* control(const char* name) {
+        W* w = dialog_->findChild<W*>(QString::fromLatin1(name));
+        if (w == nullptr)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* find_edit() { return control<QLineEdit>("CityFindEdit"); }
+    QListWidget* found() { return control<QListWidget>("CityFindList"); }
+    QLabel* notice() { return control<QLabel>("CityFindNoticeLabel"); }
+    QString text_of(const char* name) {
+        if (auto* l = dialog_->findChild<QLabel*>(QString::fromLatin1(name)))
+            return l->text();
+        return control<QLineEdit>(name)->text();
+    }
+    void type_find(const char* text) {
+        find_edit()->setFocus();
+        QTest::keyClicks(find_edit(), QString::fromLatin1(text));
+    }
+    QStringList items() {
+        QStringList v;
+        for (int i = 0; i < found()->count(); ++i)
+            v << found()->item(i)->text();
+        return v;
+    }
+    const city_rec& city(int i) const { return state_.data.city_table[static_cast<std::size_t>(i)]; }
+
+private slots:
+    void init() {
+        state_ = app_state{};
+        world_ = std::make_unique<horavia::testing::fake_world>();
+        load_shipped_tables();
+    }
+    void cleanup() { dialog_.reset(); }
+
+    // Opening the dialog and one letter read nothing; two letters list the
+    // catalogue's cities, whole names first, largest first.
+    void two_letters_list_the_catalogue_s_cities() {
+        open();
+        QVERIFY(find_edit()->hasFocus());
+        QCOMPARE(find_edit()->accessibleName(), QStringLiteral("Find a city by name"));
+        QVERIFY(!state_.catalogue.loaded());
+        type_find("p");
+        QVERIFY(!state_.catalogue.loaded());
+        QVERIFY(!found()->isVisible());
+        type_find("orto");
+        QVERIFY(state_.catalogue.loaded());
+        QVERIFY(found()->isVisible());
+        QVERIFY(!notice()->isVisible());
+        QCOMPARE(items().first(), porto_item);
+        QVERIFY(items().contains(QStringLiteral("Porto Alegre, Rio Grande do Sul, Brazil")));
+        QVERIFY(items().size() <= 20);
+        QCOMPARE(found()->currentRow(), 0);
+
+        find_edit()->clear();
+        type_find("portland");
+        QVERIFY(items().contains(QStringLiteral("Portland, Oregon, United States")));
+        find_edit()->clear();
+        QVERIFY(!found()->isVisible());
+    }
+
+    void choosing_by_keys_fills_the_fields_and_enter_then_adds_the_city() {
+        open();
+        type_find("porto");
+        const int row = static_cast<int>(items().indexOf(porto_item));
+        QVERIFY(row >= 0);
+        QTest::keyClick(find_edit(), Qt::Key_Down);
+        QCOMPARE(found()->currentRow(), std::min(1, found()->count() - 1));
+        QTest::keyClick(find_edit(), Qt::Key_Up);
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(find_edit(), Qt::Key_Down);
+        QTest::keyClick(find_edit(), Qt::Key_Return); // chooses; the dialog stays
+        QVERIFY(dialog_->isVisible());
+        QVERIFY(!found()->isVisible());
+        QCOMPARE(text_of("CityEdit"), QStringLiteral("Porto"));
+        QCOMPARE(text_of("CountryValLabel"), QStringLiteral("Portugal"));
+        QCOMPARE(text_of("ZoneValLabel"), lisbon_row);
+        QCOMPARE(text_of("XEdit"), QStringLiteral("208"));
+        QCOMPARE(text_of("YEdit"), QStringLiteral("147"));
+        // The lists show the rows chosen.
+        QCOMPARE(control<QListWidget>("CountryListBox")->currentItem()->text(), QStringLiteral("Portugal"));
+        QCOMPARE(control<QListWidget>("ZoneListBox")->currentItem()->text(), lisbon_row);
+
+        QTest::keyClick(find_edit(), Qt::Key_Return); // now OK
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(state_.data.city_count, 2);
+        QCOMPARE(city(1).name, std::string("Porto"));
+        QCOMPARE(city(1).country_ind, 170);
+        QCOMPARE(city(1).zone_ind, 32);
+        QCOMPARE(city(1).tz_name, std::string("Europe/Lisbon"));
+        QCOMPARE(city(1).x, 208);
+        QCOMPARE(city(1).y, 147);
+    }
+
+    // A click chooses; what the catalogue filled in the user may still change.
+    void a_click_chooses_and_the_fields_stay_the_user_s() {
+        open();
+        type_find("portl");
+        const int row = static_cast<int>(items().indexOf(QStringLiteral("Portland, Oregon, United States")));
+        QVERIFY(row >= 0);
+        QListWidget* list = found();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QVERIFY(!list->isVisible());
+        QCOMPARE(text_of("CityEdit"), QStringLiteral("Portland"));
+        QCOMPARE(text_of("CountryValLabel"), QStringLiteral("United States"));
+        control<QLineEdit>("CityEdit")->setText(QStringLiteral("Portland, OR"));
+        QTest::mouseClick(control<QPushButton>("OKBitBtn"), Qt::LeftButton);
+        QCOMPARE(state_.data.city_count, 2);
+        QCOMPARE(city(1).name, std::string("Portland, OR"));
+        QCOMPARE(city(1).tz_name, std::string("America/Los_Angeles"));
+    }
+
+    // Escape closes the drop-down first; the next one cancels, and nothing is stored.
+    void escape_closes_the_list_then_cancels_storing_nothing() {
+        open();
+        type_find("porto");
+        QTest::keyClick(find_edit(), Qt::Key_Escape);
+        QVERIFY(!found()->isVisible());
+        QVERIFY(dialog_->isVisible());
+        QTest::keyClick(find_edit(), Qt::Key_Down); // the arrows open it again
+        QVERIFY(found()->isVisible());
+        QTest::keyClick(find_edit(), Qt::Key_Return);
+        QTest::keyClick(find_edit(), Qt::Key_Escape);
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(dialog_->result(), int(QDialog::Rejected));
+        QCOMPARE(state_.data.city_count, 1);
+        QCOMPARE(city(1).name, std::string());
+        QCOMPARE(city(1).tz_name, std::string());
+    }
+
+    void a_name_no_city_has_says_so() {
+        open();
+        type_find("qzxq");
+        QVERIFY(!found()->isVisible());
+        QVERIFY(notice()->isVisible());
+        QCOMPARE(notice()->text(), QStringLiteral("No city of the catalogue has that name."));
+        QTest::keyClick(find_edit(), Qt::Key_Return); // nothing to choose: OK
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(state_.data.city_count, 2);
+    }
+
+    // No box, no loop: one notice line, tried once per opening, and the
+    // dialog adds a city by hand as before.
+    void a_missing_or_damaged_catalogue_leaves_a_notice_and_the_dialog_working_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<QString>("notice_text");
+        QTest::newRow("missing") << QByteArray()
+                                 << QStringLiteral(
+                                        "The city catalogue \"cities.cat\" cannot be read: File not found.");
+        QTest::newRow("damaged") << QByteArray("Horavia cities 1\n0\n0\n2\nCut\tshort\n")
+                                 << QStringLiteral("The city catalogue \"cities.cat\" is damaged at line 5.");
+        QTest::newRow("not a catalogue")
+            << QByteArray("\x89PNG\r\n\x1a\n")
+            << QStringLiteral("The city catalogue \"cities.cat\" is damaged at line 1.");
+    }
+    void a_missing_or_damaged_catalogue_leaves_a_notice_and_the_dialog_working() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, notice_text);
+        QTemporaryDir dir;
+        if (!content.isEmpty())
+            QVERIFY(testing::write_bytes(dir.filePath(QStringLiteral("cities.cat")), content));
+        state_.app_dir = (dir.path() + QLatin1Char('/')).toStdString();
+        open();
+        type_find("porto");
+        QVERIFY(notice()->isVisible());
+        QVERIFY(!found()->isVisible());
+        QCOMPARE(notice()->text(), notice_text);
+        type_find("x");
+        QCOMPARE(notice()->text(), notice_text);
+        QVERIFY(world_->messages.shown.empty());
+
+        control<QListWidget>("ZoneListBox")->setCurrentRow(32);
+        control<QLineEdit>("CityEdit")->setText(QStringLiteral("Porto"));
+        QTest::mouseClick(control<QPushButton>("OKBitBtn"), Qt::LeftButton);
+        QCOMPARE(state_.data.city_count, 2);
+        QCOMPARE(city(1).zone_ind, 32);
+        QCOMPARE(city(1).tz_name, std::string());
+    }
+
+    // Add City, find Porto, OK: the map shows Porto where it is, the There
+    // clock tells Lisbon's time by the system's zoneinfo, the files keep it,
+    // and the table still ends at 100.
+    void from_add_city_to_the_there_clock() {
+        form_driver d(QStringLiteral(HORAVIA_SHIPPED_DIR),
+                      {"country.dat", "zones.dat", "city.dat", "zones.tz", "cities.cat"});
+        d.world.clock.time = {2026, 7, 1, 12, 0, 0};
+        d.world.locale.hrs24 = true;
+        QVERIFY(d.start());
+        QVERIFY(!d.state.catalogue.loaded()); // nothing of it at start
+        const int before = d.state.data.city_count;
+        QCOMPARE(city_at(d.state.data, d.state.sel.home_city_ind).name, std::string("London"));
+
+        QString country, zone, x, y;
+        bool listed = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = qobject_cast<add_city_form*>(QApplication::activeModalWidget());
+            if (dlg == nullptr)
+                return;
+            auto* find = dlg->findChild<QLineEdit*>(QStringLiteral("CityFindEdit"));
+            QTest::keyClicks(find, QStringLiteral("porto"));
+            auto* list = dlg->findChild<QListWidget*>(QStringLiteral("CityFindList"));
+            listed = !list->findItems(porto_item, Qt::MatchExactly).isEmpty();
+            const int row = list->row(list->findItems(porto_item, Qt::MatchExactly).value(0));
+            for (int i = 0; i < row; ++i)
+                QTest::keyClick(find, Qt::Key_Down);
+            QTest::keyClick(find, Qt::Key_Enter);
+            country = dlg->findChild<QLabel*>(QStringLiteral("CountryValLabel"))->text();
+            zone = dlg->findChild<QLabel*>(QStringLiteral("ZoneValLabel"))->text();
+            x = dlg->findChild<QLineEdit*>(QStringLiteral("XEdit"))->text();
+            y = dlg->findChild<QLineEdit*>(QStringLiteral("YEdit"))->text();
+            QTest::keyClick(find, Qt::Key_Enter);
+        });
+        d.find<QAction>("AddCityItm")->trigger();
+        QVERIFY(listed);
+        QCOMPARE(country, QStringLiteral("Portugal"));
+        QCOMPARE(zone, lisbon_row);
+        QCOMPARE(x, QStringLiteral("208"));
+        QCOMPARE(y, QStringLiteral("147"));
+        QCOMPARE(d.state.data.city_count, before + 1);
+        const city_rec& porto = city_at(d.state.data, before);
+        QCOMPARE(porto.tz_name, std::string("Europe/Lisbon"));
+
+        d.find<QAction>("ExactDstItm")->trigger();
+        QVERIFY(d.state.settings.exact_dst);
+        d.find<QPushButton>("HereButton3")->click(); // 12 pm at home, London
+        d.form().map_paint_box_mouse_move(208, 147);
+        QCOMPARE(d.state.sel.curr_city_ind, before);
+        QVERIFY(d.find<QLabel>("LocationValLabel")->text().startsWith(QStringLiteral("Porto, ")));
+        QCOMPARE(d.text("ThereHrsEdit") + QLatin1Char(':') + d.text("ThereMinsEdit"),
+                 zoneinfo_time("Europe/London", "Europe/Lisbon", 2026, 7, 1, 12, 0));
+
+        // The 101st add still says no.
+        while (d.state.data.city_count < 100)
+            d.state.data.city_table[static_cast<std::size_t>(d.state.data.city_count++)] = {"Filler", 0, 0, 1,
+                                                                                            1};
+        d.world.messages.shown.clear();
+        bool dialog_seen = false;
+        QTimer::singleShot(50, this, [&dialog_seen] {
+            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog_seen = true;
+                dlg->reject();
+            }
+        });
+        d.find<QAction>("AddCityItm")->trigger();
+        QVERIFY(!dialog_seen);
+        QCOMPARE(d.world.messages.shown.size(), std::size_t(1));
+        QCOMPARE(d.world.messages.shown[0].text, std::string("Maximum number of cities reached!"));
+        QCOMPARE(d.state.data.city_count, 100);
+
+        d.stop();
+        const QByteArray zones = testing::read_bytes(d.path("city.tz"));
+        const QList<QByteArray> lines = zones.split('\n');
+        QCOMPARE(lines.size(), 101); // 100 lines and the end
+        QCOMPARE(lines[before], QByteArray("Europe/Lisbon\r"));
+        QCOMPARE(lines[0], QByteArray("\r"));
+    }
+};
+
+QTEST_MAIN(tst_city_find)
+#include "tst_city_find.moc"
