@@ -87,23 +87,24 @@ app_paths convert_paths(const std::string& data_option, const std::string& progr
 
 int run_convert(const convert_options& options, const app_paths& paths, const clock_service& clock,
                 locale_service& locale, text_writer& out, text_writer& err) {
-    // Read: the time, the date and the tables.
-    const local_time today = clock.now();
-    const std::optional<std::int32_t> t = parse_clock_time(options.time);
+    // Read: the time, the date and the tables. Whether a typed date is a day
+    // at all does not depend on today, so it is checked before the data is read.
+    const local_time system_now = clock.now();
+    const bool now_time = is_now_word(options.time);
+    const std::optional<std::int32_t> t =
+        now_time ? std::optional<std::int32_t>(0) : parse_typed_time(options.time);
     if (!t) {
         err << "horavia: '" << options.time
-            << "' is no time: use H:MM or HH:MM from 0:00 to 23:59, or 1:00 to 12:59 with am or pm\n";
+            << "' is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to 12:59 "
+               "or an hour with am or pm\n";
         return exit_bad_input;
     }
-    civil_date date{today.year, today.month, today.day};
-    if (!options.date.empty()) {
-        const std::optional<civil_date> d = parse_day_month(options.date, today.year);
-        if (!d) {
-            err << "horavia: '" << options.date << "' is no day of " << today.year
-                << ": use DAY-MONTH, as 25-10\n";
-            return exit_bad_input;
-        }
-        date = *d;
+    const civil_date system_today{system_now.year, system_now.month, system_now.day};
+    if (!options.date.empty() && !parse_real_date(options.date, system_today)) {
+        err << "horavia: '" << options.date
+            << "' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as "
+               "10-3, 10-3-2027 or 2027-03-10\n";
+        return exit_bad_input;
     }
 
     stream_messages messages(err);
@@ -128,20 +129,21 @@ int run_convert(const convert_options& options, const app_paths& paths, const cl
         targets.push_back(*to);
     }
 
-    if (options.date.empty()) {
-        // Today at the --from city, which plays the home city.
-        const local_time home_now = now_at_command_city(state, clock, *from);
-        date = {home_now.year, home_now.month, home_now.day};
-    }
+    // Today at the --from city, which plays the home city: the default date,
+    // the day a DAY-MONTH comes next from, and the time of "now".
+    const local_time home_now = now_at_command_city(state, clock, *from);
+    const civil_date home_today{home_now.year, home_now.month, home_now.day};
+    const civil_date date = options.date.empty() ? home_today : *parse_real_date(options.date, home_today);
+    const std::int32_t time = now_time ? home_now.hour * 60 + home_now.minute : *t;
 
     // Compute and print: the window's rules for the running year, and the
     // weekday its label would name were the date today.
-    const dst_rules rules{dst_window_of_year(today.year),
+    const dst_rules rules{dst_window_of_year(date.year),
                           state.settings.exact_dst ? &state.exact_zones : nullptr};
     std::string lines;
     for (std::int32_t to : targets) {
-        const zone_time_diff d = time_diff_between_cities(data, rules, *from, to, date, *t);
-        lines += convert_line(data, *from, to, *t, d, date, locale, hrs24) + '\n';
+        const zone_time_diff d = time_diff_between_cities(data, rules, *from, to, date, time);
+        lines += convert_line(data, *from, to, time, d, date, locale, hrs24) + '\n';
     }
     out << lines;
     return exit_converted;

@@ -13,6 +13,7 @@
 #include "platform/time_format.h"
 #include "timecalc/plan_input.h"
 #include "timecalc/plan_text.h"
+#include "timecalc/typed_time.h"
 
 namespace horavia {
 
@@ -99,17 +100,14 @@ std::string plan_table_text(const plan_request& request, const day_plan& plan,
 
 int run_plan(const plan_options& options, const app_paths& paths, const clock_service& clock,
              const locale_service& locale, text_writer& out, text_writer& err) {
-    const local_time today = clock.now();
-    civil_date date{today.year, today.month, today.day};
-    if (!options.date.empty()) {
-        const std::optional<civil_date> d = parse_plan_date(options.date, today.year);
-        if (!d) {
-            err << "horavia: '" << options.date
-                << "' is no day: use DAY-MONTH (this year), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as 25-10, "
-                   "25-10-2026 or 2026-10-25\n";
-            return exit_bad_input;
-        }
-        date = *d;
+    // Whether a typed date is a day at all does not depend on today.
+    const local_time system_now = clock.now();
+    if (!options.date.empty() &&
+        !parse_real_date(options.date, civil_date{system_now.year, system_now.month, system_now.day})) {
+        err << "horavia: '" << options.date
+            << "' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as "
+               "25-10, 25-10-2026 or 2026-10-25\n";
+        return exit_bad_input;
     }
     day_span working = default_working_hours;
     if (!options.hours.empty()) {
@@ -141,11 +139,11 @@ int run_plan(const plan_options& options, const app_paths& paths, const clock_se
         cities.push_back(*to);
     }
 
-    if (options.date.empty()) {
-        // Today at the --from city, as the window's Here clock tells it.
-        const local_time home_now = now_at_command_city(state, clock, *from);
-        date = {home_now.year, home_now.month, home_now.day};
-    }
+    // Today at the --from city, as the window's Here clock tells it: the
+    // default day and the day a DAY-MONTH comes next from.
+    const local_time home_now = now_at_command_city(state, clock, *from);
+    const civil_date home_today{home_now.year, home_now.month, home_now.day};
+    const civil_date date = options.date.empty() ? home_today : *parse_real_date(options.date, home_today);
     const plan_request request = city_plan_request(state, cities, date, working);
     std::vector<std::string> names;
     for (std::int32_t c : cities)

@@ -38,7 +38,10 @@ struct clock_state {
     std::uint16_t dst_end = 0;     // last Sunday of October: first day outside
     std::int32_t time_diff = 0;    // minutes: There time = Here time + time_diff
     std::int32_t display_date = 0; // month * 100 + day at the home city
-    bool here_active = true;       // the Here clock is the input clock
+    // The year of display_date: its next occurrence at the home city, today
+    // included. 0 until the date controls are first read.
+    std::int32_t display_year = 0;
+    bool here_active = true; // the Here clock is the input clock
     bool hrs24_mode = false;
     std::string title_text; // the last clock time written, for the title
     clock_labels labels;

@@ -117,4 +117,38 @@ month_day next_day(month_day d, std::uint16_t year) {
     return {d.month == 12 ? std::uint16_t{1} : static_cast<std::uint16_t>(d.month + 1), 1};
 }
 
+bool is_leap_year(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int month_length(int year, int month) {
+    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && is_leap_year(year) ? 29 : lengths[month - 1];
+}
+
+bool is_real_date(const civil_date& d) {
+    return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+           d.day <= month_length(d.year, d.month);
+}
+
+std::optional<civil_date> next_occurrence(civil_date today, int month, int day) {
+    if (month < 1 || month > 12 || day < 1 || day > month_length(2000, month))
+        return std::nullopt;
+    int year = today.year;
+    if (month < today.month || (month == today.month && day < today.day))
+        ++year;
+    // Only 29 February waits, and never more than eight years (1896 to 1904).
+    while (year <= 9999 && !is_real_date({year, month, day}))
+        ++year;
+    if (year < 1 || year > 9999)
+        return std::nullopt;
+    return civil_date{year, month, day};
+}
+
+int year_of_month(civil_date today, int month) {
+    return month < today.month ? today.year + 1 : today.year;
+}
+
 } // namespace horavia

@@ -3,6 +3,7 @@
 // of a month and stepping a day of the year forwards or backwards.
 
 #include <cstdint>
+#include <optional>
 
 namespace horavia {
 
@@ -51,6 +52,25 @@ int weekday_of(int year, int month, int day);
 
 // 0 for a month outside 1..12 or a year above 9999; every fourth year is a leap year.
 std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year);
+
+// The calendar's own leap years, the century rule included (2000 is one,
+// 2100 is not), and the month lengths that follow from them.
+bool is_leap_year(int year);
+int month_length(int year, int month); // month 1..12
+
+// Whether the date exists in the proleptic Gregorian calendar (century rule
+// included), with years 1..9999.
+bool is_real_date(const civil_date& d);
+
+// The next `month` and `day` on or after `today`, today included: on
+// 24 December 2026, 10 March is 10 March 2027 and 24 December is that day.
+// 29 February is that of the next leap year. None for a day no year has
+// (31 April, 0 May) or past the year 9999.
+std::optional<civil_date> next_occurrence(civil_date today, int month, int day);
+
+// The year whose `month` the date controls stand for: today's year from
+// today's month on, the next year before it. Its length limits the day.
+int year_of_month(civil_date today, int month);
 
 // Day of the month of the last Sunday of a 31-day month (3 or 10) in `year`.
 std::uint16_t last_sunday(std::uint16_t month, int year);

@@ -39,6 +39,10 @@ struct bias_result {
 // it wants (the program keeps the one of the year it started in).
 bias_result zone_bias(const zone_rec& zone, civil_date date, dst_window window);
 
+// The fixed rule with the window of the date's own year: what a date with
+// its year gets, wherever it comes from.
+bias_result fixed_rule_bias(const zone_rec& zone, civil_date date);
+
 // The bias of the home city (here true) or of the current city on `date`
 // (month * 100 + day) under the state's window.
 bias_result zone_bias(const app_state& state, bool here, std::int32_t date);
@@ -50,7 +54,9 @@ struct dst_rules {
     const exact_zone_table* exact = nullptr; // null: the fixed rule for every zone
 };
 
-// The state's rules: its window, and its zone table while settings.exact_dst is on.
+// The state's rules: the window of the displayed date's year (of the year
+// the program started in while clocks.display_year is 0), and its zone table
+// while settings.exact_dst is on.
 dst_rules dst_rules_of(const app_state& state);
 
 } // namespace horavia

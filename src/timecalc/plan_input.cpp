@@ -47,31 +47,6 @@ std::optional<std::int32_t> hour_of_day(std::string_view s) {
 
 } // namespace
 
-std::optional<civil_date> parse_plan_date(const std::string& text, int default_year) {
-    const std::vector<std::string_view> parts = split(text, '-');
-    std::optional<int> year, month, day;
-    if (parts.size() == 2) {
-        // As --convert reads it, with the century rule on top for a plan's real dates.
-        const std::optional<civil_date> d = parse_day_month(text, default_year);
-        return d && is_real_date(*d) ? d : std::nullopt;
-    }
-    if (parts.size() == 3 && parts[0].size() == 4) {
-        year = digits(parts[0], 4, 4);
-        month = digits(parts[1], 1, 2);
-        day = digits(parts[2], 1, 2);
-    } else if (parts.size() == 3) {
-        day = digits(parts[0], 1, 2);
-        month = digits(parts[1], 1, 2);
-        year = digits(parts[2], 4, 4);
-    }
-    if (!year || !month || !day)
-        return std::nullopt;
-    const civil_date d{*year, *month, *day};
-    if (!is_real_date(d))
-        return std::nullopt;
-    return d;
-}
-
 std::optional<day_span> parse_working_hours(const std::string& text) {
     const std::vector<std::string_view> parts = split(text, '-');
     if (parts.size() != 2)

@@ -1,5 +1,5 @@
 #pragma once
-// What a person types for the planner: a day with its year and working hours.
+// What a person types for the planner: working hours.
 
 #include <optional>
 #include <string>
@@ -8,10 +8,8 @@
 
 namespace horavia {
 
-// "25-10" (DAY-MONTH, in default_year), "25-10-2026" (DAY-MONTH-YEAR) or
-// "2026-10-25" (YEAR-MONTH-DAY); days and months of one or two digits, years
-// of four. None for anything else or a day the calendar lacks (29-02-2027).
-std::optional<civil_date> parse_plan_date(const std::string& text, int default_year);
+// The day of a plan is read as every date with its year is:
+// parse_real_date in typed_time.h.
 
 // "9-17", "8:30-17:30", "09:00-18:00": from a whole or H:MM hour up to a later
 // one, 24 the latest ("22-24"). None for anything else, an end at or before

@@ -16,15 +16,6 @@ constexpr std::int64_t seconds_per_minute = 60;
 constexpr std::int64_t seconds_per_hour = 3600;
 constexpr std::int64_t seconds_per_day = 86400;
 
-bool is_leap_year(int year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int month_length(int year, int month) {
-    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && is_leap_year(year) ? 29 : lengths[month - 1];
-}
-
 std::int64_t days_of(const civil_date& d) {
     return days_from_civil(d.year, d.month, d.day);
 }
@@ -34,7 +25,7 @@ bias_result fixed_bias(const plan_zone& zone, const civil_date& d) {
     zone_rec z;
     z.offset = zone.offset;
     z.dst_rule = zone.dst_rule;
-    return zone_bias(z, d, dst_window_of_year(d.year));
+    return fixed_rule_bias(z, d);
 }
 
 bool is_exact(const plan_request& request, const plan_zone& zone) {
@@ -137,11 +128,6 @@ std::size_t best_row_of(const std::vector<plan_row>& rows) {
 }
 
 } // namespace
-
-bool is_real_date(const civil_date& d) {
-    return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-           d.day <= month_length(d.year, d.month);
-}
 
 plan_zone plan_zone_of_city(const app_state& state, std::int32_t city_ind) {
     const std::int32_t zone_ind = city_at(state.data, city_ind).zone_ind;

@@ -27,9 +27,7 @@
 
 namespace horavia {
 
-// Whether the date exists in the proleptic Gregorian calendar (century rule
-// included), with years 1..9999.
-bool is_real_date(const civil_date& d);
+// is_real_date, the one check of a date with its year, is calendar.h's.
 
 // Hours of a local day as minutes after midnight, from start up to (not
 // including) end: 0 <= start < end <= 1440.

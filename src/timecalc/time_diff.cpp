@@ -114,7 +114,8 @@ std::int32_t other_city_date(const app_state& state, std::int32_t t) {
 void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
     // The only step that can fail comes first, so a bad display_date leaves
     // time_diff and every label as they were.
-    const civil_date date = checked_date(sv.clock.now().year, state.clocks.display_date);
+    const int year = state.clocks.display_year > 0 ? state.clocks.display_year : sv.clock.now().year;
+    const civil_date date = checked_date(year, state.clocks.display_date);
     const tables& data = state.data;
     const std::int32_t home = state.sel.home_city_ind;
     const std::int32_t curr = state.sel.curr_city_ind;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/ascii.h"
 #include "timecalc/clock_values.h"
@@ -51,6 +52,28 @@ std::optional<std::int32_t> parse_clock_time(const std::string& text) {
     return time_from_clock_texts(std::to_string(*h), std::to_string(*m), pm.value_or(false), !pm.has_value());
 }
 
+std::optional<std::int32_t> parse_typed_time(const std::string& text) {
+    if (const std::optional<std::int32_t> t = parse_clock_time(text))
+        return t;
+    // A bare hour is the same as that hour with ":00".
+    std::string_view s = text;
+    std::size_t digits_end = 0;
+    while (digits_end < s.size() && is_digit(s[digits_end]))
+        ++digits_end;
+    if (digits_end == 0 || digits_end > 2)
+        return std::nullopt;
+    return parse_clock_time(std::string(s.substr(0, digits_end)) + ":00" + std::string(s.substr(digits_end)));
+}
+
+bool is_now_word(const std::string& text) {
+    std::string_view s = text;
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return ascii_upper(std::string(s)) == "NOW";
+}
+
 std::optional<civil_date> parse_day_month(const std::string& text, int year) {
     const std::size_t dash = text.find('-');
     if (dash == std::string::npos)
@@ -61,6 +84,58 @@ std::optional<civil_date> parse_day_month(const std::string& text, int year) {
         *day > days_in_month(static_cast<std::uint16_t>(*month), static_cast<std::uint16_t>(year)))
         return std::nullopt;
     return civil_date{year, *month, *day};
+}
+
+namespace {
+
+// A number of min_digits to max_digits digits, the whole of `s`.
+std::optional<int> digits(std::string_view s, std::size_t min_digits, std::size_t max_digits) {
+    if (s.size() < min_digits || s.size() > max_digits)
+        return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+} // namespace
+
+std::optional<civil_date> parse_real_date(const std::string& text, civil_date today) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find('-', start);
+        parts.push_back(
+            std::string_view(text).substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos)
+            break;
+        start = at + 1;
+    }
+    std::optional<int> year, month, day;
+    if (parts.size() == 2) {
+        day = digits(parts[0], 1, 2);
+        month = digits(parts[1], 1, 2);
+        if (!day || !month)
+            return std::nullopt;
+        return next_occurrence(today, *month, *day);
+    }
+    if (parts.size() == 3 && parts[0].size() == 4) {
+        year = digits(parts[0], 4, 4);
+        month = digits(parts[1], 1, 2);
+        day = digits(parts[2], 1, 2);
+    } else if (parts.size() == 3) {
+        day = digits(parts[0], 1, 2);
+        month = digits(parts[1], 1, 2);
+        year = digits(parts[2], 4, 4);
+    }
+    if (!year || !month || !day)
+        return std::nullopt;
+    const civil_date d{*year, *month, *day};
+    if (!is_real_date(d))
+        return std::nullopt;
+    return d;
 }
 
 } // namespace horavia

@@ -20,4 +20,19 @@ std::optional<std::int32_t> parse_clock_time(const std::string& text);
 // 1..9999, other separators or a year in the text.
 std::optional<civil_date> parse_day_month(const std::string& text, int year);
 
+// A time as a person types it on a command line: what parse_clock_time
+// takes, and a bare hour, "9" or "21" (0 to 23), "9am" or "9 pm" (1 to 12
+// with am or pm). Minutes after midnight; none for anything else.
+std::optional<std::int32_t> parse_typed_time(const std::string& text);
+
+// Whether the text is "now", in any case, blanks around it allowed.
+bool is_now_word(const std::string& text);
+
+// A date as a person types it, with or without its year: "10-3" (DAY-MONTH,
+// its next occurrence on or after `today`, today included), "10-3-2027"
+// (DAY-MONTH-YEAR) or "2027-03-10" (YEAR-MONTH-DAY), used as given, past
+// years included. Days and months of one or two digits, years of four. None
+// for anything else or a day the calendar lacks (29-02-2027, 31-4).
+std::optional<civil_date> parse_real_date(const std::string& text, civil_date today);
+
 } // namespace horavia

@@ -29,7 +29,7 @@ std::int64_t zone_offset_at(const tables& data, const exact_zone_table* exact, s
     const zone_rec& zone = zone_at(data, zone_ind);
     const std::int64_t standard = -static_cast<std::int64_t>(zone.offset) * 6 * 60;
     const civil_date day = civil_date_of_days(floor_div(utc + standard, seconds_per_day));
-    return -static_cast<std::int64_t>(zone_bias(zone, day, dst_window_of_year(day.year)).bias) * 60;
+    return -static_cast<std::int64_t>(fixed_rule_bias(zone, day).bias) * 60;
 }
 
 } // namespace

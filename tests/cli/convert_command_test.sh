@@ -6,7 +6,8 @@
 #
 # The program reads the real clock. The expected lines therefore use dates
 # whose daylight saving does not change from year to year, and take their
-# weekdays and the American spring-forward day of the running year from date(1).
+# weekdays and the American spring-forward day of the running year from date(1);
+# each date carries that year, as a DAY-MONTH alone is its next occurrence.
 #
 # Usage: convert_command_test.sh PROGRAM SOURCE_DIR
 set -uo pipefail
@@ -86,22 +87,22 @@ weekday() { LC_ALL=C date -d "$year-$1" +%A; } # weekday MM-DD of the running ye
 
 check east_in_winter 0 \
     "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
-    --convert 9:00 --from London --to Tokyo --date 15-01
+    --convert 9:00 --from London --to Tokyo --date 15-01-$year
 check east_in_summer 0 \
     "09:00 London = 17:00 Tokyo, Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no" "" \
-    --convert 9:00 --from london --to tokyo --date 15-07
+    --convert 9:00 --from london --to tokyo --date 15-07-$year
 check date_line_eastwards 0 \
     "23:30 Honolulu = 23:30 Kiritimati, Tomorrow ($(weekday 07-16)); daylight saving: Honolulu no, Kiritimati no" "" \
-    --convert 23:30 --from Honolulu --to Kiritimati --date 15-07
+    --convert 23:30 --from Honolulu --to Kiritimati --date 15-07-$year
 check date_line_westwards 0 \
     "00:30 Kiritimati = 00:30 Honolulu, Yesterday ($(weekday 07-14)); daylight saving: Kiritimati no, Honolulu no" "" \
-    --convert 0:30 --from Kiritimati --to Honolulu --date 15-07
+    --convert 0:30 --from Kiritimati --to Honolulu --date 15-07-$year
 check twelve_hour_south 0 \
     "9:05 pm Sydney = 10:05 am London, Today ($(weekday 01-15)); daylight saving: Sydney yes, London no" "" \
-    --convert 9:05 pm --from Sydney --to London --date 15-01 --12
+    --convert 9:05 pm --from Sydney --to London --date 15-01-$year --12
 check name_beyond_ascii 0 \
     "12:00 Bogotá = 17:00 London, Today ($(weekday 01-15)); daylight saving: Bogotá no, London no" "" \
-    --convert 12:00 --from bogotá --to London --date 15-01
+    --convert 12:00 --from bogotá --to London --date 15-01-$year
 
 # The second Sunday of March: New York's clocks skip from 2:00 to 3:00, so the
 # exact rule reads 2:30 as 3:30 summer time.
@@ -110,32 +111,32 @@ for d in 08 09 10 11 12 13 14; do
 done
 check exact_rule_on_the_gap_day 0 \
     "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
-    --convert 2:30 --from "New York" --to London --date "$gap-03" --exact-dst
+    --convert 2:30 --from "New York" --to London --date "$gap-03-$year" --exact-dst
 check fixed_rule_on_the_gap_day 0 \
     "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
-    --convert 2:30 --from "New York" --to London --date "$gap-03"
+    --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
 exe=$work/exact/horavia
 check settings_choose_the_exact_rule 0 \
     "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
-    --convert 2:30 --from "New York" --to London --date "$gap-03"
+    --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
 check fixed_dst_overrides_the_settings 0 \
     "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
-    --convert 2:30 --from "New York" --to London --date "$gap-03" --fixed-dst
+    --convert 2:30 --from "New York" --to London --date "$gap-03-$year" --fixed-dst
 # That zone keeps the fixed rule, and the notice the window would show goes to
 # standard error; the fixed rule reads no names and says nothing.
 exe=$work/unknown/horavia
 london_tokyo="09:00 London = 17:00 Tokyo, Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no"
 check unknown_zone_name_is_noticed 0 "$london_tokyo" \
     'horavia: The time-zone database does not know "Europe/Atlantis", the name "zones.tz" gives for the zone "(UTC+00:00) London, Dublin, Lisbon"; that zone keeps the fixed daylight-saving rule.' \
-    --convert 9:00 --from London --to Tokyo --date 15-07 --exact-dst
+    --convert 9:00 --from London --to Tokyo --date 15-07-$year --exact-dst
 check unknown_zone_name_is_not_read_under_the_fixed_rule 0 "$london_tokyo" "" \
-    --convert 9:00 --from London --to Tokyo --date 15-07
+    --convert 9:00 --from London --to Tokyo --date 15-07-$year
 exe=$prog/horavia
 
 check hour_25 2 "" \
-    "horavia: '25:00' is no time: use H:MM or HH:MM from 0:00 to 23:59, or 1:00 to 12:59 with am or pm" \
+    "horavia: '25:00' is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to 12:59 or an hour with am or pm" \
     --convert 25:00 --from London --to Tokyo
-check day_31_february 2 "" "horavia: '31-02' is no day of $year: use DAY-MONTH, as 25-10" \
+check day_31_february 2 "" "horavia: '31-02' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as 10-3, 10-3-2027 or 2027-03-10" \
     --convert 9:00 --from London --to Tokyo --date 31-02
 check unknown_city 2 "" "horavia: no city matches 'Atlantis' (--to)" \
     --convert 9:00 --from London --to Atlantis
@@ -156,10 +157,10 @@ check endless_device_as_zone_file 1 "" "horavia: $work/endless_zones/zones.dat: 
     --convert 9:00 --from London --to Tokyo --data "$work/endless_zones"
 check fifo_as_settings_with_fixed_dst 0 \
     "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
-    --convert 9:00 --from London --to Tokyo --date 15-01 --data "$work/fifo_settings" --fixed-dst
+    --convert 9:00 --from London --to Tokyo --date 15-01-$year --data "$work/fifo_settings" --fixed-dst
 check fifo_as_settings_reads_as_no_settings 0 \
     "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
-    --convert 9:00 --from London --to Tokyo --date 15-01 --data "$work/fifo_settings"
+    --convert 9:00 --from London --to Tokyo --date 15-01-$year --data "$work/fifo_settings"
 
 # An answer that cannot be written is a failure, said on standard error.
 lost_output() {
@@ -209,13 +210,13 @@ locale_name=en_US.UTF-8 # a 12-hour locale: the default form follows it
 if LC_ALL=C locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
     check installed_in_a_12_hour_locale 0 \
         "9:00 am London = 6:00 pm Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
-        --convert 9:00 --from London --to Tokyo --date 15-01
+        --convert 9:00 --from London --to Tokyo --date 15-01-$year
 else
     echo "skipped installed_in_a_12_hour_locale: no en_US.UTF-8 locale"
 fi
 locale_name=C
 check installed 0 "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
-    --convert 9:00 --from London --to Tokyo --date 15-01
+    --convert 9:00 --from London --to Tokyo --date 15-01-$year
 
 # The command line loads no toolkit library: the dynamic loader names every
 # library it opens.

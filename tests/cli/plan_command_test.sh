@@ -83,7 +83,7 @@ plan_check spring_day_has_23_hours 23 "No hour when all are working; the best: 1
 plan_check half_hour_zone 24 "All working: 08:00–12:00 London = 13:30–17:30 New Delhi" \
     --plan --from London --to "New Delhi" --date 2026-03-20 --exact-dst
 
-refuse no_such_day 2 "horavia: '2027-02-29' is no day: use DAY-MONTH (this year), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as 25-10, 25-10-2026 or 2026-10-25" \
+refuse no_such_day 2 "horavia: '2027-02-29' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as 25-10, 25-10-2026 or 2026-10-25" \
     --plan --from London --to Tokyo --date 2027-02-29
 refuse hours_backwards 2 "horavia: '18-8' are no working hours: use FROM-TO within one day, as 9-17 or 8:30-17:30" \
     --plan --from London --to Tokyo --hours 18-8

@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "23:00 Honolulu = 23:00 Kiritimati, Tomorrow (Thursday); daylight saving: Honolulu no, "
                      "Kiritimati no"},
         convert_case{"day_before_the_window",
-                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "29-03"},
+                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "29-03-2025"},
                      "12:00 London = 21:00 Tokyo, Today (Saturday); daylight saving: London no, Tokyo no"},
         convert_case{"first_day_of_the_window",
-                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "30-03"},
+                     {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "30-03-2025"},
                      "12:00 London = 20:00 Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
         convert_case{"last_day_of_the_window",
                      {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "25-10"},
@@ -127,32 +127,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "26-10"},
                      "12:00 London = 21:00 Tokyo, Today (Sunday); daylight saving: London no, Tokyo no"},
         convert_case{"south_before_the_window",
-                     {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03"},
+                     {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03-2025"},
                      "12:00 London = 23:00 Sydney, Today (Saturday); daylight saving: London no, Sydney yes"},
         convert_case{"south_inside_the_window",
-                     {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "30-03"},
+                     {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "30-03-2025"},
                      "12:00 London = 21:00 Sydney, Today (Sunday); daylight saving: London yes, Sydney no"},
         // 23:00 on 29 March in London is already 30 March in Sydney, inside the window.
         convert_case{"south_on_its_own_date",
-                     {"23:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03"},
+                     {"23:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03-2025"},
                      "23:00 London = 09:00 Sydney, Tomorrow (Sunday); daylight saving: London no, Sydney no"},
         // 02:30 on 9 March 2025 does not exist in New York: the exact rule reads it as 03:30 summer time.
         convert_case{
             "exact_rule_on_the_gap_day",
-            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--exact-dst"},
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--exact-dst"},
             "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York yes, London no"},
         convert_case{
             "fixed_rule_on_the_gap_day",
-            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--fixed-dst"},
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--fixed-dst"},
             "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no"},
         convert_case{
             "settings_choose_the_exact_rule",
-            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03"},
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025"},
             "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York yes, London no",
             exact_on},
         convert_case{
             "fixed_dst_overrides_the_settings",
-            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03", "--fixed-dst"},
+            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--fixed-dst"},
             "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no",
             exact_on},
         convert_case{"twelve_hour_form",
@@ -216,14 +216,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         refusal_case{"hour_25",
                      {"--convert", "25:00", "--from", "London", "--to", "Tokyo"},
-                     "horavia: '25:00' is no time: use H:MM or HH:MM from 0:00 to 23:59, or 1:00 to 12:59 "
-                     "with am or pm\n"},
+                     "horavia: '25:00' is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, "
+                     "21), or 1:00 to 12:59 or an hour with am or pm\n"},
         refusal_case{"31_february",
                      {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--date", "31-02"},
-                     "horavia: '31-02' is no day of 2025: use DAY-MONTH, as 25-10\n"},
-        refusal_case{"29_february_of_a_common_year",
-                     {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--date", "29-02"},
-                     "horavia: '29-02' is no day of 2025: use DAY-MONTH, as 25-10\n"},
+                     "horavia: '31-02' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or "
+                     "YEAR-MONTH-DAY, as 10-3, 10-3-2027 or 2027-03-10\n"},
+        refusal_case{
+            "29_february_of_a_common_year",
+            {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--date", "29-02-2025"},
+            "horavia: '29-02-2025' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or "
+            "YEAR-MONTH-DAY, as 10-3, 10-3-2027 or 2027-03-10\n"},
         refusal_case{"unknown_city",
                      {"--convert", "9:00", "--from", "London", "--to", "Atlantis"},
                      "horavia: no city matches 'Atlantis' (--to)\n"},
@@ -384,7 +387,7 @@ TEST(convert_messages, a_damaged_zone_file_is_named_on_standard_error_and_the_fi
     w.clock.time = {2025, 6, 15, 9, 0, 0};
     ::setenv("TZDIR", zoneinfo.c_str(), 1);
     const run_result r = run({"--convert", "2:30", "--from", "New York", "--to", "London", "--24", "--date",
-                              "09-03", "--exact-dst"},
+                              "09-03-2025", "--exact-dst"},
                              data, w);
     ::unsetenv("TZDIR");
     EXPECT_EQ(r.status, exit_converted);

@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         refusal_case{
             "no_such_day",
-            {"--from", "London", "--to", "Tokyo", "--date", "29-02"},
+            {"--from", "London", "--to", "Tokyo", "--date", "29-02-2027"},
             exit_bad_input,
-            "horavia: '29-02' is no day: use DAY-MONTH (this year), DAY-MONTH-YEAR or YEAR-MONTH-DAY, "
-            "as 25-10, 25-10-2026 or 2026-10-25\n"},
+            "horavia: '29-02-2027' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or "
+            "YEAR-MONTH-DAY, as 25-10, 25-10-2026 or 2026-10-25\n"},
         refusal_case{
             "hours_backwards",
             {"--from", "London", "--to", "Tokyo", "--hours", "17-9"},

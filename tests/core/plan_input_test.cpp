@@ -1,4 +1,4 @@
-// Reading the planner's date and working hours as typed.
+// Reading the planner's working hours as typed.
 
 #include "timecalc/plan_input.h"
 
@@ -10,40 +10,6 @@
 
 namespace horavia {
 namespace {
-
-struct date_case {
-    const char* name;
-    const char* text;
-    std::optional<civil_date> expected; // with 2026 as the running year
-};
-
-void PrintTo(const date_case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class plan_date_test : public ::testing::TestWithParam<date_case> {};
-
-TEST_P(plan_date_test, reads_the_date) {
-    EXPECT_EQ(parse_plan_date(GetParam().text, 2026), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    forms, plan_date_test,
-    ::testing::Values(
-        date_case{"day_month_in_the_running_year", "25-10", civil_date{2026, 10, 25}},
-        date_case{"one_digit_day_and_month", "5-3", civil_date{2026, 3, 5}},
-        date_case{"day_month_year", "10-3-2027", civil_date{2027, 3, 10}},
-        date_case{"year_month_day", "2027-03-10", civil_date{2027, 3, 10}},
-        date_case{"leap_day_of_a_leap_year", "29-02-2028", civil_date{2028, 2, 29}},
-        date_case{"leap_day_of_a_common_year", "29-02-2027", std::nullopt},
-        date_case{"leap_day_in_a_century_year", "2100-02-29", std::nullopt},
-        date_case{"leap_day_in_the_running_common_year", "29-2", std::nullopt},
-        date_case{"thirty_first_of_april", "31-04-2026", std::nullopt},
-        date_case{"month_thirteen", "2026-13-01", std::nullopt}, date_case{"day_zero", "0-5", std::nullopt},
-        date_case{"two_digit_year", "10-3-27", std::nullopt}, date_case{"slashes", "10/3/2027", std::nullopt},
-        date_case{"blank_inside", "10- 3", std::nullopt}, date_case{"trailing_dash", "10-3-", std::nullopt},
-        date_case{"empty", "", std::nullopt}),
-    [](const ::testing::TestParamInfo<date_case>& row) { return std::string(row.param.name); });
 
 struct hours_case {
     const char* name;

@@ -249,15 +249,22 @@ private slots:
     }
 
     void day_31_in_february_is_held_to_the_month_data() {
+        // The controls stand for February's next occurrence: after it, next year's.
         QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
         QTest::addColumn<int>("last_day");
-        QTest::newRow("2025") << 2025 << 28;
-        QTest::newRow("2024, divisible by 4") << 2024 << 29;
+        QTest::newRow("January 2025") << 2025 << 1 << 28;
+        QTest::newRow("January 2024, a leap year") << 2024 << 1 << 29;
+        QTest::newRow("June 2024: February 2025") << 2024 << 6 << 28;
+        QTest::newRow("June 2023: February 2024") << 2023 << 6 << 29;
+        QTest::newRow("June 2099: 2100 is no leap year") << 2099 << 6 << 28;
     }
     void day_31_in_february_is_held_to_the_month() {
         QFETCH(int, year);
+        QFETCH(int, month);
         QFETCH(int, last_day);
         d->world.clock.time.year = year;
+        d->world.clock.time.month = month;
         start();
         d->rest_on("DayEdit");
         d->type(QStringLiteral("31"));

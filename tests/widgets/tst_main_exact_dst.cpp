@@ -97,6 +97,42 @@ private slots:
         QVERIFY(d->world.messages.shown.empty());
     }
 
+    // On 24 December the date controls' 10 March is next year's: a Wednesday,
+    // and the year whose changes both rules use. New York goes forward on
+    // 8 March 2026 but on 14 March 2027; the fixed window starts on
+    // 29 March 2026 but on 28 March 2027.
+    void a_date_already_past_this_year_is_next_years() {
+        d->world.clock.time = {2026, 12, 24, 12, 0, 0};
+        start();
+        d->rest_on("DayEdit");
+        d->type(QStringLiteral("10"));
+        d->rest_on("MonthEdit");
+        d->type(QStringLiteral("Mar"));
+        d->move_over("DayLabel");
+        QCOMPARE(d->state.clocks.display_year, 2027);
+        QVERIFY(d->edit("DayEdit")->toolTip().startsWith(QStringLiteral("Wed 10 Mar 2027. ")));
+        QCOMPARE(there_at_noon("New York"), QStringLiteral("07:00"));
+        QCOMPARE(d->caption("HereDOWLabel"), QStringLiteral("Today  (Wednesday)"));
+        item()->trigger();
+        QCOMPARE(there_at_noon("New York"), QStringLiteral("07:00")); // 2026's change would give 08:00
+        item()->trigger();
+
+        d->rest_on("DayEdit");
+        d->type(QStringLiteral("28"));
+        d->move_over("DayLabel");
+        QCOMPARE(there_at_noon("Tokyo"), QStringLiteral("20:00")); // London in summer time from 28 March 2027
+        QVERIFY(d->edit("MonthEdit")->toolTip().startsWith(QStringLiteral("Sun 28 Mar 2027. ")));
+
+        // Today itself is this year's.
+        d->rest_on("DayEdit");
+        d->type(QStringLiteral("24"));
+        d->rest_on("MonthEdit");
+        d->type(QStringLiteral("Dec"));
+        d->move_over("DayLabel");
+        QCOMPARE(d->state.clocks.display_year, 2026);
+        QCOMPARE(d->caption("HereDOWLabel"), QStringLiteral("Today  (Thursday)"));
+    }
+
     // "zones.tz" names a zone the database does not know: that zone keeps the
     // fixed rule, the others still follow the database, and the user is told
     // once which zone and which name.

@@ -24,6 +24,8 @@ constexpr int month_typing_limit = 3;
 
 const QChar backspace(8);
 
+constexpr const char* date_hint_text = "Time diff. can change according to date, due to Daylight Saving";
+
 QFont date_font() {
     return font_px("Courier New", 16);
 }
@@ -36,8 +38,7 @@ bool is_ascii_letter(QChar c) {
 } // namespace
 
 date_controls::date_controls(QWidget* info_panel, const services& sv) : sv_(sv) {
-    const QString date_hint =
-        QStringLiteral("Time diff. can change according to date, due to Daylight Saving");
+    const QString date_hint = QString::fromLatin1(date_hint_text);
     const QFont font = date_font();
     day_label_ = fixed_label(info_panel, "DayLabel", QStringLiteral("Day"), 245, 24);
     day_.edit = entry_edit(info_panel, "DayEdit", {276, 20, 29, 26}, 2, font, QStringLiteral("1"), date_hint);
@@ -119,10 +120,8 @@ void date_controls::date_edit_change(const QLineEdit* edit) {
     const QString text = edit->text();
     if (text.isEmpty())
         return;
-    const auto year = static_cast<std::uint16_t>(std::clamp(sv_.clock.now().year, 0, 65535));
     if (edit == day_.edit) {
-        day_.updown->set_max(static_cast<std::int16_t>(
-            days_in_month(static_cast<std::uint16_t>(month_.updown->position()), year)));
+        day_.updown->set_max(month_days(month_.updown->position()));
         const int day = std::clamp(str_to_int(to_utf8(text)), -32768, 32767);
         day_.updown->set_position(static_cast<std::int16_t>(day));
         return;
@@ -134,7 +133,34 @@ void date_controls::date_edit_change(const QLineEdit* edit) {
     if (month == 0)
         return;
     month_.updown->set_position(static_cast<std::int16_t>(month));
-    day_.updown->set_max(static_cast<std::int16_t>(days_in_month(static_cast<std::uint16_t>(month), year)));
+    day_.updown->set_max(month_days(month));
+}
+
+civil_date date_controls::today() const {
+    if (today_)
+        return today_();
+    const local_time now = sv_.clock.now();
+    return {now.year, now.month, now.day};
+}
+
+// The month's length in the year it stands for: 29 February only in a leap year.
+std::int16_t date_controls::month_days(std::int32_t month) const {
+    return static_cast<std::int16_t>(month_length(year_of_month(today(), month), month));
+}
+
+// "Wed 10 Mar 2027. Time diff. can change ...": the controls hold no year,
+// so the hint says which year they stand for.
+void date_controls::show_full_date(civil_date date) {
+    if (date == shown_full_date_)
+        return;
+    shown_full_date_ = date;
+    const int weekday = weekday_of(date.year, date.month, date.day);
+    const QString hint =
+        to_qstring(sv_.locale.short_day_name(weekday)) + QLatin1Char(' ') + QString::number(date.day) +
+        QLatin1Char(' ') + to_qstring(sv_.locale.short_month_name(date.month)) + QLatin1Char(' ') +
+        QString::number(date.year) + QStringLiteral(". ") + QString::fromLatin1(date_hint_text);
+    day_.edit->setToolTip(hint);
+    month_.edit->setToolTip(hint);
 }
 
 } // namespace horavia

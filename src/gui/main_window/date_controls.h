@@ -8,9 +8,12 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "gui/main_window/clock_panel.h"
 #include "platform/services.h"
+#include "timecalc/calendar.h"
 
 class QChar;
 class QLabel;
@@ -33,6 +36,13 @@ public:
     QLineEdit* month_edit() const { return month_.edit; }
     up_down* month_updown() const { return month_.updown; }
 
+    // Where today's date comes from: the date at the home city. The day of
+    // February is limited by the year the controls' month stands for.
+    void set_today_source(std::function<civil_date()> today) { today_ = std::move(today); }
+
+    // The full date the controls stand for, with its year, in the edits' hint.
+    void show_full_date(civil_date date);
+
     // Whether a pointer move over the object belongs to the panel: the labels
     // and the up-downs (not the edits).
     bool is_move_target(const QObject* object) const;
@@ -54,7 +64,12 @@ private:
     void date_edit_change(const QLineEdit* edit);
     void write_month_edit(std::int32_t month);
 
+    civil_date today() const;
+    std::int16_t month_days(std::int32_t month) const;
+
     const services& sv_;
+    std::function<civil_date()> today_;
+    civil_date shown_full_date_{0, 0, 0};
     QLabel* day_label_ = nullptr;
     entry_pair day_;
     QLabel* month_label_ = nullptr;

@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <optional>
+
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
+#include "timecalc/calendar.h"
 #include "timecalc/time_diff.h"
 
 namespace horavia {
@@ -59,8 +62,17 @@ void main_form::set_caption_colours() {
     there_->set_caption_colour(state_.clocks.here_active ? inactive_caption : active_caption);
 }
 
+// The date controls hold a day and a month; they stand for its next
+// occurrence at the home city, today included.
 void main_form::read_display_date() {
-    state_.clocks.display_date = date_->display_date();
+    const std::int32_t date = date_->display_date();
+    state_.clocks.display_date = date;
+    const local_time now = city_now(state_.sel.home_city_ind);
+    const civil_date today{now.year, now.month, now.day};
+    const std::optional<civil_date> full = next_occurrence(today, date / 100, date % 100);
+    state_.clocks.display_year = full ? full->year : today.year;
+    if (full)
+        date_->show_full_date(*full);
 }
 
 void main_form::update_time(map_point point) {

@@ -56,7 +56,8 @@ plan_form::plan_form(app_state& state, const services& sv, std::int32_t here_min
     setObjectName(QStringLiteral("PlanForm"));
     setWindowTitle(QStringLiteral("Plan a Meeting"));
     const local_time today = sv_.clock.now();
-    date_ = date_in_year(state_.clocks.display_date, today.year);
+    date_ = date_in_year(state_.clocks.display_date,
+                         state_.clocks.display_year > 0 ? state_.clocks.display_year : today.year);
     if (!is_real_date(date_))
         date_ = {today.year, today.month, today.day};
     build_layout();
