@@ -32,6 +32,7 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
     state.app_dir = paths.data_dir;
     state.cities_dir = paths.cities_dir;
     state.config_dir = paths.config_dir;
+    state.data_not_beside = paths.data_not_beside;
     const std::pair<std::string, void (*)(app_state&, message_service&)> loaders[] = {
         {state.app_dir + "country.dat", load_countries},
         {state.app_dir + "zones.dat", load_zones},
@@ -40,6 +41,12 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
     for (const auto& [path, load] : loaders) {
         try {
             load(state, messages);
+        } catch (const io_error& e) {
+            err << "horavia: " << path << ": " << e.what() << '\n';
+            // What the error adds under its file: where else the data was looked for.
+            if (const std::size_t more = e.file().find('\n'); more != std::string::npos)
+                err << "horavia: " << e.file().substr(more + 1) << '\n';
+            return false;
         } catch (const app_error& e) {
             err << "horavia: " << path << ": " << e.what() << '\n';
             return false;

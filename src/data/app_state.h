@@ -170,6 +170,9 @@ struct app_state {
     std::string app_dir;
     std::string cities_dir;
     std::string config_dir;
+    // Where the reference data was looked for first, in vain (the program's
+    // own folder), so that a report of a missing data file says so.
+    std::string data_not_beside;
 
     clock_state clocks;
     selection_state sel;

@@ -148,17 +148,38 @@ city_parse parse_cities(const std::string& bytes, tables& t, message_service& me
     return report;
 }
 
+std::string msg_data_not_beside(const std::string& dir) {
+    return "Horavia looked for its data beside the program first, in " + dir + ", and found none there.";
+}
+
+namespace {
+
+// A reference file that is missing where the program looked last: the
+// report says where it looked first, so that a portable copy that lacks its
+// data is not taken for an installed program.
+std::string read_reference_file(const app_state& state, const std::string& path) {
+    try {
+        return read_whole_file(path);
+    } catch (const io_error& e) {
+        if (e.kind() != io_error_kind::file_not_found || state.data_not_beside.empty())
+            throw;
+        throw io_error(e.kind(), path + "\n" + msg_data_not_beside(state.data_not_beside));
+    }
+}
+
+} // namespace
+
 void load_countries(app_state& state, message_service& messages) {
     state.data.country_count = 0;
     const std::string path = state.app_dir + "country.dat";
-    const std::string bytes = read_whole_file(path);
+    const std::string bytes = read_reference_file(state, path);
     parse_naming_file(path, [&] { parse_countries(bytes, state.data, messages); });
 }
 
 void load_zones(app_state& state, message_service& messages) {
     state.data.zone_count = 0;
     const std::string path = state.app_dir + "zones.dat";
-    const std::string bytes = read_whole_file(path);
+    const std::string bytes = read_reference_file(state, path);
     parse_naming_file(path, [&] { parse_zones(bytes, state.data, messages); });
 }
 

@@ -34,6 +34,9 @@ std::int32_t pixel_to_file(std::int32_t pixel, int extent);      // Round(p / ex
 // The loaders read the file whole and then parse it; the parsers work on
 // bytes alone. They throw io_error naming the file, also for a bad number;
 // read from state.app_dir.
+// A missing country or zone file of a program whose data was looked for
+// beside it first (state.data_not_beside) names both places: the file, then
+// msg_data_not_beside on the next line.
 void load_countries(app_state& state, message_service& messages);
 void load_zones(app_state& state, message_service& messages);
 // Also converts positions to map pixels and sets state.cities_loaded (false
@@ -69,6 +72,8 @@ struct city_parse {
 void parse_countries(const std::string& bytes, tables& data, message_service& messages);
 void parse_zones(const std::string& bytes, tables& data, message_service& messages);
 city_parse parse_cities(const std::string& bytes, tables& data, message_service& messages, map_size size);
+
+std::string msg_data_not_beside(const std::string& dir);
 
 // The message of keep_damaged_city_file after it kept a copy at `copy_path`.
 std::string msg_damaged_city_file_kept(const std::string& copy_path);

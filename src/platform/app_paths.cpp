@@ -116,6 +116,8 @@ app_paths choose_app_paths(const std::string& program_dir, const path_probe& pro
     const std::string own = with_slash(program_dir);
     const bool data_beside = probe.exists(own + "country.dat");
     p.data_dir = data_beside ? own : parent_of(own) + "share/horavia/";
+    if (!data_beside)
+        p.data_not_beside = own;
     if (data_beside && probe.writable_folder(own)) {
         p.cities_dir = own;
         p.config_dir = own;

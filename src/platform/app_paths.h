@@ -19,6 +19,9 @@ struct app_paths {
     std::string cities_dir; // the user's city.dat
     std::string config_dir; // the user's Horavia.ini
     bool per_user = false;  // cities_dir and config_dir are the XDG folders
+    // The program's own folder when the data was looked for there first and
+    // not found (a portable copy that lacks its data), else empty.
+    std::string data_not_beside;
 
     std::string data_file(const char* name) const { return data_dir + name; }
     std::string city_file() const { return cities_dir + "city.dat"; }

@@ -27,6 +27,10 @@ cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
 mkdir -p "$work/inst/bin" "$work/inst/share/horavia"
 cp "$program" "$work/inst/bin/horavia"
 cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$work/inst/share/horavia/"
+# A portable copy that lacks its country list.
+mkdir -p "$work/portable"
+cp "$program" "$work/portable/horavia"
+cp "$src"/shipped/{zones.dat,city.dat} "$work/portable/"
 # The window left exact daylight saving on.
 mkdir -p "$work/exact"
 cp "$prog"/* "$work/exact/"
@@ -151,6 +155,11 @@ check damaged_zones 1 "" "horavia: $work/damaged/zones.dat: Invalid numeric inpu
     --convert 9:00 --from London --to Tokyo --data "$work/damaged"
 check missing_folder 1 "" "horavia: $work/none/country.dat: File not found" \
     --convert 9:00 --from London --to Tokyo --data "$work/none"
+exe=$work/portable/horavia
+check portable_copy_without_its_data 1 "" "horavia: $work/share/horavia/country.dat: File not found
+horavia: Horavia looked for its data beside the program first, in $work/portable/, and found none there." \
+    --convert 9:00 --from London --to Tokyo
+exe=$prog/horavia
 check fifo_as_city_file 1 "" "horavia: $work/fifo_cities/city.dat: Not a regular file" \
     --convert 9:00 --from London --to Tokyo --data "$work/fifo_cities"
 check endless_device_as_zone_file 1 "" "horavia: $work/endless_zones/zones.dat: Not a regular file" \

@@ -50,6 +50,11 @@ TEST_P(app_paths_test, chooses_the_folders) {
     EXPECT_EQ(p.cities_dir, c.expected.cities_dir);
     EXPECT_EQ(p.config_dir, c.expected.config_dir);
     EXPECT_EQ(p.per_user, c.expected.per_user);
+    // A report of missing data says the program's own folder was looked in first.
+    std::string own = c.program_dir;
+    if (own.back() != '/')
+        own += '/';
+    EXPECT_EQ(p.data_not_beside, c.data_beside ? "" : own);
 }
 
 const std::map<std::string, std::string> home_only{{"HOME", "/home/ann"}};

@@ -369,6 +369,30 @@ INSTANTIATE_TEST_SUITE_P(
         error_case{"missing_city_file", nowhere, table_kind::cities, io_error_kind::file_not_found}),
     [](const auto& row) { return std::string(row.param.label); });
 
+// A portable copy without its data: the report names the file looked for
+// last and, under it, the program's own folder, looked in first.
+TEST(data_files, missing_data_of_a_copy_says_where_it_was_looked_for_first) {
+    for (const bool zones : {false, true}) {
+        temp_dir dir;
+        app_state state;
+        fake_messages messages;
+        state.app_dir = dir.dir() + "share/horavia/";
+        state.data_not_beside = dir.dir() + "bin/";
+        if (zones) {
+            fs::create_directories(state.app_dir);
+            write_bytes(state.app_dir + "country.dat", "Alba\r\n");
+        }
+        const char* name = zones ? "zones.dat" : "country.dat";
+        try {
+            zones ? load_zones(state, messages) : load_countries(state, messages);
+            ADD_FAILURE() << "no error";
+        } catch (const io_error& e) {
+            EXPECT_EQ(e.kind(), io_error_kind::file_not_found);
+            EXPECT_EQ(e.file(), state.app_dir + name + "\n" + msg_data_not_beside(dir.dir() + "bin/"));
+        }
+    }
+}
+
 TEST(data_files, a_folder_in_place_of_the_city_file_is_no_file) {
     temp_dir dir;
     fs::create_directory(dir.path() / "city.dat");

@@ -51,6 +51,7 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
         return 0;
     state.cities_dir = paths.cities_dir;
     state.config_dir = paths.config_dir;
+    state.data_not_beside = paths.data_not_beside;
     int rc = 0;
     {
         horavia::main_form form(state, sv, QString::fromStdString(paths.data_dir));
