@@ -40,12 +40,14 @@ int main(int argc, char* argv[]) {
     const horavia::command_line cl =
         horavia::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     switch (cl.what) {
+    // Help and version are answers too: one that never reached its reader
+    // (a full disk, a closed output) is no success.
     case horavia::command_line::action::show_help:
         std::fputs(horavia::help_text().c_str(), stdout);
-        return 0;
+        return horavia::finish_output(horavia::exit_converted);
     case horavia::command_line::action::show_version:
         std::fputs(horavia::version_text().c_str(), stdout);
-        return 0;
+        return horavia::finish_output(horavia::exit_converted);
     case horavia::command_line::action::convert:
         return horavia::run_convert_command(cl.convert); // no toolkit, no display, no file written
     case horavia::command_line::action::plan:

@@ -182,12 +182,15 @@ lost_output() {
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
-        printf 'FAIL %s: status %s, err: %s\n' "$name" "$status" "$err"
+        # Standard output is the lost one here.
+        printf 'FAIL %s: status %s, err: %s\n' "$name" "$status" "$err" >&2
     fi
 }
 lost_output output_to_a_full_disk hv --convert 9:00 --from London --to Tokyo >/dev/full
 lost_output output_closed hv --convert 9:00 --from London --to Tokyo >&-
 lost_output plan_to_a_full_disk hv --plan --from London --to Tokyo >/dev/full
+lost_output help_to_a_full_disk hv --help >/dev/full
+lost_output version_to_a_closed_output hv --version >&-
 
 # The help's examples, and the same ones in the README and the manual page.
 mapfile -t examples < <(hv --help | sed -n 's/^  horavia \(--convert .*\)/\1/p')
