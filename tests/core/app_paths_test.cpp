@@ -22,13 +22,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct expected_paths {
+    std::string data_dir;
+    std::string cities_dir;
+    std::string config_dir;
+    bool per_user = false;
+};
+
 struct paths_case {
     const char* name;
     const char* program_dir;
     bool data_beside;
     bool writable;
     std::map<std::string, std::string> env;
-    app_paths expected;
+    expected_paths expected;
     const char* database_home = "/home/db";
 };
 
