@@ -18,28 +18,31 @@ std::int64_t local_seconds_of(const local_time& t) {
            t.second;
 }
 
-// The zone's offset (seconds east of UTC) at an instant, under the rules.
+// The database id of a zone row under the rules, or no_tz_zone.
+std::int32_t row_tz_id(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind) {
+    if (exact && exact->source && zone_ind >= 0 && zone_ind < data.zone_count && zone_ind < max_zones)
+        return exact->ids[static_cast<std::size_t>(zone_ind)];
+    return no_tz_zone;
+}
+
+// The offset (seconds east of UTC) at an instant: the database's for `id`,
+// else the zone row's under the fixed rule.
 std::int64_t zone_offset_at(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
-                            std::int64_t utc) {
-    if (exact && exact->source && zone_ind >= 0 && zone_ind < data.zone_count && zone_ind < max_zones) {
-        const std::int32_t id = exact->ids[static_cast<std::size_t>(zone_ind)];
-        if (id != no_tz_zone)
-            return exact->source->at_utc(id, utc).utc_offset;
-    }
+                            std::int32_t id, std::int64_t utc) {
+    if (id != no_tz_zone && exact && exact->source)
+        return exact->source->at_utc(id, utc).utc_offset;
     const zone_rec& zone = zone_at(data, zone_ind);
     const std::int64_t standard = -static_cast<std::int64_t>(zone.offset) * 6 * 60;
     const civil_date day = civil_date_of_days(floor_div(utc + standard, seconds_per_day));
     return -static_cast<std::int64_t>(fixed_rule_bias(zone, day).bias) * 60;
 }
 
-} // namespace
-
-local_time now_at_zone(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
-                       bool system_zone, const local_time& system_now) {
+local_time now_at(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind, std::int32_t id,
+                  bool system_zone, const local_time& system_now) {
     if (!system_now.utc_offset || system_zone)
         return system_now;
     const std::int64_t utc = local_seconds_of(system_now) - *system_now.utc_offset;
-    const std::int64_t offset = zone_offset_at(data, exact, zone_ind, utc);
+    const std::int64_t offset = zone_offset_at(data, exact, zone_ind, id, utc);
     if (offset == *system_now.utc_offset)
         return system_now;
     const std::int64_t local = utc + offset;
@@ -58,13 +61,26 @@ local_time now_at_zone(const tables& data, const exact_zone_table* exact, std::i
     return t;
 }
 
+} // namespace
+
+local_time now_at_zone(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
+                       bool system_zone, const local_time& system_now) {
+    return now_at(data, exact, zone_ind, row_tz_id(data, exact, zone_ind), system_zone, system_now);
+}
+
 local_time now_at_city(const app_state& state, std::int32_t city_ind, const local_time& system_now) {
     if (state.data.city_count <= 0)
         return system_now;
-    const std::int32_t zone_ind = city_at(state.data, city_ind).zone_ind;
-    const bool system_zone = zone_ind >= 0 && zone_ind < max_zones &&
-                             state.system_zone.is_system[static_cast<std::size_t>(zone_ind)];
-    return now_at_zone(state.data, dst_rules_of(state).exact, zone_ind, system_zone, system_now);
+    const city_rec& city = city_at(state.data, city_ind);
+    const std::int32_t zone_ind = city.zone_ind;
+    const exact_zone_table* exact = dst_rules_of(state).exact;
+    const std::int32_t id = city_tz_id(exact, state.data, city_ind);
+    bool system_zone = zone_ind >= 0 && zone_ind < max_zones &&
+                       state.system_zone.is_system[static_cast<std::size_t>(zone_ind)];
+    // A city's own zone, where the database decides it, says for itself whether it is the system's.
+    if (id != no_tz_zone && id != row_tz_id(state.data, exact, zone_ind))
+        system_zone = city.tz_name == state.system_zone.name;
+    return now_at(state.data, exact, zone_ind, id, system_zone, system_now);
 }
 
 void note_system_zone(app_state& state, const std::string& name, const std::vector<std::string>& zone_names) {

@@ -27,7 +27,8 @@ namespace horavia {
 local_time now_at_zone(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
                        bool system_zone, const local_time& system_now);
 
-// The same for city city_ind of the state, under its rules.
+// The same for city city_ind of the state, under its rules; under the exact
+// rule a city with its own zone ("city.tz") takes that zone's offset.
 local_time now_at_city(const app_state& state, std::int32_t city_ind, const local_time& system_now);
 
 // Marks the zones whose line in `zone_names` ("zones.tz") is the zone `name`.

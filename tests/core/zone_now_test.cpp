@@ -105,5 +105,24 @@ TEST(now_at_city_test, takes_the_system_zone_from_the_zone_names) {
     EXPECT_EQ(now_at_city(state, 1, ny_mid_march).hour, 13); // Berlin before its window: UTC+1
 }
 
+// Kathmandu keeps a zone row of Tokyo here: only its own zone tells its time.
+TEST(now_at_city_test, a_city_s_own_zone_tells_its_time_under_the_exact_rule) {
+    app_state state;
+    state.data = zone_tables();
+    state.data.city_count = 1;
+    state.data.city_table[0] = {"Kathmandu", 2, 0, 1, 1};
+    state.data.city_table[0].tz_name = "Asia/Kathmandu";
+    state.exact_zones.source = system_tz_source();
+    if (!state.exact_zones.source || state.exact_zones.source->find_zone("Asia/Kathmandu") == no_tz_zone)
+        GTEST_SKIP() << "no system zoneinfo";
+    const local_time utc_noon = at(2026, 7, 10, 12, 0, 0, 0);
+    EXPECT_EQ(now_at_city(state, 0, utc_noon).hour, 21); // the fixed rule: the Tokyo row
+    state.settings.exact_dst = true;
+    const local_time there = now_at_city(state, 0, utc_noon);
+    EXPECT_EQ(there.hour, 17);
+    EXPECT_EQ(there.minute, 45);
+    EXPECT_EQ(there.utc_offset, 20700);
+}
+
 } // namespace
 } // namespace horavia
