@@ -358,3 +358,32 @@ TEST(plan_row_at, finds_the_clocks_hour) {
 
 } // namespace
 } // namespace horavia
+
+namespace horavia {
+namespace {
+
+// A city's own zone ("city.tz") stands in its plan row under the exact rule;
+// under the fixed rule, and without one, its zone row does.
+TEST(city_plan_request, takes_a_city_s_own_zone_under_the_exact_rule) {
+    app_state state;
+    state.data.zone_count = 1;
+    state.data.zone_table[0] = {"(UTC+05:30) Chennai", -55, 2, 0};
+    state.data.city_count = 2;
+    state.data.city_table[0] = {"Delhi", 0, 0, 1, 1};
+    state.data.city_table[1] = {"Kathmandu", 0, 0, 2, 2};
+    state.data.city_table[1].tz_name = "Asia/Kathmandu";
+    state.exact_zones.source = system_tz_source();
+    ASSERT_NE(state.exact_zones.source, nullptr);
+    const std::int32_t own = state.exact_zones.source->find_zone("Asia/Kathmandu");
+    ASSERT_NE(own, no_tz_zone);
+
+    EXPECT_EQ(city_plan_request(state, {0, 1}, {2026, 7, 1}).zones[1].tz_id, no_tz_zone);
+    state.settings.exact_dst = true;
+    const plan_request r = city_plan_request(state, {0, 1}, {2026, 7, 1});
+    EXPECT_EQ(r.zones[0].tz_id, no_tz_zone);
+    EXPECT_EQ(r.zones[1].tz_id, own);
+    EXPECT_EQ(r.zones[1].offset, -55);
+}
+
+} // namespace
+} // namespace horavia
