@@ -31,6 +31,7 @@ struct city_rec {
     // "city.dat" (data/city_zones.h); "" where its zone row serves. Only the
     // exact daylight-saving rule reads it.
     std::string tz_name = {};
+    bool operator==(const city_rec&) const = default;
 };
 
 // Entries at and above a count are not part of their table.

@@ -30,6 +30,7 @@
 
 #include "data/app_state.h"
 #include "gui/main_window/clock_panel.h"
+#include "gui/main_window/update_inputs.h"
 #include "map/day_night.h"
 #include "map/map_obj.h"
 #include "platform/ini_file.h"
@@ -72,6 +73,9 @@ public:
 
     // Handlers that tests drive directly, each as its event runs it.
     void update_time(map_point point);
+    // Whether update_time(point) would only repeat the last pass. Sets
+    // state.sel.curr_pos to `point`, as the pass would.
+    bool pass_would_repeat(map_point point);
     void map_paint_box_mouse_move(int x, int y);
     void map_paint_box_click();
     void clock_timer_timer();
@@ -215,6 +219,8 @@ private:
     bool settings_loaded_ = false; // load_settings ran: the settings may be written back
 
     std::unique_ptr<map_obj> map_obj_;
+    // What the last whole pass of update_time read (main_update.cpp).
+    std::optional<update_inputs> last_pass_;
     std::optional<QImage> world_bitmap_;
     // With day and night on: the map picture at the surface's pixels, the
     // shading over it, and that picture shaded for the instant shaded_for_.

@@ -20,7 +20,8 @@ void main_form::map_paint_box_mouse_move(int x, int y) {
         focus_control(search_->search_edit());
         if (state_.settings.map_locked)
             return;
-        update_time({x, y});
+        if (!pass_would_repeat({x, y}))
+            update_time({x, y});
         state_.sel.last_mouse_pos = {x, y};
         form_mouse_move();
     });

@@ -1,0 +1,52 @@
+#pragma once
+// What one pass of update_time reads: the current and home cities, the date
+// and the clocks as shown, and the settings that pick the rule. The same
+// inputs give the same pass, whose every write would leave the screen as it
+// is; a pointer move that finds them unchanged can stop there.
+
+#include <QString>
+
+#include <cstdint>
+
+#include "data/app_state.h"
+
+namespace horavia {
+
+class clock_panel;
+
+// A clock as its edits and its am/pm button show it.
+struct clock_texts {
+    QString hrs;
+    QString mins;
+    QString ampm;
+    bool operator==(const clock_texts&) const = default;
+};
+clock_texts texts_of(const clock_panel& clock);
+
+struct update_inputs {
+    std::int32_t curr_city_ind = -1;
+    std::int32_t home_city_ind = -1;
+    std::int32_t city_count = 0;
+    city_rec curr_city;
+    city_rec home_city;
+    std::int32_t display_date = 0;
+    bool here_active = true;
+    bool hrs24_mode = false;
+    bool exact_dst = false;
+    bool day_night = false;
+    clock_texts here;
+    clock_texts there;
+    bool operator==(const update_inputs&) const = default;
+};
+
+// The inputs of a pass that makes `curr_city_ind` current, read from `state`
+// and the two clocks.
+update_inputs inputs_of_pass(const app_state& state, std::int32_t curr_city_ind, std::int32_t display_date,
+                             const clock_panel& here, const clock_panel& there);
+
+// Whether a pass over the same city would read exactly `last`: compared in
+// place, field by field, without copying a city or a text.
+bool same_inputs(const update_inputs& last, const app_state& state, std::int32_t curr_city_ind,
+                 std::int32_t display_date, const clock_panel& here, const clock_panel& there);
+
+} // namespace horavia

@@ -1,0 +1,133 @@
+// What a pointer move over the map writes: nothing while the nearest city and
+// the clocks stay as they are, the There clock, its labels, the location line
+// and two markers when the city changes; and a change that no control shows
+// (a city edited under the pointer) still reaches the clocks at the next move.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "gui/widgets/paint_box.h"
+#include "support/form_driver.h"
+#include "support/paint_log.h"
+
+using horavia::testing::form_driver;
+using horavia::testing::paint_log;
+using horavia::testing::paints_settled;
+
+namespace {
+
+// Alpha (home, UTC), Beta (UTC+10) and Gamma (UTC) of tests/data/main_small, in map pixels.
+const QPoint alpha(100, 100);
+const QPoint beta(300, 200);
+const QPoint gamma_(300, 100);
+
+// Every text change of every edit, and every paint of the labels and the map.
+struct write_log {
+    explicit write_log(QWidget* form, QWidget* map) : map_paints(map) {
+        for (QLineEdit* e : form->findChildren<QLineEdit*>())
+            edits.push_back(std::make_unique<QSignalSpy>(e, &QLineEdit::textChanged));
+        for (QLabel* l : form->findChildren<QLabel*>())
+            labels.push_back(std::make_unique<paint_log>(l));
+    }
+    int edit_writes() const {
+        int n = 0;
+        for (const auto& s : edits)
+            n += static_cast<int>(s->count());
+        return n;
+    }
+    int label_paints() const {
+        int n = 0;
+        for (const auto& l : labels)
+            n += l->painted.isEmpty() ? 0 : 1;
+        return n;
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> edits;
+    std::vector<std::unique_ptr<paint_log>> labels;
+    paint_log map_paints;
+};
+
+} // namespace
+
+class tst_map_move_writes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<form_driver> d;
+
+    QWidget* map() { return d->form().map_paint_box(); }
+    void move_to(QPoint p) { QTest::mouseMove(map(), p); }
+    void settle() {
+        QTRY_VERIFY(paints_settled(map()));
+        QTRY_VERIFY(paints_settled(&d->form()));
+    }
+
+private slots:
+    void init() {
+        d = std::make_unique<form_driver>("main_small");
+        QVERIFY(d->start());
+        move_to(beta);
+        QCOMPARE(d->state.sel.curr_city_ind, 1);
+        settle();
+    }
+    void cleanup() { d.reset(); }
+
+    void moves_that_keep_the_city_and_the_clocks_write_nothing() {
+        const QString there_hours = d->text("ThereHrsEdit");
+        const QString location = d->caption("LocationValLabel");
+        const int titles = d->form().title_writes();
+        write_log log(&d->form(), map());
+        for (int i = 0; i < 20; ++i)
+            move_to(beta + QPoint(i % 5 - 2, i / 5 - 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(d->state.sel.curr_city_ind, 1);
+        QCOMPARE(log.edit_writes(), 0);
+        QCOMPARE(log.label_paints(), 0);
+        QCOMPARE(log.map_paints.area(), 0);
+        QCOMPARE(d->form().title_writes(), titles);
+        QCOMPARE(d->text("ThereHrsEdit"), there_hours);
+        QCOMPARE(d->caption("LocationValLabel"), location);
+        // The move still did what every move does: the pointer is remembered
+        // and the search edit has the focus.
+        QCOMPARE(d->state.sel.last_mouse_pos.x, beta.x() + 2);
+        QCOMPARE(d->state.sel.last_mouse_pos.y, beta.y() + 1);
+        QVERIFY(d->has_focus("SearchEdit"));
+    }
+
+    void a_move_to_another_city_writes_its_clock_its_location_and_two_markers() {
+        const QString beta_hours = d->text("ThereHrsEdit");
+        write_log log(&d->form(), map());
+        move_to(gamma_);
+        settle();
+        QCOMPARE(d->state.sel.curr_city_ind, 2);
+        QVERIFY(d->text("ThereHrsEdit") != beta_hours); // UTC+10 to UTC
+        QVERIFY(log.edit_writes() >= 1);
+        QVERIFY(d->caption("LocationValLabel").startsWith(QStringLiteral("Gamma")));
+        // Beta's marker wiped, Gamma's drawn: 6 x 6 pixels each.
+        QVERIFY2(log.map_paints.area() <= 2 * 36, qPrintable(QString::number(log.map_paints.area())));
+    }
+
+    // The pass is skipped only when all it reads is unchanged: a city edited
+    // under the pointer, or a clock set by the program, counts as a change.
+    void a_change_that_no_move_made_reaches_the_clocks_at_the_next_move() {
+        const QString beta_hours = d->text("ThereHrsEdit");
+        d->state.data.city_table[1].zone_ind = 0; // Beta now keeps Alpha's time, as Edit City would leave it
+        move_to(beta + QPoint(1, 0));
+        QCOMPARE(d->text("ThereHrsEdit"), d->text("HereHrsEdit"));
+        QVERIFY(d->text("ThereHrsEdit") != beta_hours);
+
+        d->edit("HereHrsEdit")->setText(QStringLiteral("3"));
+        move_to(beta + QPoint(2, 0));
+        QCOMPARE(d->text("ThereHrsEdit"), QStringLiteral(" 3"));
+
+        d->state.data.city_table[1].name = "Beta Nova";
+        move_to(beta + QPoint(1, 0));
+        QVERIFY(d->caption("LocationValLabel").startsWith(QStringLiteral("Beta Nova")));
+    }
+};
+
+QTEST_MAIN(tst_map_move_writes)
+#include "tst_map_move_writes.moc"
