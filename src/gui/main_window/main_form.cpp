@@ -73,8 +73,23 @@ void main_form::contextMenuEvent(QContextMenuEvent* event) {
 // window must see first: key-downs (the key preview), the city and Plan
 // shortcuts an edit would take for itself, and hints while they are off.
 bool main_form::eventFilter(QObject* watched, QEvent* event) {
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control == nullptr || control->window() != this)
+    // Every event of the application passes here: the kinds the window acts
+    // on are picked out first, before any look at whose event it is.
+    switch (event->type()) {
+    case QEvent::ToolTip:
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseMove:
+    case QEvent::FocusIn:
+        break;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (!watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    auto* control = static_cast<QWidget*>(watched);
+    if (control->window() != this)
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ToolTip:
@@ -88,7 +103,8 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
         form_key_up(control, static_cast<QKeyEvent*>(event));
         break;
     case QEvent::MouseMove:
-        control_mouse_move(control);
+        if (control != map_paint_box_) // the map's moves are its own handler's
+            control_mouse_move(control);
         break;
     case QEvent::FocusIn:
         control_focus_in(control);
