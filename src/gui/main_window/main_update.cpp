@@ -77,6 +77,7 @@ void main_form::read_display_date() {
 
 void main_form::update_time(map_point point) {
     last_pass_.reset(); // a pass cut short by an error leaves nothing to compare with
+    const clock_minute system_minute = minute_of(sv_.clock.now());
     read_display_date();
     state_.sel.curr_pos = point;
     const std::int32_t t = get_time_from_display(state_.clocks.here_active);
@@ -87,8 +88,8 @@ void main_form::update_time(map_point point) {
     set_time_display(v.hours, v.minutes, v.am, !state_.clocks.here_active);
     if (state_.settings.day_night)
         follow_shown_moment(t);
-    last_pass_ =
-        inputs_of_pass(state_, state_.sel.curr_city_ind, state_.clocks.display_date, *here_, *there_);
+    last_pass_ = inputs_of_pass(state_, system_minute, state_.sel.curr_city_ind, state_.clocks.display_date,
+                                *here_, *there_);
 }
 
 // A move over the map whose nearest city, clocks, date and settings are what
@@ -97,8 +98,8 @@ bool main_form::pass_would_repeat(map_point point) {
     if (!last_pass_)
         return false;
     state_.sel.curr_pos = point;
-    return same_inputs(*last_pass_, state_, map_obj_->get_nearest_city_ind(), date_->display_date(), *here_,
-                       *there_);
+    return same_inputs(*last_pass_, state_, minute_of(sv_.clock.now()), map_obj_->get_nearest_city_ind(),
+                       date_->display_date(), *here_, *there_);
 }
 
 // Copies what the computation wants shown onto the labels, touching a label only when it differs.

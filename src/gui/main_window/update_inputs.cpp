@@ -16,13 +16,19 @@ bool same_texts(const clock_texts& t, const clock_panel& clock) {
 
 } // namespace
 
+clock_minute minute_of(const local_time& now) {
+    return {now.year, now.month, now.day, now.hour, now.minute, now.utc_offset};
+}
+
 clock_texts texts_of(const clock_panel& clock) {
     return {clock.hrs_edit()->text(), clock.mins_edit()->text(), clock.ampm_button()->text()};
 }
 
-update_inputs inputs_of_pass(const app_state& state, std::int32_t curr_city_ind, std::int32_t display_date,
-                             const clock_panel& here, const clock_panel& there) {
+update_inputs inputs_of_pass(const app_state& state, const clock_minute& system_minute,
+                             std::int32_t curr_city_ind, std::int32_t display_date, const clock_panel& here,
+                             const clock_panel& there) {
     update_inputs in;
+    in.system_minute = system_minute;
     in.curr_city_ind = curr_city_ind;
     in.home_city_ind = state.sel.home_city_ind;
     in.city_count = state.data.city_count;
@@ -38,13 +44,15 @@ update_inputs inputs_of_pass(const app_state& state, std::int32_t curr_city_ind,
     return in;
 }
 
-bool same_inputs(const update_inputs& last, const app_state& state, std::int32_t curr_city_ind,
-                 std::int32_t display_date, const clock_panel& here, const clock_panel& there) {
+bool same_inputs(const update_inputs& last, const app_state& state, const clock_minute& system_minute,
+                 std::int32_t curr_city_ind, std::int32_t display_date, const clock_panel& here,
+                 const clock_panel& there) {
     // The cheap integers first: most moves that differ, differ there.
     return last.curr_city_ind == curr_city_ind && last.display_date == display_date &&
            last.home_city_ind == state.sel.home_city_ind && last.city_count == state.data.city_count &&
            last.here_active == state.clocks.here_active && last.hrs24_mode == state.clocks.hrs24_mode &&
            last.exact_dst == state.settings.exact_dst && last.day_night == state.settings.day_night &&
+           last.system_minute == system_minute &&
            same_texts(state.clocks.here_active ? last.here : last.there,
                       state.clocks.here_active ? here : there) &&
            same_texts(state.clocks.here_active ? last.there : last.here,
