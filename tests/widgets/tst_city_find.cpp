@@ -126,9 +126,11 @@ private slots:
         QVERIFY(find_edit()->hasFocus());
         QCOMPARE(find_edit()->accessibleName(), QStringLiteral("Find a city by name"));
         QVERIFY(!state_.catalogue.loaded());
-        type_find("p");
+        type_find("p. ");
         QVERIFY(!state_.catalogue.loaded());
         QVERIFY(!found()->isVisible());
+        QVERIFY(!notice()->isVisible());
+        find_edit()->setText(QStringLiteral("p"));
         type_find("orto");
         QVERIFY(state_.catalogue.loaded());
         QVERIFY(found()->isVisible());

@@ -88,9 +88,12 @@ const city_catalogue* city_find_field::catalogue() {
 }
 
 void city_find_field::city_find_edit_change() {
-    const QString typed = city_find_edit_->text().trimmed();
+    const QString typed = city_find_edit_->text();
     matches_.clear();
-    if (typed.size() < static_cast<qsizetype>(catalogue_min_letters)) {
+    // As the catalogue counts them: blanks and marks alone search nothing yet.
+    const auto letters =
+        std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    if (letters < static_cast<qsizetype>(catalogue_min_letters)) {
         close_drop_down();
         return;
     }
