@@ -34,6 +34,10 @@ std::int64_t utc_seconds_of(const local_time& t, std::int32_t offset) {
 std::int32_t choose_home_city(const tables& data, const home_city_clues& clues) {
     if (!clues.system_zone.empty()) {
         for (std::int32_t i = 0; i < data.city_count; ++i) {
+            if (city_at(data, i).tz_name == clues.system_zone)
+                return i;
+        }
+        for (std::int32_t i = 0; i < data.city_count; ++i) {
             const std::int32_t z = city_at(data, i).zone_ind;
             if (z >= 0 && static_cast<std::size_t>(z) < clues.zone_names.size() &&
                 clues.zone_names[static_cast<std::size_t>(z)] == clues.system_zone)

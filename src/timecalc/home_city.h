@@ -24,8 +24,9 @@ struct home_city_clues {
     std::function<std::optional<std::int32_t>(std::int32_t zone_ind)> zone_offset;
 };
 
-// In this order: the first city whose zone's line in "zones.tz" names the
-// system's zone; else the first whose name is the zone name's city part
+// In this order: the first city whose own zone ("city.tz") is the system's
+// zone; else the first whose zone's line in "zones.tz" names it; else the first whose name is the zone name's
+// city part
 // ("America/New_York" gives "New York", accents and case aside); else the
 // first whose zone has the system's present offset; else city 0.
 std::int32_t choose_home_city(const tables& data, const home_city_clues& clues);

@@ -80,6 +80,8 @@ tables small_tables() {
     t.city_table[3] = {"Tokyo", 2, 0, 4, 4};
     t.city_table[4] = {"S\xe3o Paulo", 3, 0, 5, 5}; // Windows-1252 ã
     t.city_table[5] = {"Berlin", 4, 0, 6, 6};
+    t.city_table[1].tz_name = "America/Toronto";
+    t.city_table[2].tz_name = "America/Indiana/Indianapolis"; // as "city.tz" may give it
     return t;
 }
 
@@ -113,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(clues, choose_home_city_test,
                              // Toronto comes first in the table with New York's zone line.
                              home_case{"zone_line_names_it", "America/New_York", -18000, 1},
                              home_case{"zone_line_before_city_name", "Asia/Tokyo", std::nullopt, 3},
+                             home_case{"own_zone_before_zone_line", "America/Toronto", -18000, 1},
+                             home_case{"own_zone_of_a_later_city", "America/Indiana/Indianapolis", -18000, 2},
                              home_case{"city_part_with_accents_optional", "America/Sao_Paulo", -10800, 4},
                              home_case{"city_part_of_a_zone_without_line", "Europe/Berlin", 3600, 5},
                              home_case{"offset_only", "America/Detroit", -18000, 1},
@@ -162,7 +166,7 @@ TEST(first_start_home_city_test,
     clock.time.utc_offset = 32400;
     EXPECT_EQ(first_start_home_city(state, clock, system_tz_source), 3);
     // New York keeps -5 hours in January, -4 in July.
-    clock.zone = "America/Indiana/Indianapolis";
+    clock.zone = "America/Detroit";
     clock.time.utc_offset = -18000;
     EXPECT_EQ(first_start_home_city(state, clock, system_tz_source), 1);
 }
