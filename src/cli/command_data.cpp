@@ -61,9 +61,16 @@ void apply_exact_dst(app_state& state, std::optional<bool> option, message_servi
         option ? *option : ini_file(settings_file_path(state)).read_bool("Params", "Exact DST", false);
     if (!state.settings.exact_dst)
         return;
-    const std::string notice = exact_zone_message(state.data, init_exact_zones(state));
+    const exact_zone_report report = init_exact_zones(state);
+    const std::string notice = exact_zone_message(state.data, report);
     if (!notice.empty())
         messages.show_message(notice);
+    // Asked for on the command line with nothing to ask the database about,
+    // the option would change nothing without a word.
+    if (option && report.empty() && !state.exact_zones.source)
+        messages.show_message(std::string("--exact-dst: no \"") + zone_names_file +
+                              "\" beside the data names a zone for the database, so every zone keeps the "
+                              "fixed daylight-saving rule.");
 }
 
 local_time now_at_command_city(app_state& state, const clock_service& clock, std::int32_t city_ind) {
@@ -73,7 +80,7 @@ local_time now_at_command_city(app_state& state, const clock_service& clock, std
 
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
                                      text_writer& err) {
-    const std::vector<std::int32_t> found = cities_named_by(t, utf8_to_cp1252(text));
+    const std::vector<std::int32_t> found = cities_named_by(t, text);
     if (found.size() == 1)
         return found.front();
     if (found.empty()) {

@@ -17,6 +17,7 @@
 #include "platform/time_format.h"
 #include "timecalc/calendar.h"
 #include "timecalc/daylight.h"
+#include "timecalc/plan_text.h"
 #include "timecalc/time_diff.h"
 #include "timecalc/typed_time.h"
 
@@ -42,8 +43,9 @@ std::string clock_text(const clock_value& v, bool hrs24_mode) {
     return s;
 }
 
-// What one conversion prints, without its newline:
-//   "09:00 London = 18:00 Tokyo, Today (Tuesday); daylight saving: London no, Tokyo no"
+// What one conversion prints, without its newline, dated at the --from city
+// as the planner's copied line is, with the day at the --to city after it:
+//   "09:00 London = 18:00 Tokyo, Tue 10 Mar 2026, Today (Tuesday); daylight saving: London no, Tokyo no"
 //   "9:00 am London = 6:00 pm Tokyo, ..." in 12-hour form (12:00 am is midnight).
 std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t to_ind, std::int32_t t,
                          const zone_time_diff& d, civil_date date, const locale_service& locale, bool hrs24) {
@@ -51,7 +53,7 @@ std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t
     const std::string to_name = cp1252_to_utf8(city_at(data, to_ind).name);
     std::string line = clock_text(shift_time(t, 0, true, hrs24), hrs24);
     line += ' ' + from_name + " = " + clock_text(shift_time(t, d.diff, true, hrs24), hrs24) + ' ' + to_name;
-    line += ", ";
+    line += ", " + plan_date_text(date, locale) + ", ";
     const civil_date there = date_plus_days(date, d.day_shift);
     line += day_word_on(d.day_shift, there, locale);
     line +=

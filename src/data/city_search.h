@@ -19,10 +19,13 @@ namespace horavia {
 // start searches from the first city.
 std::int32_t find_city(const tables& t, std::int32_t start, const std::string& text);
 
-// The cities a typed text names, in table order: those whose whole name
-// equals it (ASCII letters of either case alike) when there are any, so that
-// a whole name picks its city even where other cities match too; else every
-// city find_city finds. Bytes as for find_city; empty for an empty text.
+// The cities a typed text (UTF-8) names, in table order, as a person types a
+// city on the command line: accents, case and punctuation optional ("sao
+// paulo" names "São Paulo", "St Johns" "St. John's"). Those whose whole name
+// equals it when there are any, so that a whole name picks its city even
+// where other cities match too; else every city whose name, zone name and
+// country name, joined, contain it. "NAME, COUNTRY" ("London, Canada") keeps
+// the cities whose country name contains COUNTRY. Empty for an empty text.
 std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& text);
 
 } // namespace horavia

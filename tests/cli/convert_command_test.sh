@@ -88,24 +88,25 @@ check() {
 
 year=$(date +%Y)
 weekday() { LC_ALL=C date -d "$year-$1" +%A; } # weekday MM-DD of the running year
+dated() { LC_ALL=C date -d "$year-$1" "+%a %-d %b %Y"; } # "Thu 15 Jan 2026", how a line names its date
 
 check east_in_winter 0 \
-    "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+    "09:00 London = 18:00 Tokyo, $(dated 01-15), Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
     --convert 9:00 --from London --to Tokyo --date 15-01-$year
 check east_in_summer 0 \
-    "09:00 London = 17:00 Tokyo, Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no" "" \
+    "09:00 London = 17:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no" "" \
     --convert 9:00 --from london --to tokyo --date 15-07-$year
 check date_line_eastwards 0 \
-    "23:30 Honolulu = 23:30 Kiritimati, Tomorrow ($(weekday 07-16)); daylight saving: Honolulu no, Kiritimati no" "" \
+    "23:30 Honolulu = 23:30 Kiritimati, $(dated 07-15), Tomorrow ($(weekday 07-16)); daylight saving: Honolulu no, Kiritimati no" "" \
     --convert 23:30 --from Honolulu --to Kiritimati --date 15-07-$year
 check date_line_westwards 0 \
-    "00:30 Kiritimati = 00:30 Honolulu, Yesterday ($(weekday 07-14)); daylight saving: Kiritimati no, Honolulu no" "" \
+    "00:30 Kiritimati = 00:30 Honolulu, $(dated 07-15), Yesterday ($(weekday 07-14)); daylight saving: Kiritimati no, Honolulu no" "" \
     --convert 0:30 --from Kiritimati --to Honolulu --date 15-07-$year
 check twelve_hour_south 0 \
-    "9:05 pm Sydney = 10:05 am London, Today ($(weekday 01-15)); daylight saving: Sydney yes, London no" "" \
+    "9:05 pm Sydney = 10:05 am London, $(dated 01-15), Today ($(weekday 01-15)); daylight saving: Sydney yes, London no" "" \
     --convert 9:05 pm --from Sydney --to London --date 15-01-$year --12
 check name_beyond_ascii 0 \
-    "12:00 Bogotá = 17:00 London, Today ($(weekday 01-15)); daylight saving: Bogotá no, London no" "" \
+    "12:00 Bogotá = 17:00 London, $(dated 01-15), Today ($(weekday 01-15)); daylight saving: Bogotá no, London no" "" \
     --convert 12:00 --from bogotá --to London --date 15-01-$year
 
 # The second Sunday of March: New York's clocks skip from 2:00 to 3:00, so the
@@ -114,22 +115,22 @@ for d in 08 09 10 11 12 13 14; do
     [[ $(date -d "$year-03-$d" +%u) == 7 ]] && gap=$d
 done
 check exact_rule_on_the_gap_day 0 \
-    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year" --exact-dst
 check fixed_rule_on_the_gap_day 0 \
-    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
+    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
 exe=$work/exact/horavia
 check settings_choose_the_exact_rule 0 \
-    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
 check fixed_dst_overrides_the_settings 0 \
-    "02:30 New York = 07:30 London, Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
+    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year" --fixed-dst
 # That zone keeps the fixed rule, and the notice the window would show goes to
 # standard error; the fixed rule reads no names and says nothing.
 exe=$work/unknown/horavia
-london_tokyo="09:00 London = 17:00 Tokyo, Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no"
+london_tokyo="09:00 London = 17:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no"
 check unknown_zone_name_is_noticed 0 "$london_tokyo" \
     'horavia: The time-zone database does not know "Europe/Atlantis", the name "zones.tz" gives for the zone "(UTC+00:00) London, Dublin, Lisbon"; that zone keeps the fixed daylight-saving rule.' \
     --convert 9:00 --from London --to Tokyo --date 15-07-$year --exact-dst
@@ -165,10 +166,10 @@ check fifo_as_city_file 1 "" "horavia: $work/fifo_cities/city.dat: Not a regular
 check endless_device_as_zone_file 1 "" "horavia: $work/endless_zones/zones.dat: Not a regular file" \
     --convert 9:00 --from London --to Tokyo --data "$work/endless_zones"
 check fifo_as_settings_with_fixed_dst 0 \
-    "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+    "09:00 London = 18:00 Tokyo, $(dated 01-15), Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
     --convert 9:00 --from London --to Tokyo --date 15-01-$year --data "$work/fifo_settings" --fixed-dst
 check fifo_as_settings_reads_as_no_settings 0 \
-    "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+    "09:00 London = 18:00 Tokyo, $(dated 01-15), Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
     --convert 9:00 --from London --to Tokyo --date 15-01-$year --data "$work/fifo_settings"
 
 # An answer that cannot be written is a failure, said on standard error.
@@ -198,7 +199,7 @@ if [[ ${#examples[@]} != 3 ]]; then
     failed=$((failed + 1))
     echo "FAIL help_examples: wanted three examples in --help, found ${#examples[@]}"
 fi
-line_form='^[0-9]{1,2}:[0-9]{2}( [ap]m)? .+ = [0-9]{1,2}:[0-9]{2}( [ap]m)? .+, (Yesterday|Today|Tomorrow) \([A-Za-z]+\); daylight saving: .+ (yes|no), .+ (yes|no)$'
+line_form='^[0-9]{1,2}:[0-9]{2}( [ap]m)? .+ = [0-9]{1,2}:[0-9]{2}( [ap]m)? .+, [A-Za-z]+ [0-9]{1,2} [A-Za-z]+ [0-9]{4}, (Yesterday|Today|Tomorrow|[0-9]{1,2} [A-Za-z]+) \([A-Za-z]+\); daylight saving: .+ (yes|no), .+ (yes|no)$'
 for example in "${examples[@]}"; do
     eval "args=($example)"
     out=$(hv "${args[@]}" 2>"$scratch/err")
@@ -221,13 +222,13 @@ exe=$work/inst/bin/horavia
 locale_name=en_US.UTF-8 # a 12-hour locale: the default form follows it
 if LC_ALL=C locale -a 2>/dev/null | grep -qix 'en_US.utf8'; then
     check installed_in_a_12_hour_locale 0 \
-        "9:00 am London = 6:00 pm Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+        "9:00 am London = 6:00 pm Tokyo, $(dated 01-15), Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
         --convert 9:00 --from London --to Tokyo --date 15-01-$year
 else
     echo "skipped installed_in_a_12_hour_locale: no en_US.UTF-8 locale"
 fi
 locale_name=C
-check installed 0 "09:00 London = 18:00 Tokyo, Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
+check installed 0 "09:00 London = 18:00 Tokyo, $(dated 01-15), Today ($(weekday 01-15)); daylight saving: London no, Tokyo no" "" \
     --convert 9:00 --from London --to Tokyo --date 15-01-$year
 
 # The command line loads no toolkit library: the dynamic loader names every

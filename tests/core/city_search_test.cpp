@@ -86,7 +86,8 @@ TEST_P(cities_named_by_test, prefers_whole_names_to_parts) {
     tables t = search_tables();
     t.city_table[4] = {"Lyon", 0, 0, 60, 60}; // a second Lyon, and "Lyonnais" containing the name
     t.city_table[5] = {"Lyonnais", 1, 1, 70, 70};
-    t.city_count = 6;
+    t.city_table[6] = {"St. John's", 1, 0, 80, 80};
+    t.city_count = 7;
     EXPECT_EQ(cities_named_by(t, GetParam().text), GetParam().found);
 }
 
@@ -96,7 +97,14 @@ INSTANTIATE_TEST_SUITE_P(texts, cities_named_by_test,
                                            named_case{"several_part_matches", "france", {1, 3, 5}},
                                            named_case{"whole_name_beats_longer_names", "lyon", {3, 4}},
                                            named_case{"whole_name_in_capitals", "LONDON", {0}},
-                                           named_case{"non_ascii_whole_name", "z\xfcrich", {2}},
+                                           named_case{"non_ascii_whole_name", "z\xc3\xbcrich", {2}},
+                                           named_case{"accents_optional", "Zurich", {2}},
+                                           named_case{"punctuation_optional", "St Johns", {6}},
+                                           named_case{"punctuation_as_stored", "st. john's", {6}},
+                                           named_case{"name_and_country", "Lyon, France", {3}},
+                                           named_case{"name_and_other_country", "lyon,united kingdom", {4}},
+                                           named_case{"country_part_only_filters", "o, france", {3, 5}},
+                                           named_case{"name_in_no_such_country", "Lyon, Canada", {}},
                                            named_case{"no_match", "atlantis", {}},
                                            named_case{"empty_text", "", {}}),
                          [](const auto& row) { return std::string(row.param.name); });

@@ -91,105 +91,126 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         convert_case{"east_in_summer",
                      {"9:00", "--from", "London", "--to", "Tokyo", "--24"},
-                     "09:00 London = 17:00 Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+                     "09:00 London = 17:00 Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: London "
+                     "yes, Tokyo no"},
         convert_case{"east_past_midnight",
                      {"20:00", "--from", "London", "--to", "Tokyo", "--24"},
-                     "20:00 London = 04:00 Tokyo, Tomorrow (Monday); daylight saving: London yes, Tokyo no"},
+                     "20:00 London = 04:00 Tokyo, Sun 15 Jun 2025, Tomorrow (Monday); daylight saving: "
+                     "London yes, Tokyo no"},
         // London's daylight saving is decided on its own date, the day before.
-        convert_case{
-            "west_before_midnight",
-            {"03:00", "--from", "Tokyo", "--to", "London", "--24"},
-            "03:00 Tokyo = 19:00 London, Yesterday (Saturday); daylight saving: Tokyo no, London yes"},
+        convert_case{"west_before_midnight",
+                     {"03:00", "--from", "Tokyo", "--to", "London", "--24"},
+                     "03:00 Tokyo = 19:00 London, Sun 15 Jun 2025, Yesterday (Saturday); daylight saving: "
+                     "Tokyo no, London yes"},
         convert_case{"date_line_eastwards",
                      {"9:00", "--from", "Honolulu", "--to", "Kiritimati", "--24"},
-                     "09:00 Honolulu = 09:00 Kiritimati, Tomorrow (Monday); daylight saving: Honolulu no, "
+                     "09:00 Honolulu = 09:00 Kiritimati, Sun 15 Jun 2025, Tomorrow (Monday); daylight "
+                     "saving: Honolulu no, "
                      "Kiritimati no"},
-        convert_case{
-            "date_line_westwards",
-            {"9:00", "--from", "Kiritimati", "--to", "Honolulu", "--24"},
-            "09:00 Kiritimati = 09:00 Honolulu, Yesterday (Saturday); daylight saving: Kiritimati no, "
-            "Honolulu no"},
+        convert_case{"date_line_westwards",
+                     {"9:00", "--from", "Kiritimati", "--to", "Honolulu", "--24"},
+                     "09:00 Kiritimati = 09:00 Honolulu, Sun 15 Jun 2025, Yesterday (Saturday); daylight "
+                     "saving: Kiritimati no, "
+                     "Honolulu no"},
         // The weekday is that of the given date's next day, not today's.
         convert_case{"date_line_into_the_new_year",
                      {"23:00", "--from", "Honolulu", "--to", "Kiritimati", "--24", "--date", "31-12"},
-                     "23:00 Honolulu = 23:00 Kiritimati, Tomorrow (Thursday); daylight saving: Honolulu no, "
+                     "23:00 Honolulu = 23:00 Kiritimati, Wed 31 Dec 2025, Tomorrow (Thursday); daylight "
+                     "saving: Honolulu no, "
                      "Kiritimati no"},
         convert_case{"day_before_the_window",
                      {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "29-03-2025"},
-                     "12:00 London = 21:00 Tokyo, Today (Saturday); daylight saving: London no, Tokyo no"},
+                     "12:00 London = 21:00 Tokyo, Sat 29 Mar 2025, Today (Saturday); daylight saving: London "
+                     "no, Tokyo no"},
         convert_case{"first_day_of_the_window",
                      {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "30-03-2025"},
-                     "12:00 London = 20:00 Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+                     "12:00 London = 20:00 Tokyo, Sun 30 Mar 2025, Today (Sunday); daylight saving: London "
+                     "yes, Tokyo no"},
         convert_case{"last_day_of_the_window",
                      {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "25-10"},
-                     "12:00 London = 20:00 Tokyo, Today (Saturday); daylight saving: London yes, Tokyo no"},
+                     "12:00 London = 20:00 Tokyo, Sat 25 Oct 2025, Today (Saturday); daylight saving: London "
+                     "yes, Tokyo no"},
         convert_case{"first_day_after_the_window",
                      {"12:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "26-10"},
-                     "12:00 London = 21:00 Tokyo, Today (Sunday); daylight saving: London no, Tokyo no"},
+                     "12:00 London = 21:00 Tokyo, Sun 26 Oct 2025, Today (Sunday); daylight saving: London "
+                     "no, Tokyo no"},
         convert_case{"south_before_the_window",
                      {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03-2025"},
-                     "12:00 London = 23:00 Sydney, Today (Saturday); daylight saving: London no, Sydney yes"},
+                     "12:00 London = 23:00 Sydney, Sat 29 Mar 2025, Today (Saturday); daylight saving: "
+                     "London no, Sydney yes"},
         convert_case{"south_inside_the_window",
                      {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "30-03-2025"},
-                     "12:00 London = 21:00 Sydney, Today (Sunday); daylight saving: London yes, Sydney no"},
+                     "12:00 London = 21:00 Sydney, Sun 30 Mar 2025, Today (Sunday); daylight saving: London "
+                     "yes, Sydney no"},
         // 23:00 on 29 March in London is already 30 March in Sydney, inside the window.
         convert_case{"south_on_its_own_date",
                      {"23:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03-2025"},
-                     "23:00 London = 09:00 Sydney, Tomorrow (Sunday); daylight saving: London no, Sydney no"},
+                     "23:00 London = 09:00 Sydney, Sat 29 Mar 2025, Tomorrow (Sunday); daylight saving: "
+                     "London no, Sydney no"},
         // 02:30 on 9 March 2025 does not exist in New York: the exact rule reads it as 03:30 summer time.
         convert_case{
             "exact_rule_on_the_gap_day",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--exact-dst"},
-            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York yes, London no"},
+            "02:30 New York = 07:30 London, Sun 9 Mar 2025, Today (Sunday); daylight saving: New York yes, "
+            "London no"},
         convert_case{
             "fixed_rule_on_the_gap_day",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--fixed-dst"},
-            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no"},
-        convert_case{
-            "settings_choose_the_exact_rule",
-            {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025"},
-            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York yes, London no",
-            exact_on},
+            "02:30 New York = 07:30 London, Sun 9 Mar 2025, Today (Sunday); daylight saving: New York no, "
+            "London no"},
+        convert_case{"settings_choose_the_exact_rule",
+                     {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025"},
+                     "02:30 New York = 07:30 London, Sun 9 Mar 2025, Today (Sunday); daylight saving: New "
+                     "York yes, London no",
+                     exact_on},
         convert_case{
             "fixed_dst_overrides_the_settings",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--fixed-dst"},
-            "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no",
+            "02:30 New York = 07:30 London, Sun 9 Mar 2025, Today (Sunday); daylight saving: New York no, "
+            "London no",
             exact_on},
         convert_case{"twelve_hour_form",
                      {"9:00", "--from", "London", "--to", "Tokyo", "--12"},
-                     "9:00 am London = 5:00 pm Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
-        convert_case{
-            "twelve_hour_midnight",
-            {"12:30am", "--from", "London", "--to", "Tokyo", "--12"},
-            "12:30 am London = 8:30 am Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
-        convert_case{
-            "twelve_hour_noon",
-            {"12:00 PM", "--from", "London", "--to", "Tokyo"},
-            "12:00 pm London = 8:00 pm Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no"},
+                     "9:00 am London = 5:00 pm Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: "
+                     "London yes, Tokyo no"},
+        convert_case{"twelve_hour_midnight",
+                     {"12:30am", "--from", "London", "--to", "Tokyo", "--12"},
+                     "12:30 am London = 8:30 am Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: "
+                     "London yes, Tokyo no"},
+        convert_case{"twelve_hour_noon",
+                     {"12:00 PM", "--from", "London", "--to", "Tokyo"},
+                     "12:00 pm London = 8:00 pm Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: "
+                     "London yes, Tokyo no"},
         convert_case{"pm_as_a_word_of_its_own_in_24_hour_form",
                      {"9:05", "pm", "--from", "London", "--to", "Tokyo", "--24"},
-                     "21:05 London = 05:05 Tokyo, Tomorrow (Monday); daylight saving: London yes, Tokyo no"},
+                     "21:05 London = 05:05 Tokyo, Sun 15 Jun 2025, Tomorrow (Monday); daylight saving: "
+                     "London yes, Tokyo no"},
         convert_case{"locale_chooses_24_hours",
                      {"9:00", "--from", "London", "--to", "Tokyo"},
-                     "09:00 London = 17:00 Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no",
+                     "09:00 London = 17:00 Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: London "
+                     "yes, Tokyo no",
                      nullptr,
                      true},
         convert_case{"twelve_overrides_the_locale",
                      {"9:00", "--from", "London", "--to", "Tokyo", "--12"},
-                     "9:00 am London = 5:00 pm Tokyo, Today (Sunday); daylight saving: London yes, Tokyo no",
+                     "9:00 am London = 5:00 pm Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: "
+                     "London yes, Tokyo no",
                      nullptr,
                      true},
         // "london" is in Dublin's and York's zone name too; "york" in New York's name.
         convert_case{"whole_name_wins_in_any_case",
                      {"9:00", "--from", "LONDON", "--to", "york", "--24"},
-                     "09:00 London = 09:00 York, Today (Sunday); daylight saving: London yes, York yes"},
-        convert_case{"part_of_a_country_name",
-                     {"9:00", "--from", "irel", "--to", "kirib", "--24"},
-                     "09:00 Dublin = 22:00 Kiritimati, Today (Sunday); daylight saving: Dublin yes, "
-                     "Kiritimati no"},
+                     "09:00 London = 09:00 York, Sun 15 Jun 2025, Today (Sunday); daylight saving: London "
+                     "yes, York yes"},
+        convert_case{
+            "part_of_a_country_name",
+            {"9:00", "--from", "irel", "--to", "kirib", "--24"},
+            "09:00 Dublin = 22:00 Kiritimati, Sun 15 Jun 2025, Today (Sunday); daylight saving: Dublin yes, "
+            "Kiritimati no"},
         convert_case{"name_beyond_ascii_printed_as_utf8",
                      {"9:00", "--from", "bogot\xc3\xa1", "--to", "London", "--24"},
-                     "09:00 Bogot\xc3\xa1 = 15:00 London, Today (Sunday); daylight saving: Bogot\xc3\xa1 no, "
+                     "09:00 Bogot\xc3\xa1 = 15:00 London, Sun 15 Jun 2025, Today (Sunday); daylight saving: "
+                     "Bogot\xc3\xa1 no, "
                      "London yes"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -275,19 +296,19 @@ const std::string york_line = "\r\n\r\n\r\n\r\n\r\n\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     cases, convert_own_zone_test,
-    ::testing::Values(
-        own_zone_convert_case{
-            "own_zone", york_line + "America/New_York\r\n", "--exact-dst",
-            "12:00 London = 07:00 York, Today (Sunday); daylight saving: London yes, York yes"},
-        own_zone_convert_case{
-            "fixed_rule_ignores_it", york_line + "America/New_York\r\n", "--fixed-dst",
-            "12:00 London = 12:00 York, Today (Sunday); daylight saving: London yes, York yes"},
-        own_zone_convert_case{
-            "shorter_file", "\r\nAsia/Tokyo\r\n", "--exact-dst",
-            "12:00 London = 12:00 York, Today (Sunday); daylight saving: London yes, York yes"},
-        own_zone_convert_case{
-            "damaged_line", york_line + "\xff\x01Mars\r\n", "--exact-dst",
-            "12:00 London = 12:00 York, Today (Sunday); daylight saving: London yes, York yes"}),
+    ::testing::Values(own_zone_convert_case{"own_zone", york_line + "America/New_York\r\n", "--exact-dst",
+                                            "12:00 London = 07:00 York, Sun 15 Jun 2025, Today (Sunday); "
+                                            "daylight saving: London yes, York yes"},
+                      own_zone_convert_case{"fixed_rule_ignores_it", york_line + "America/New_York\r\n",
+                                            "--fixed-dst",
+                                            "12:00 London = 12:00 York, Sun 15 Jun 2025, Today (Sunday); "
+                                            "daylight saving: London yes, York yes"},
+                      own_zone_convert_case{"shorter_file", "\r\nAsia/Tokyo\r\n", "--exact-dst",
+                                            "12:00 London = 12:00 York, Sun 15 Jun 2025, Today (Sunday); "
+                                            "daylight saving: London yes, York yes"},
+                      own_zone_convert_case{"damaged_line", york_line + "\xff\x01Mars\r\n", "--exact-dst",
+                                            "12:00 London = 12:00 York, Sun 15 Jun 2025, Today (Sunday); "
+                                            "daylight saving: London yes, York yes"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(convert_all, prints_one_line_per_city_in_table_order) {
@@ -297,19 +318,21 @@ TEST(convert_all, prints_one_line_per_city_in_table_order) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, exit_converted);
     const std::string dst = "; daylight saving: Tokyo no, ";
-    EXPECT_EQ(r.out, "09:00 Tokyo = 01:00 London, Today (Sunday)" + dst + "London yes\n" +
-                         "09:00 Tokyo = 09:00 Tokyo, Today (Sunday)" + dst + "Tokyo no\n" +
-                         "09:00 Tokyo = 14:00 Honolulu, Yesterday (Saturday)" + dst + "Honolulu no\n" +
-                         "09:00 Tokyo = 14:00 Kiritimati, Today (Sunday)" + dst + "Kiritimati no\n" +
-                         "09:00 Tokyo = 10:00 Sydney, Today (Sunday)" + dst + "Sydney no\n" +
-                         "09:00 Tokyo = 20:00 New York, Yesterday (Saturday)" + dst + "New York yes\n" +
-                         "09:00 Tokyo = 01:00 York, Today (Sunday)" + dst + "York yes\n" +
-                         "09:00 Tokyo = 20:00 Newark, Yesterday (Saturday)" + dst + "Newark yes\n" +
-                         "09:00 Tokyo = 19:00 Bogot\xc3\xa1, Yesterday (Saturday)" + dst +
-                         "Bogot\xc3\xa1 no\n" + "09:00 Tokyo = 01:00 Dublin, Today (Sunday)" + dst +
-                         "Dublin yes\n" + "09:00 Tokyo = 19:00 Springfield, Yesterday (Saturday)" + dst +
-                         "Springfield yes\n" + "09:00 Tokyo = 20:00 Springfield, Yesterday (Saturday)" + dst +
-                         "Springfield yes\n");
+    EXPECT_EQ(
+        r.out,
+        "09:00 Tokyo = 01:00 London, Sun 15 Jun 2025, Today (Sunday)" + dst + "London yes\n" +
+            "09:00 Tokyo = 09:00 Tokyo, Sun 15 Jun 2025, Today (Sunday)" + dst + "Tokyo no\n" +
+            "09:00 Tokyo = 14:00 Honolulu, Sun 15 Jun 2025, Yesterday (Saturday)" + dst + "Honolulu no\n" +
+            "09:00 Tokyo = 14:00 Kiritimati, Sun 15 Jun 2025, Today (Sunday)" + dst + "Kiritimati no\n" +
+            "09:00 Tokyo = 10:00 Sydney, Sun 15 Jun 2025, Today (Sunday)" + dst + "Sydney no\n" +
+            "09:00 Tokyo = 20:00 New York, Sun 15 Jun 2025, Yesterday (Saturday)" + dst + "New York yes\n" +
+            "09:00 Tokyo = 01:00 York, Sun 15 Jun 2025, Today (Sunday)" + dst + "York yes\n" +
+            "09:00 Tokyo = 20:00 Newark, Sun 15 Jun 2025, Yesterday (Saturday)" + dst + "Newark yes\n" +
+            "09:00 Tokyo = 19:00 Bogot\xc3\xa1, Sun 15 Jun 2025, Yesterday (Saturday)" + dst +
+            "Bogot\xc3\xa1 no\n" + "09:00 Tokyo = 01:00 Dublin, Sun 15 Jun 2025, Today (Sunday)" + dst +
+            "Dublin yes\n" + "09:00 Tokyo = 19:00 Springfield, Sun 15 Jun 2025, Yesterday (Saturday)" + dst +
+            "Springfield yes\n" + "09:00 Tokyo = 20:00 Springfield, Sun 15 Jun 2025, Yesterday (Saturday)" +
+            dst + "Springfield yes\n");
 }
 
 struct damage_case {
@@ -366,8 +389,8 @@ TEST(convert_messages, a_full_city_table_is_reported_on_standard_error_and_still
     fake_world w;
     const run_result r = run({"--convert", "9:00", "--from", "London", "--to", "city 99", "--24"}, data, w);
     EXPECT_EQ(r.err, "horavia: Cities limit reached!\n");
-    EXPECT_EQ(r.out,
-              "09:00 London = 09:00 City 99, Today (Sunday); daylight saving: London yes, City 99 yes\n");
+    EXPECT_EQ(r.out, "09:00 London = 09:00 City 99, Sun 15 Jun 2025, Today (Sunday); daylight saving: London "
+                     "yes, City 99 yes\n");
     EXPECT_EQ(r.status, exit_converted);
 }
 
@@ -391,8 +414,8 @@ TEST(convert_messages, a_damaged_zone_file_is_named_on_standard_error_and_the_fi
                              data, w);
     ::unsetenv("TZDIR");
     EXPECT_EQ(r.status, exit_converted);
-    EXPECT_EQ(r.out,
-              "02:30 New York = 07:30 London, Today (Sunday); daylight saving: New York no, London no\n");
+    EXPECT_EQ(r.out, "02:30 New York = 07:30 London, Sun 9 Mar 2025, Today (Sunday); daylight saving: New "
+                     "York no, London no\n");
     EXPECT_EQ(
         r.err.rfind(
             "horavia: The zone file of \"America/New_York\", the name \"zones.tz\" gives for the zone ", 0),
@@ -460,6 +483,105 @@ INSTANTIATE_TEST_SUITE_P(
                       paths_case{"shipped_list_before_the_first_start", "", false, false,
                                  "/opt/share/horavia/", "/opt/share/horavia/", "/home/u/.config/horavia/"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace horavia
+
+namespace horavia {
+namespace {
+
+// ---- the command line as people type it -------------------------------------------
+
+struct typed_case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* out;
+};
+
+class convert_typed_test : public ::testing::TestWithParam<typed_case> {};
+
+// The computer is in New York (UTC-4 in June) at 09:00 on Sunday 15 June 2025.
+TEST_P(convert_typed_test, reads_times_dates_and_cities_as_typed) {
+    fake_world w;
+    w.clock.time = {2025, 6, 15, 9, 0, 0};
+    w.clock.time.utc_offset = -4 * 3600;
+    w.clock.zone = "America/New_York";
+    const run_result r = run(GetParam().args, fixture_dir, w);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string(GetParam().out) + "\n");
+    EXPECT_EQ(r.status, exit_converted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, convert_typed_test,
+    ::testing::Values(
+        typed_case{
+            "now_in_the_systems_zone",
+            {"--convert", "now", "--from", "New York", "--to", "London", "--24"},
+            "09:00 New York = 14:00 London, Sun 15 Jun 2025, Today (Sunday); daylight saving: New York "
+            "yes, London yes"},
+        // Now at Tokyo is 22:00, not the computer's 09:00.
+        typed_case{"now_at_another_city",
+                   {"--convert", "NOW", "--from", "Tokyo", "--to", "London", "--24"},
+                   "22:00 Tokyo = 14:00 London, Sun 15 Jun 2025, Today (Sunday); daylight saving: Tokyo no, "
+                   "London yes"},
+        typed_case{"bare_hour",
+                   {"--convert", "21", "--from", "London", "--to", "Tokyo", "--24"},
+                   "21:00 London = 05:00 Tokyo, Sun 15 Jun 2025, Tomorrow (Monday); daylight saving: London "
+                   "yes, Tokyo no"},
+        typed_case{
+            "bare_hour_with_am",
+            {"--convert", "9am", "--from", "London", "--to", "Tokyo", "--24"},
+            "09:00 London = 17:00 Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: London yes, "
+            "Tokyo no"},
+        typed_case{"accents_optional",
+                   {"--convert", "12:00", "--from", "bogota", "--to", "London", "--24"},
+                   "12:00 Bogot\xc3\xa1 = 18:00 London, Sun 15 Jun 2025, Today (Sunday); daylight saving: "
+                   "Bogot\xc3\xa1 no, London yes"},
+        // "City, Country" as an address writes it (city_search_test tells two Lyons apart).
+        typed_case{
+            "name_and_country",
+            {"--convert", "12:00", "--from", "London, United Kingdom", "--to", "tokyo,japan", "--24"},
+            "12:00 London = 20:00 Tokyo, Sun 15 Jun 2025, Today (Sunday); daylight saving: London yes, "
+            "Tokyo no"},
+        typed_case{
+            "past_year_as_given",
+            {"--convert", "9", "--from", "London", "--to", "Tokyo", "--date", "2019-07-04", "--24"},
+            "09:00 London = 17:00 Tokyo, Thu 4 Jul 2019, Today (Thursday); daylight saving: London yes, "
+            "Tokyo no"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(convert_dates, a_day_and_month_is_its_next_occurrence_at_the_from_city) {
+    fake_world w;
+    // 20:00 on 31 December 2025 in New York is already 1 January 2026 in Tokyo.
+    w.clock.time = {2025, 12, 31, 20, 0, 0};
+    w.clock.time.utc_offset = -5 * 3600;
+    const run_result today =
+        run({"--convert", "9:00", "--from", "Tokyo", "--to", "London", "--24"}, fixture_dir, w);
+    EXPECT_EQ(today.out,
+              "09:00 Tokyo = 00:00 London, Thu 1 Jan 2026, Today (Thursday); daylight saving: Tokyo "
+              "no, London no\n");
+    const run_result next = run(
+        {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--24", "--date", "10-3"}, fixture_dir, w);
+    EXPECT_EQ(next.out,
+              "09:00 London = 18:00 Tokyo, Tue 10 Mar 2026, Today (Tuesday); daylight saving: London "
+              "no, Tokyo no\n");
+}
+
+TEST(convert_messages, exact_dst_without_zone_names_says_so) {
+    temp_dir dir;
+    const std::string data = copy_of_fixture(dir);
+    std::filesystem::remove(dir.file("zones.tz"));
+    fake_world w;
+    const run_result r =
+        run({"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--exact-dst"}, data, w);
+    EXPECT_EQ(r.status, exit_converted);
+    EXPECT_EQ(r.err,
+              "horavia: --exact-dst: no \"zones.tz\" beside the data names a zone for the database, so "
+              "every zone keeps the fixed daylight-saving rule.\n");
+    const run_result fixed = run({"--convert", "9:00", "--from", "London", "--to", "Tokyo"}, data, w);
+    EXPECT_EQ(fixed.err, "");
+}
 
 } // namespace
 } // namespace horavia
