@@ -356,6 +356,20 @@ private slots:
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));
     }
 
+    // A user's map of four times the pixels shows what the map's own size
+    // shows: each of its pixel squares lands on one pixel of the map.
+    void a_larger_map_picture_is_drawn_at_the_maps_pixels() {
+        const QImage picture = striped_map();
+        QVERIFY(picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(path("world.bmp"), "BMP"));
+        start();
+        QVERIFY(form->has_world_bitmap());
+        QTRY_VERIFY(paints_settled(form->map_paint_box()));
+        const QImage shown = on_screen(form->map_paint_box()).convertToFormat(QImage::Format_RGB32);
+        for (const int y : {30, 150, 250}) // rows clear of the markers
+            QCOMPARE(shown.copy(0, y, 437, 1), picture.copy(0, y, 437, 1));
+    }
+
     void a_failed_load_is_reported_once_and_city_file_is_left_alone() {
         QVERIFY(QFile::remove(path("zones.dat")));
         const QByteArray before = read_bytes(path("city.dat"));

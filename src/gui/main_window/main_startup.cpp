@@ -12,6 +12,7 @@
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/paint_box.h"
+#include "gui/widgets/qt_canvas.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
@@ -46,18 +47,28 @@ void main_form::form_create() {
 }
 
 // A picture that is missing, unreadable or cut short is no picture: the map
-// is painted without one, and nothing is said.
+// is painted without one, and nothing is said. Only the picture at the map's
+// own pixels is kept: a user's map of many times the pixels costs its file
+// and its full size only while it is read, and every paint is a plain copy.
 void main_form::load_world_bitmap() {
-    std::string bytes;
-    try {
-        bytes = read_whole_file(state_.app_dir + "world.bmp");
-    } catch (const io_error&) {
-        return;
-    }
     QImage picture;
-    if (picture_complete(bytes) &&
-        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
-        world_bitmap_ = std::move(picture);
+    {
+        std::string bytes;
+        try {
+            bytes = read_whole_file(state_.app_dir + "world.bmp");
+        } catch (const io_error&) {
+            return;
+        }
+        if (!picture_complete(bytes) || !picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                                              static_cast<int>(bytes.size())))
+            return;
+    }
+    QImage fitted(map_paint_box_->surface_pixels(),
+                  picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(map_paint_box_->devicePixelRatioF());
+    fitted.fill(Qt::transparent);
+    qt_canvas::stretch_onto(fitted, picture); // as a paint would stretch it, once
+    world_bitmap_ = std::move(fitted);
 }
 
 void main_form::form_show() {

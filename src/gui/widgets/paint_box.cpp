@@ -61,10 +61,13 @@ void paint_box::invalidate() {
 // On a scaled screen the surface has the screen's own pixels, so the map is
 // drawn smoothly instead of pixel-doubled; everything draws on it in the
 // widget's logical pixels all the same.
+QSize paint_box::surface_pixels() const {
+    return (QSizeF(size().expandedTo(QSize(1, 1))) * devicePixelRatioF()).toSize();
+}
+
 void paint_box::fit_surface() {
-    const QSize size = this->size().expandedTo(QSize(1, 1));
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QSize pixels = surface_pixels();
     if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio)
         return;
     surface_ = QImage(pixels, QImage::Format_RGB32);

@@ -46,6 +46,9 @@ public:
     // Draws `picture` stretched over the whole surface (see qt_canvas).
     void draw_picture_stretched(const QImage& picture) { canvas_.draw_picture_stretched(picture); }
     const QImage& surface() const { return surface_; }
+    // The surface's size in the screen's pixels for the widget's present size,
+    // also before the widget is first shown (when the surface is made to fit).
+    QSize surface_pixels() const;
 
 signals:
     // The pointer's position in the widget's pixels (mouse tracking is on).
