@@ -223,7 +223,12 @@ private slots:
         QVERIFY(!found()->isVisible());
         QVERIFY(notice()->isVisible());
         QCOMPARE(notice()->text(), QStringLiteral("No city of the catalogue has that name."));
-        QTest::keyClick(find_edit(), Qt::Key_Return); // nothing to choose: OK
+        // Enter meant the search: it closes the notice and adds nothing; the next one is OK.
+        QTest::keyClick(find_edit(), Qt::Key_Return);
+        QVERIFY(dialog_->isVisible());
+        QVERIFY(!notice()->isVisible());
+        QCOMPARE(state_.data.city_count, 1);
+        QTest::keyClick(find_edit(), Qt::Key_Return);
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(state_.data.city_count, 2);
     }

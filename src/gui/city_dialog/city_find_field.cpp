@@ -192,6 +192,11 @@ bool city_find_field::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (city_find_notice_label_->isVisible()) {
+            // Nothing was found: this Enter meant the search, not a city named as the fields stand.
+            close_drop_down();
+            return true;
+        }
         if (!city_find_list_->isVisible() || city_find_list_->currentRow() < 0)
             return false; // Enter is the dialog's OK
         city_find_list_click(city_find_list_->currentRow());

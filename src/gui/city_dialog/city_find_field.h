@@ -42,7 +42,8 @@ public:
 
 protected:
     // The edit keeps the focus while the arrows move in the drop-down, Enter
-    // chooses in it and Escape closes it before the dialog sees either key.
+    // chooses in it (or closes the notice) and Escape closes it before the
+    // dialog sees either key; with nothing open they are OK and Cancel.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
