@@ -12,13 +12,17 @@ std::int32_t find_city(const tables& t, std::int32_t start, const std::string& t
     if (text.empty())
         return -1;
     const std::string wanted = ascii_upper(text);
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
     const std::int32_t end = std::min(t.city_count, max_cities);
     for (std::int32_t i = std::max(start, 0); i < end; ++i) {
         const city_rec& city = city_at(t, i);
         std::string joined = city.name;
         joined += zone_at(t, city.zone_ind).name;
         joined += country_at(t, city.country_ind);
-        if (ascii_upper(std::move(joined)).find(wanted) != std::string::npos)
+        if (ascii_upper(joined).find(wanted) != std::string::npos)
+            return i;
+        // A text typed without accents also finds the names that have them.
+        if (plain && fold_cp1252(joined).find(wanted) != std::string::npos)
             return i;
     }
     return -1;

@@ -13,7 +13,10 @@ namespace horavia {
 // joined with nothing between them, contain `text`, with the ASCII letters of
 // both folded to capitals. The comparison is on stored bytes (Windows-1252),
 // so a text from the search edit is converted with utf8_to_cp1252 first, and
-// letters beyond ASCII match only in the same case. An empty text matches no
+// letters beyond ASCII match only in the same case. A text of ASCII only also
+// matches the joined names with their accents left out (fold_cp1252: "sao
+// paulo" finds "S\xe3o Paulo"); a city matches either way, so the cities a
+// text matched before are found as before, in table order. An empty text matches no
 // city. Returns the city's index, or -1 when no city from `start` to the end
 // of the table matches, as when start is at or beyond city_count. A negative
 // start searches from the first city.

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                       search_case{"non_ascii_other_case_misses", "\xdc", 0, -1},
                       search_case{"ascii_folds_around_non_ascii", "Z\xfcRICH", 0, 2},
                       search_case{"utf8_text_misses_stored_bytes", "z\xc3\xbc", 0, -1},
+                      search_case{"accent_left_out_finds_the_name", "zurich", 0, 2},
+                      search_case{"accent_left_out_in_capitals", "ZURICH", 0, 2},
+                      search_case{"accent_left_out_from_a_later_start", "zur", 3, -1},
                       search_case{"empty_text_matches_nothing", "", 0, -1},
                       search_case{"longer_than_any_city", "londongmtunited kingdomx", 0, -1},
                       search_case{"entries_beyond_the_count_are_not_searched", "ghost", 0, -1},
@@ -65,6 +68,33 @@ INSTANTIATE_TEST_SUITE_P(
                       search_case{"start_far_past_the_table", "lon", 5000, -1},
                       search_case{"negative_start_is_the_first_city", "lon", -3, 0}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Texts without accents find the accented names in their place in the
+// table: Next goes through every match in table order, as it always has.
+TEST(find_city, accent_free_matches_take_their_place_in_the_table_order) {
+    tables t;
+    t.zone_table[0] = {"BRT", 30, 1, 0};
+    t.zone_count = 1;
+    t.country_names[0] = "Brazil";
+    t.country_names[1] = "S\xe3o Tom\xe9 and Pr\xedncipe";
+    t.country_count = 2;
+    t.city_table[0] = {"Sao Luis", 0, 0, 10, 10};
+    t.city_table[1] = {"S\xe3o Paulo", 0, 0, 20, 20};
+    t.city_table[2] = {"Bel\xe9m", 0, 0, 30, 30};
+    t.city_table[3] = {"Santana", 0, 1, 40, 40};
+    t.city_count = 4;
+    auto all_found = [&t](const std::string& text) {
+        std::vector<std::int32_t> found;
+        for (std::int32_t i = find_city(t, 0, text); i >= 0; i = find_city(t, i + 1, text))
+            found.push_back(i);
+        return found;
+    };
+    EXPECT_EQ(all_found("sao"), (std::vector<std::int32_t>{0, 1, 3}));
+    EXPECT_EQ(all_found("sao paulo"), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(all_found("belem"), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(all_found("S\xe3o"), (std::vector<std::int32_t>{1, 3})); // typed with the accent: as before
+    EXPECT_EQ(all_found("S\xc3O"), (std::vector<std::int32_t>{}));     // other case beyond ASCII: as before
+}
 
 TEST(find_city, a_city_naming_no_zone_or_country_is_searched_by_its_name) {
     tables t = search_tables();
