@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,14 @@ public:
     std::deque<dialog_answer> answers; // answers to ask(); OK / Yes when empty
 
     void show_message(const std::string& text) override { shown.push_back({"message", text}); }
-    void show_error(const std::string& text) override { shown.push_back({"error", text}); }
+    // Runs after an error is recorded, as a real box would have been shown then.
+    std::function<void()> on_error;
+
+    void show_error(const std::string& text) override {
+        shown.push_back({"error", text});
+        if (on_error)
+            on_error();
+    }
     dialog_answer ask(dialog_kind kind, const std::string& text, dialog_buttons buttons) override {
         shown.push_back({kind == dialog_kind::warning ? "warning" : "information", text});
         if (!answers.empty()) {

@@ -37,7 +37,6 @@ public:
                 qFatal("cannot copy %s", qPrintable(source));
         }
         world.clock.time = {2025, 6, 15, 14, 5, 30}; // a Sunday
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
     }
 
     fake_world world;

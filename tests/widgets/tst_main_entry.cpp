@@ -337,9 +337,9 @@ private slots:
         QVERIFY(d->has_focus("ThereHrsEdit"));
         d->key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(d->has_focus("SearchEdit"));
-        d->type(QStringLiteral("c")); // a plain c types; only Ctrl+C closes
+        d->type(QStringLiteral("c")); // a plain c types, over the text Ctrl+S selected; only Ctrl+C closes
         QVERIFY(d->form().isVisible());
-        QCOMPARE(d->text("SearchEdit"), QStringLiteral("xxxc"));
+        QCOMPARE(d->text("SearchEdit"), QStringLiteral("c"));
         d->key(Qt::Key_H, Qt::ControlModifier);
         QVERIFY(d->has_focus("HereHrsEdit"));
         QVERIFY(d->state.clocks.here_active);
@@ -448,7 +448,8 @@ private slots:
 
     void a_lone_blank_is_reported_once_per_conversion_and_the_next_digit_recovers() {
         start();
-        d->key(Qt::Key_H, Qt::ControlModifier); // " 2", caret at the end
+        d->key(Qt::Key_H, Qt::ControlModifier);
+        d->edit("HereHrsEdit")->deselect(); // " 2", caret at the end, as a click there leaves it
         QTest::keyPress(d->focused(), Qt::Key_Backspace);
         QCOMPARE(d->text("HereHrsEdit"), QStringLiteral(" "));
         QCOMPARE(d->errors(), std::vector<std::string>{lone_blank_error}); // the change handler

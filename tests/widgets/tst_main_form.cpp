@@ -86,7 +86,6 @@ private slots:
         world = std::make_unique<fake_world>();
         world->clock.time = {2025, 6, 15, 14, 5, 30}; // a Sunday
         state = std::make_unique<app_state>();
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
     }
     void cleanup() {
         form.reset();
@@ -316,7 +315,7 @@ private slots:
         start();
         form->clock_timer_timer();
         QCOMPARE(form->application_title(), QStringLiteral(" 2:05 pm"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral(" 2:05 pm")); // blank kept
+        QCOMPARE(form->windowTitle(), QStringLiteral("Horavia \u2014  2:05 pm")); // blank kept
         const int writes = form->title_writes();
         form->clock_timer_timer();
         form->clock_timer_timer();

@@ -114,7 +114,8 @@ private slots:
         d->key(Qt::Key_N, Qt::ControlModifier); // Ctrl+N works with Next disabled
         QCOMPARE(notices(), 2);
 
-        d->key(Qt::Key_Backspace); // "Franc": a change searches from the first city again
+        d->edit("SearchEdit")->end(false); // the caret behind the text, as a click there puts it
+        d->key(Qt::Key_Backspace);         // "Franc": a change searches from the first city again
         QCOMPARE(d->state.sel.curr_city_ind, 1);
         QVERIFY(next()->isEnabled());
     }
@@ -164,7 +165,8 @@ private slots:
 
     void a_failed_recomputation_leaves_later_searches_free() {
         d->key(Qt::Key_H, Qt::ControlModifier);
-        d->key(Qt::Key_Backspace); // the Here hours now hold a lone blank
+        d->edit("HereHrsEdit")->deselect(); // caret behind " 2"
+        d->key(Qt::Key_Backspace);          // the Here hours now hold a lone blank
         const std::size_t before = d->errors().size();
         search_for(QStringLiteral("Paris"));
         QCOMPARE(d->errors().size(), before + 5); // no match could be recomputed
@@ -174,6 +176,7 @@ private slots:
         d->rest_on("HereHrsEdit");
         d->type(QStringLiteral("4"));
         d->key(Qt::Key_S, Qt::ControlModifier);
+        d->edit("SearchEdit")->end(false);
         d->key(Qt::Key_Backspace); // "Pari" searches again and now gets through
         QCOMPARE(d->state.sel.curr_city_ind, 1);
         QCOMPARE(d->caption("LocationValLabel"), QStringLiteral("Paris, (UTC+01:00) Central, France"));

@@ -72,10 +72,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QCoreApplication::setApplicationName(QStringLiteral("Horavia"));
-        QGuiApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
-    }
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Horavia")); }
 
     void boxes_have_their_caption_icon_and_buttons_data() {
         QTest::addColumn<call>("which");

@@ -185,11 +185,14 @@ private slots:
         QTest::mouseRelease(arrows_, Qt::LeftButton, {}, up_point());
     }
 
-    void takes_focus_on_click_but_ignores_arrow_keys() {
+    // The owner focuses it after a step that changed it; a press alone takes
+    // no focus, so one on an arrow at its limit changes nothing at all.
+    void takes_no_focus_by_itself_and_ignores_arrow_keys() {
         configure(0, 10, 5, 1);
         QTest::mouseClick(arrows_, Qt::LeftButton, {}, up_point());
-        QVERIFY(arrows_->hasFocus());
-        QCOMPARE(arrows_->focusPolicy(), Qt::ClickFocus);
+        QVERIFY(!arrows_->hasFocus());
+        QCOMPARE(arrows_->focusPolicy(), Qt::NoFocus);
+        arrows_->setFocus();
         QTest::keyClick(arrows_, Qt::Key_Up);
         QTest::keyClick(arrows_, Qt::Key_Down);
         QCOMPARE(int(arrows_->position()), 6);

@@ -20,7 +20,7 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, ""); // the locale's weekday and month names and time format
     QApplication::setApplicationName(QStringLiteral("Horavia"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Horavia"));
+    // No display name: on X11 Qt would append it to every window's caption.
     QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
     QGuiApplication::setDesktopFileName(
         QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry

@@ -10,6 +10,7 @@
 #include "gui/main_window/clock_captions.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/digit_validator.h"
+#include "gui/widgets/caption_label.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
@@ -46,10 +47,11 @@ void clock_panel::build(QWidget* client) {
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel_->setLineWidth(6);
 
-    label_ =
-        fixed_label(panel_, n("Label").constData(),
-                    here_ ? QStringLiteral("------ &Here -------") : QStringLiteral("----- &There -------"),
-                    8, 14, 165, 27);
+    // The caption's underlined letter is for show only: Ctrl+H and Ctrl+T reach the clocks.
+    label_ = place(new caption_label(here_ ? QStringLiteral("------ &Here -------")
+                                           : QStringLiteral("----- &There -------"),
+                                     panel_),
+                   n("Label").constData(), 8, 14, 165, 27);
     label_->setAlignment(Qt::AlignCenter);
     label_->setFont(font_px("Arial", 19, true, true));
     label_->setToolTip(here_ ? QStringLiteral("Time at your 'home base' city. <Ctrl> H")
@@ -80,8 +82,17 @@ void clock_panel::build(QWidget* client) {
     ampm_button_ =
         fixed_button(panel_, n("AMPMButton").constData(), QStringLiteral("a&m"), {117, 96, 46, 28});
     ampm_button_->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
+    // The presets and the am/pm button are tab stops behind the edits, Now
+    // first and then the hours in order, so a user without a mouse reaches
+    // them; Space or Enter presses the one with the focus.
     QWidget::setTabOrder(hrs_.edit, mins_.edit);
-    label_->setBuddy(hrs_.edit); // shows the accelerator and gives Alt+H / Alt+T a target
+    QWidget* previous = mins_.edit;
+    for (push_button* b :
+         {ampm_button_, buttons_[0], buttons_[1], buttons_[2], buttons_[3], buttons_[4], buttons_[5]}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(previous, b);
+        previous = b;
+    }
 
     // The weekday text is longer than the design width; let it use the bevel's width.
     dow_label_ = fixed_label(panel_, n("DOWLabel").constData(), QStringLiteral("Today"), 16, 125, 153, 17);

@@ -52,10 +52,16 @@ void main_form::name_controls() {
     map_paint_box_->setAccessibleName(QStringLiteral("Map"));
 }
 
-// The map's name carries the current city, so a screen reader hears it change.
-void main_form::name_map_city(const QString& location) {
-    map_paint_box_->setAccessibleName(location.isEmpty() ? QStringLiteral("Map")
-                                                         : QStringLiteral("Map, current city: ") + location);
+// The map's name carries the lock and the current city, so a screen reader
+// hears either change.
+void main_form::name_map() {
+    QString name = QStringLiteral("Map");
+    if (state_.settings.map_locked)
+        name += QStringLiteral(", locked");
+    const QString location = location_val_label_->text();
+    if (!location.isEmpty())
+        name += QStringLiteral(", current city: ") + location;
+    map_paint_box_->setAccessibleName(name);
 }
 
 } // namespace horavia

@@ -3,11 +3,14 @@
 // focus, as menu shortcuts do; only opening the menu with a right click
 // depends on the lock.
 //
-// None of the commands recomputes the clocks: the next update does, with the
-// city nearest to the current point.
+// Adding, editing and the home base leave the clocks for the next update,
+// which takes the city nearest to the current point; a deletion runs that
+// update at once, so the deleted city is not shown a moment longer.
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "data/city_list.h"
 #include "gui/city_dialog/add_city_form.h"
@@ -38,6 +41,23 @@ bool main_form::city_shortcut_filter(const QKeyEvent* event) const {
             return true; // not accepted: the shortcut runs
     }
     return false;
+}
+
+// Shift+F10 and the Menu key open the city menu, by the same rule as a right
+// click (only while the map is unlocked), at the current city's marker with
+// its first entry chosen, so Enter or the entries' letters go on from there.
+void main_form::open_city_menu_by_key() {
+    if (state_.settings.map_locked)
+        return;
+    const map_point at = city_pos(state_.sel.curr_city_ind);
+    map_popup_menu_->popup(map_paint_box_->mapToGlobal(QPoint(at.x, at.y)));
+    map_popup_menu_->setActiveAction(add_city_itm_);
+}
+
+// The key itself opens the city menu (open_city_menu_by_key); the context
+// menu event the platform makes of it too must not open an edit's own menu.
+bool main_form::keyboard_menu_filter(const QContextMenuEvent* event) const {
+    return event->reason() == QContextMenuEvent::Keyboard;
 }
 
 city_markers main_form::markers() {
@@ -83,6 +103,10 @@ void main_form::delete_city_itm_click() {
             return;
         map_obj_->wipe_location(state_.sel.curr_city_ind);
         delete_city(state_);
+        // The deleted city must not stay on screen: the nearest remaining one
+        // to the current point takes its place now, as the next pointer move
+        // would make it.
+        update_time(state_.sel.curr_pos);
     });
 }
 

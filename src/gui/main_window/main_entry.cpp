@@ -1,11 +1,15 @@
 // Typing and stepping in the clock and date edits, and the keyboard. The date
 // controls step and take typed dates themselves (date_controls); what is
 // shared by all entry edits (the key preview, the character filters, carrying
-// a typed value over at the key release) is here.
+// a typed value over at the key release, their paste) is here.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+
+#include <algorithm>
 
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
@@ -48,6 +52,35 @@ QChar typed_character(const QKeyEvent* event) {
     if (text.size() != 1 || !text.at(0).isPrint())
         return {};
     return text.at(0);
+}
+
+// Shift+F10 and the Menu key open a window's context menu from the keyboard.
+bool opens_context_menu(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+// Space and Enter press the focused button, as they do in any dialog.
+bool presses_button(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event->key();
+    return mods == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+bool all_of(const QString& text, bool (*keep)(QChar)) {
+    return std::all_of(text.begin(), text.end(), keep);
+}
+
+bool ascii_digit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool ascii_letter(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
 } // namespace
@@ -97,6 +130,14 @@ bool main_form::form_key_down(QWidget* control, QKeyEvent* event) {
     if (qobject_cast<const QMenuBar*>(control) != nullptr || left_to_toolkit(event->key()))
         return false;
     const int key = event->key();
+    if (opens_context_menu(event)) {
+        open_city_menu_by_key();
+        return true;
+    }
+    if (auto* b = qobject_cast<push_button*>(control); b != nullptr && panel_of(b) && presses_button(event)) {
+        panel_button_key(b);
+        return true;
+    }
     guarded([this, event, key] {
         if (event->modifiers() & Qt::ControlModifier) {
             ctrl_key(key);
@@ -120,6 +161,8 @@ bool main_form::form_key_down(QWidget* control, QKeyEvent* event) {
         }
     });
     auto* edit = qobject_cast<QLineEdit*>(control);
+    if (edit != nullptr && (event->modifiers() & Qt::ControlModifier))
+        edit_clipboard_key(edit, key);
     if (key == Qt::Key_Backspace) {
         if (edit != nullptr)
             type_character(edit, backspace); // the filter sees it; the edit deletes
@@ -174,6 +217,40 @@ bool main_form::type_character(QLineEdit* edit, QChar c) {
     return keep;
 }
 
+// The edits' own paste, cut and undo, which the key preview would swallow:
+// the search edit takes all three; the day, month and clock edits take a
+// paste only, and only of what typing could have put there.
+void main_form::edit_clipboard_key(QLineEdit* edit, int key) {
+    if (edit->isReadOnly())
+        return;
+    if (edit == search_->search_edit()) {
+        if (key == Qt::Key_V)
+            edit->paste();
+        else if (key == Qt::Key_X)
+            edit->cut();
+        else if (key == Qt::Key_Z)
+            edit->undo();
+        return;
+    }
+    if (key == Qt::Key_V && entry_edit_of(edit) != nullptr)
+        paste_into_entry(edit);
+}
+
+// Digits into the day and clock edits, letters into the month edit, and only
+// when the whole of it fits; anything else is left out, as a typed character would be.
+void main_form::paste_into_entry(QLineEdit* edit) {
+    const QString text = QGuiApplication::clipboard()->text();
+    const bool digits = digit_edit(edit) != nullptr;
+    if (text.isEmpty() || !all_of(text, digits ? ascii_digit : ascii_letter))
+        return;
+    if (edit->text().size() - edit->selectedText().size() + text.size() > edit->maxLength())
+        return;
+    if (digits)
+        state_.entry.typing = true;
+    state_.entry.edit_hover_count = 0;
+    edit->insert(text); // runs the edit's change handler
+}
+
 bool main_form::edit_key_press(QChar c) {
     state_.entry.typing = true;
     const bool keep = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == backspace;
@@ -187,11 +264,49 @@ bool main_form::month_edit_key_press(QChar c) {
     return keep;
 }
 
+// A key counts as down from its press in this window until its release. A
+// box that takes the front forgets them all: the key that closes it (Enter,
+// Escape) was pressed there, and its release, which comes here once the box
+// has gone, is no key-up of an edit.
+void main_form::note_key_press(const QKeyEvent* event) {
+    keys_down_.insert(event->key());
+}
+
+void main_form::forget_keys_down() {
+    keys_down_.clear();
+}
+
 void main_form::form_key_up(const QWidget* control, const QKeyEvent* event) {
+    if (!keys_down_.contains(event->key()))
+        return;
     // A held key repeats its press and release here; the one real release ends it.
-    if (event->isAutoRepeat() || entry_edit_of(control) == nullptr)
+    if (event->isAutoRepeat())
+        return;
+    keys_down_.remove(event->key());
+    if (entry_edit_of(control) == nullptr)
         return;
     guarded([this] { edit_key_up(); });
+}
+
+// Both am/pm buttons show "a&m", so Alt+M alone would only move the focus
+// between them: it toggles the active clock's button, as Ctrl+M does, and the
+// other clock follows at once (no key-up of an edit will come for it).
+bool main_form::ampm_shortcut_filter(const QObject* control) {
+    if (control != here_->ampm_button() && control != there_->ampm_button())
+        return false;
+    if (!state_.clocks.hrs24_mode) {
+        ampm_button_click(clock(state_.clocks.here_active).ampm_button());
+        guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); });
+    }
+    return true;
+}
+
+// Space or Enter on a preset or am/pm button: its click, and then, as the
+// pointer's release would, both clocks recomputed; the focus stays, so Tab
+// goes on from the button.
+void main_form::panel_button_key(push_button* button) {
+    button->click();
+    guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); });
 }
 
 // Every key release in the day, month and clock edits carries what was typed

@@ -29,6 +29,8 @@ void main_form::wire_focus_events() {
     for (up_down* u : updowns) {
         connect(u, &up_down::mouse_pressed, this, [this] { button_mouse_down(); });
         connect(u, &up_down::mouse_released, this, [this] { button_mouse_up(); });
+        // A turn of the wheel ends as a click's release does: both clocks follow.
+        connect(u, &up_down::wheel_turned, this, [this] { button_mouse_up(); });
     }
 }
 

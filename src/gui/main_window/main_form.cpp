@@ -19,7 +19,7 @@ namespace horavia {
 main_form::main_form(app_state& state, const services& sv, const QString& app_dir, QWidget* parent)
     : QMainWindow(parent), state_(state), sv_(sv),
       app_active_([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }),
-      app_title_(QGuiApplication::applicationDisplayName()) {
+      app_title_(QStringLiteral("Horavia")) {
     setObjectName(QStringLiteral("MainForm"));
     state_.app_dir = to_utf8(app_dir);
     build_layout();
@@ -71,7 +71,10 @@ void main_form::contextMenuEvent(QContextMenuEvent* event) {
 // application's, so it sees every window's) and passes the ones that several
 // controls share to the concern they belong to. It consumes only what the
 // window must see first: key-downs (the key preview), the city and Plan
-// shortcuts an edit would take for itself, and hints while they are off.
+// shortcuts an edit would take for itself, Alt+M (one am/pm button, not a
+// hop between the two), the context menu the Menu key asks for (the city
+// menu opens from the key instead of an edit's own), and hints while they
+// are off.
 bool main_form::eventFilter(QObject* watched, QEvent* event) {
     // Every event of the application passes here: the kinds the window acts
     // on are picked out first, before any look at whose event it is.
@@ -97,7 +100,12 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
         return city_shortcut_filter(static_cast<QKeyEvent*>(event)) ||
                plan_shortcut_filter(static_cast<QKeyEvent*>(event));
+    case QEvent::Shortcut:
+        return ampm_shortcut_filter(control);
+    case QEvent::ContextMenu:
+        return keyboard_menu_filter(static_cast<QContextMenuEvent*>(event));
     case QEvent::KeyPress:
+        note_key_press(static_cast<QKeyEvent*>(event));
         return form_key_down(control, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
         form_key_up(control, static_cast<QKeyEvent*>(event));
@@ -108,6 +116,10 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusIn:
         control_focus_in(control);
+        break;
+    case QEvent::WindowDeactivate:
+        if (control == this)
+            forget_keys_down();
         break;
     default:
         break;

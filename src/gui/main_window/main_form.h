@@ -22,6 +22,7 @@
 // belong to.
 
 #include <QMainWindow>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -78,6 +79,7 @@ public:
     bool pass_would_repeat(map_point point);
     void map_paint_box_mouse_move(int x, int y);
     void map_paint_box_click();
+    void lock_itm_click();
     void clock_timer_timer();
     void application_state_changed(bool active);
     int clock_timer_interval() const { return clock_timer_.interval(); }
@@ -109,7 +111,7 @@ private:
 
     // Names and descriptions for assistive tools (main_accessibility.cpp).
     void name_controls();
-    void name_map_city(const QString& location);
+    void name_map(); // after a change of the lock or the location line
 
     // Start-up, settings and shut-down (main_startup.cpp).
     void form_create();
@@ -164,6 +166,8 @@ private:
     void edit_city_itm_click();
     void delete_city_itm_click();
     void home_city_itm_click();
+    void open_city_menu_by_key();
+    bool keyboard_menu_filter(const QContextMenuEvent* event) const;
 
     // The Plan command (main_planner.cpp).
     void wire_planner();
@@ -173,6 +177,12 @@ private:
     void wire_entry_events();
     bool form_key_down(QWidget* control, QKeyEvent* event); // true: the key-down is consumed
     void form_key_up(const QWidget* control, const QKeyEvent* event);
+    void note_key_press(const QKeyEvent* event);
+    void forget_keys_down();
+    bool ampm_shortcut_filter(const QObject* control);
+    void edit_clipboard_key(QLineEdit* edit, int key);
+    void paste_into_entry(QLineEdit* edit);
+    void panel_button_key(push_button* button);
     void ctrl_key(int key);
     bool type_character(QLineEdit* edit, QChar c);
     bool edit_key_press(QChar c);       // day and clock edits
@@ -242,11 +252,13 @@ private:
     std::unique_ptr<clock_panel> here_;
     std::unique_ptr<clock_panel> there_;
     const clock_panel* focus_panel_ = nullptr; // the clock panel that last had the focus
+    QSet<int> keys_down_;                      // pressed in this window and not yet released
 
     // Menus.
     QAction* hints_itm_ = nullptr;
     QAction* exact_dst_itm_ = nullptr;
     QAction* plan_itm_ = nullptr;
+    QAction* lock_itm_ = nullptr;
     QAction* day_night_itm_ = nullptr;
     QAction* index_itm_ = nullptr;
     QAction* about_itm_ = nullptr;

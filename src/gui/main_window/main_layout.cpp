@@ -95,6 +95,10 @@ void main_form::build_menus() {
     day_night_itm_ = menu_item(options, "DayNightItm", QStringLiteral("Day and &Night"));
     day_night_itm_->setCheckable(true);
     day_night_itm_->setToolTip(QStringLiteral("Show where the sun is down at the time the clocks show"));
+    lock_itm_ = menu_item(options, "LockItm", QStringLiteral("&Lock Map"));
+    lock_itm_->setCheckable(true);
+    lock_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    lock_itm_->setToolTip(QStringLiteral("Keep the There city where it is while the pointer moves"));
     options->addSeparator();
     plan_itm_ = menu_item(options, "PlanItm", QStringLiteral("&Plan a Meeting..."));
     plan_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -1,5 +1,6 @@
 // The map's pointer, click and paint events.
 
+#include <QAction>
 #include <QLineEdit>
 
 #include "gui/main_window/main_form.h"
@@ -13,6 +14,8 @@ void main_form::wire_map_events() {
     connect(map_paint_box_, &paint_box::mouse_moved, this,
             [this](int x, int y) { map_paint_box_mouse_move(x, y); });
     connect(map_paint_box_, &paint_box::clicked, this, [this] { map_paint_box_click(); });
+    lock_itm_->setShortcutContext(Qt::WindowShortcut);
+    connect(lock_itm_, &QAction::triggered, this, [this] { lock_itm_click(); });
 }
 
 void main_form::map_paint_box_mouse_move(int x, int y) {
@@ -33,6 +36,14 @@ void main_form::map_paint_box_click() {
     state_.settings.map_locked = !state_.settings.map_locked;
     search_->search_edit()->setReadOnly(state_.settings.map_locked);
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
+    lock_itm_->setChecked(state_.settings.map_locked);
+    name_map();
+}
+
+// The lock from the keyboard (Ctrl+L) or the Options menu: the same toggle as a
+// click, so a map saved as locked does not hold a user without a mouse.
+void main_form::lock_itm_click() {
+    map_paint_box_click();
 }
 
 void main_form::map_paint_box_paint() {

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
 #include <optional>
 
@@ -112,7 +111,7 @@ void main_form::apply_labels() {
     const QString location = to_qstring(l.location);
     if (location_val_label_->text() != location) {
         location_val_label_->setText(location);
-        name_map_city(location);
+        name_map();
     }
 }
 
@@ -137,14 +136,14 @@ void main_form::clock_timer_timer() {
     });
 }
 
-// Qt names an X11 window "caption — display name": the display name carries the
-// application title, as it is (" 9:05 am" keeps its blank).
+// What the desktop shows for the running program is the main window's name:
+// "Horavia — " and the application title, as it is (" 9:05 am" keeps its
+// blank). Only this window carries it; boxes and dialogs keep their own
+// captions, so the application's display name stays unset.
 void main_form::set_application_title(const QString& title) {
     app_title_ = title;
     ++title_writes_;
-    QGuiApplication::setApplicationDisplayName(title);
-    if (QWindow* w = windowHandle())
-        w->setTitle(windowTitle()); // the display name alone does not rename an existing window
+    setWindowTitle(QStringLiteral("Horavia \u2014 ") + title);
 }
 
 } // namespace horavia

@@ -9,6 +9,10 @@ namespace horavia {
 
 namespace {
 
+// The application's own title: the caption of plain messages and of the error
+// report. The running clock time goes to the main window's name only.
+const QString app_caption = QStringLiteral("Horavia");
+
 QMessageBox::StandardButton to_button(dialog_answer answer) {
     switch (answer) {
     case dialog_answer::yes:
@@ -85,11 +89,11 @@ QMessageBox::StandardButton qt_message_service::run(const QString& caption, cons
 }
 
 void qt_message_service::show_message(const std::string& text) {
-    run(QGuiApplication::applicationDisplayName(), text, QMessageBox::NoIcon, QMessageBox::Ok);
+    run(app_caption, text, QMessageBox::NoIcon, QMessageBox::Ok);
 }
 
 void qt_message_service::show_error(const std::string& text) {
-    run(QGuiApplication::applicationDisplayName(), text, QMessageBox::Critical, QMessageBox::Ok);
+    run(app_caption, text, QMessageBox::Critical, QMessageBox::Ok);
 }
 
 dialog_answer qt_message_service::ask(dialog_kind kind, const std::string& text, dialog_buttons buttons) {

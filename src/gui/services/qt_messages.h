@@ -1,8 +1,7 @@
 #pragma once
 // Message boxes for the program, over QMessageBox. Texts are UTF-8 and shown
-// as plain text. A box has the application's display name as its caption,
-// except the warnings and notices of ask(), captioned "Warning" and
-// "Information".
+// as plain text. A box has the caption "Horavia", except the warnings and
+// notices of ask(), captioned "Warning" and "Information".
 //
 // For tests the service answers without showing anything: set_next_answer()
 // queues answers, set_headless() silences every box; what would have been

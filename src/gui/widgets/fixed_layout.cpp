@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "gui/widgets/edit_box.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 
@@ -34,7 +35,7 @@ QLabel* fixed_label(QWidget* parent, const char* name, const QString& caption, i
 
 QLineEdit* fixed_edit(QWidget* parent, const char* name, QRect geometry, int max_length) {
     auto* e =
-        place(new QLineEdit(parent), name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+        place(new edit_box(parent), name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
     e->setMaxLength(max_length);
     QPalette p = e->palette();
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));

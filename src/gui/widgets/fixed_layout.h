@@ -37,7 +37,8 @@ template <class W> W* place(W* w, const char* name, int x, int y, int width, int
 QLabel* fixed_label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = -1,
                     int h = 17);
 
-// An edit in the tooltip colours, so the places to type stand out.
+// An edit in the tooltip colours, so the places to type stand out; it
+// selects its text when it takes the focus other than by a click (edit_box).
 QLineEdit* fixed_edit(QWidget* parent, const char* name, QRect geometry, int max_length);
 
 // An entry edit with its font, design-time text and hint.

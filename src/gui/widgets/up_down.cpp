@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gui/widgets/up_down_accessible.h"
 
@@ -17,9 +19,10 @@ up_down::up_down(QWidget* parent)
     : QWidget(parent),
       repeat_delay_ms_(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this)),
       repeat_interval_ms_(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this)) {
-    // Focus comes by click only, so the owning panel sees it arrive; the arrow
-    // keys are not handled here and reach the window.
-    setFocusPolicy(Qt::ClickFocus);
+    // A press takes no focus: the owner focuses the up-down after a step that
+    // changed it, so a press on an arrow at its limit changes nothing. The
+    // arrow keys are not handled here and reach the window.
+    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     install_up_down_accessible();
     repeat_timer_.setSingleShot(false);
@@ -136,6 +139,23 @@ void up_down::mouseMoveEvent(QMouseEvent* event) {
             update();
         }
     }
+}
+
+// One step for each notch of the wheel (a touchpad's small turns add up to
+// notches), each a click when it changed the position; then wheel_turned,
+// once per event, as a press and release end a click of the arrows.
+void up_down::wheelEvent(QWheelEvent* event) {
+    wheel_delta_ += event->angleDelta().y();
+    const int notches = wheel_delta_ / QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0) {
+        event->accept();
+        return;
+    }
+    wheel_delta_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    for (int i = 0; i < std::abs(notches); ++i)
+        step(notches > 0);
+    event->accept();
+    emit wheel_turned();
 }
 
 void up_down::repeat_step() {

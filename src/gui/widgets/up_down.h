@@ -46,12 +46,15 @@ signals:
     // A left-button press, after its first step; the matching release.
     void mouse_pressed();
     void mouse_released();
+    // After the steps of a turn of the mouse wheel over it (up adds).
+    void wheel_turned();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -73,6 +76,7 @@ private:
     std::int16_t increment_ = 1;
 
     arrow held_ = arrow::none; // the arrow the left button went down on
+    int wheel_delta_ = 0;      // wheel turns not yet a whole notch, in eighths of a degree
     bool over_held_ = false;   // the pointer is still on it: repeats run only then
     int repeat_delay_ms_;
     int repeat_interval_ms_;
