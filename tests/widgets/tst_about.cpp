@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
 
 #include <memory>
+#include <utility>
 
 #include "gui/about/about_form.h"
 #include "gui/services/app_icon.h"
@@ -30,6 +34,12 @@ private:
         return l ? l->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
     }
 
+    QString shown_text(const char* name) {
+        QTextDocument doc;
+        doc.setHtml(label_text(name));
+        return doc.toPlainText();
+    }
+
 private slots:
     void cleanup() { box_.reset(); }
 
@@ -41,9 +51,27 @@ private slots:
         QVERIFY(label_text("CreditLabel").contains(QStringLiteral("Horavia")));
         // The city catalogue's licence asks for this credit.
         QVERIFY(label_text("DataCreditLabel").contains(QStringLiteral("GeoNames, CC BY 4.0")));
-        QCOMPARE(label_text("AddressLabel"), QStringLiteral("https://horavia.org"));
-        QCOMPARE(label_text("EmailLabel"), QStringLiteral("contact@horavia.org"));
+        QCOMPARE(shown_text("AddressLabel"), QStringLiteral("https://horavia.org"));
+        QCOMPARE(shown_text("EmailLabel"), QStringLiteral("contact@horavia.org"));
         QCOMPARE(box_->findChild<QPushButton*>(QStringLiteral("OKBitBtn"))->text(), QStringLiteral("&OK"));
+    }
+
+    // The web and mail addresses open in the browser and the mail program,
+    // by the pointer or the keyboard.
+    void the_addresses_are_links() {
+        open();
+        for (const auto& [name, target] : {std::pair{"AddressLabel", "https://horavia.org"},
+                                           std::pair{"EmailLabel", "mailto:contact@horavia.org"}}) {
+            QLabel* l = box_->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(l->openExternalLinks());
+            QVERIFY(l->textInteractionFlags().testFlag(Qt::LinksAccessibleByMouse));
+            QVERIFY(l->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard));
+            QTextDocument doc;
+            doc.setHtml(l->text());
+            const QTextCharFormat link = doc.begin().begin().fragment().charFormat();
+            QVERIFY2(link.isAnchor(), name);
+            QCOMPARE(link.anchorHref(), QString::fromLatin1(target));
+        }
     }
 
     // The icon is built into the program: no file beside it is needed.

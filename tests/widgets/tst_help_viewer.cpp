@@ -1,5 +1,8 @@
 // The help window: opens a help file at a topic, or reports that it cannot.
 
+#include <QAccessible>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +71,52 @@ private slots:
         QVERIFY(viewer.isVisible());
         QTRY_VERIFY2(opens_at(*viewer.browser(), heading),
                      qPrintable(where_shown(*viewer.browser(), heading)));
+    }
+
+    void escape_closes_it() {
+        const QString path = write_long_help();
+        help_viewer viewer;
+        QVERIFY(viewer.show_help(path, QStringLiteral("main")));
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QTest::keyClick(viewer.browser(), Qt::Key_Escape);
+        QVERIFY(!viewer.isVisible());
+    }
+
+    // A window of its own for assistive tools: a frame, not a nameless filler.
+    void is_a_window_for_assistive_tools() {
+        help_viewer viewer;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&viewer);
+        QVERIFY(a != nullptr);
+        QCOMPARE(a->role(), QAccessible::Window);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Horavia Help"));
+    }
+
+    // The shipped help opens on a list of its sections; each entry leads to its section.
+    void the_shipped_help_lists_its_sections_with_links_to_them() {
+        QFile file(QStringLiteral(HORAVIA_SHIPPED_DIR "/Horavia.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QStringList sections;
+        for (const auto& m : QRegularExpression(QStringLiteral("<h2 id=\"([a-z]+)\">")).globalMatch(html))
+            sections << m.captured(1);
+        QVERIFY(sections.size() > 5);
+        const int contents = html.indexOf(QStringLiteral("<ul id=\"contents\">"));
+        QVERIFY(contents > 0);
+        const QString list = html.mid(contents, html.indexOf(QStringLiteral("</ul>"), contents) - contents);
+        QStringList linked;
+        for (const auto& m : QRegularExpression(QStringLiteral("<a href=\"#([a-z]+)\">")).globalMatch(list))
+            linked << m.captured(1);
+        QCOMPARE(linked, sections);
+
+        help_viewer viewer;
+        QVERIFY(viewer.show_help(file.fileName(), QStringLiteral("main")));
+        viewer.browser()->setSource(QUrl(QStringLiteral("#keys")));
+        QCOMPARE(viewer.browser()->source().fragment(), QStringLiteral("keys"));
+        const QString first_key = QStringLiteral("Ctrl+H, Ctrl+T"); // the first line of the section's table
+        QTRY_VERIFY(viewer.browser()->verticalScrollBar()->value() > 0);
+        QVERIFY2(viewer.browser()->viewport()->rect().contains(
+                     horavia::testing::line_of(*viewer.browser(), first_key)),
+                 qPrintable(where_shown(*viewer.browser(), first_key)));
     }
 
     void cannot_open_a_missing_file() {

@@ -26,6 +26,21 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geom
     return l;
 }
 
+// An address to follow: the web page in the browser, the mail address in the
+// mail program, by a click or by Tab and Enter.
+QLabel* link_label(QWidget* parent, const char* name, const QString& target, const QString& shown,
+                   QRect geometry, Qt::Alignment alignment) {
+    QLabel* l =
+        label(parent, name,
+              QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), shown.toHtmlEscaped()),
+              geometry, font_px("Arial", 12), alignment);
+    l->setTextFormat(Qt::RichText);
+    l->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    l->setOpenExternalLinks(true);
+    l->setAccessibleName(shown);
+    return l;
+}
+
 void info_text_colour(QWidget* w) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
@@ -76,14 +91,18 @@ void about_form::build_layout() {
     data_credit_label_ =
         label(main_group_box_, "DataCreditLabel", QStringLiteral("Cities: GeoNames, CC BY 4.0"),
               {3, 139, 242, 14}, font_px("Arial", 11), centred);
-    address_label_ = label(main_group_box_, "AddressLabel", QStringLiteral("https://horavia.org"),
-                           {3, 160, 242, 14}, font_px("Arial", 12), centred);
-    email_label_ = label(main_group_box_, "EmailLabel", QStringLiteral("contact@horavia.org"),
-                         {51, 180, 151, 15}, font_px("Arial", 12), centred);
+    address_label_ = link_label(main_group_box_, "AddressLabel", QStringLiteral("https://horavia.org"),
+                                QStringLiteral("https://horavia.org"), {3, 160, 242, 14}, centred);
+    email_label_ = link_label(main_group_box_, "EmailLabel", QStringLiteral("mailto:contact@horavia.org"),
+                              QStringLiteral("contact@horavia.org"), {51, 180, 151, 15}, centred);
 
     ok_bit_btn_ = place(new QPushButton(ok_glyph(), QStringLiteral("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
     ok_bit_btn_->setIconSize(QSize(18, 18));
     ok_bit_btn_->setDefault(true);
+    // The box opens on OK, so Enter closes it at once; Tab goes on to the links.
+    ok_bit_btn_->setFocus();
+    setTabOrder(ok_bit_btn_, address_label_);
+    setTabOrder(address_label_, email_label_);
     icon_bevel_ = bevel(this, "IconBevel", {188, 225, 53, 49});
     about_icon_ = place(new QLabel(this), "AboutIcon", 198, 234, 33, 32);
     about_icon_->setAlignment(Qt::AlignCenter);

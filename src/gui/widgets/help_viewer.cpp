@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,13 +20,17 @@ bool has_anchor(const QString& html, const QString& topic) {
 }
 
 help_viewer::help_viewer(QWidget* parent)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)),
-      back_(new QPushButton(QStringLiteral("&Back"), this)) {
+    : QMainWindow(parent, Qt::Window), browser_(new QTextBrowser),
+      back_(new QPushButton(QStringLiteral("&Back"))) {
     setWindowTitle(QStringLiteral("Horavia Help"));
     resize(560, 480);
     browser_->setOpenExternalLinks(true);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(QStringLiteral("&Close"));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     back_->setEnabled(false);
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
@@ -35,7 +40,7 @@ help_viewer::help_viewer(QWidget* parent)
     buttons->addWidget(back_);
     buttons->addStretch();
     buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(client);
     layout->addWidget(browser_);
     layout->addLayout(buttons);
 }

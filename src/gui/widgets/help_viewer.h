@@ -1,16 +1,17 @@
 #pragma once
 // The program's own help window: an HTML help file in a browser with Back and
-// Close, modeless, titled "Horavia Help".
+// Close, modeless, titled "Horavia Help". Escape closes it. It is a main
+// window of its own, so assistive tools list it as a frame beside Horavia's.
 
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
 class QPushButton;
 class QTextBrowser;
 
 namespace horavia {
 
-class help_viewer : public QWidget {
+class help_viewer : public QMainWindow {
     Q_OBJECT
 
 public:
