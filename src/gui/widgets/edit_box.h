@@ -19,9 +19,11 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    bool left_with_window_ = false; // the focus went with the window, and comes back with it
+    bool left_with_window_ = false;  // the focus went with the window, and comes back with it
+    bool clicked_unfocused_ = false; // pressed on before it had the focus: the focus comes from a click
 };
 
 } // namespace horavia
