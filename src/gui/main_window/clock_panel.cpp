@@ -9,8 +9,8 @@
 
 #include "gui/main_window/clock_captions.h"
 #include "gui/services/text_qt.h"
-#include "gui/widgets/digit_validator.h"
 #include "gui/widgets/caption_label.h"
+#include "gui/widgets/digit_validator.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
