@@ -85,6 +85,9 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::MouseMove:
     case QEvent::FocusIn:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::WindowDeactivate:
         break;
     default:
         return QMainWindow::eventFilter(watched, event);
