@@ -24,12 +24,6 @@
 namespace horavia {
 namespace {
 
-std::string with_slash(std::string dir) {
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
-    return dir;
-}
-
 std::string clock_text(const clock_value& v, bool hrs24_mode) {
     std::string s = std::to_string(v.hours);
     if (hrs24_mode && v.hours < 10)

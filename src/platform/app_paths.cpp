@@ -15,13 +15,14 @@
 #include "platform/file_io.h"
 
 namespace horavia {
-namespace {
 
 std::string with_slash(std::string dir) {
     if (dir.empty() || dir.back() != '/')
         dir += '/';
     return dir;
 }
+
+namespace {
 
 // "/usr/bin/../share/horavia/" -> "/usr/share/horavia/": the folder names the
 // user may see in a message should read plainly.

@@ -36,6 +36,9 @@ struct path_probe {
     std::function<std::string()> database_home;
 };
 
+// `dir` with its trailing '/', added when it is missing ("" becomes "/").
+std::string with_slash(std::string dir);
+
 // The probe of the running process.
 path_probe system_path_probe();
 
