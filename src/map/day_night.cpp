@@ -19,16 +19,6 @@ constexpr double pi = std::numbers::pi;
 constexpr double radians_per_degree = pi / 180.0;
 constexpr std::int64_t minutes_per_day = 1440;
 
-// The year holding day `days` after 1 January 1970.
-std::int64_t year_of_days(std::int64_t days) {
-    std::int64_t year = 1970 + floor_div(days * 400, 146097);
-    while (days_from_civil(year, 1, 1) > days)
-        --year;
-    while (days_from_civil(year + 1, 1, 1) <= days)
-        ++year;
-    return year;
-}
-
 const double sin_sunset = std::sin(sunset_altitude * radians_per_degree);
 const double sin_dusk = std::sin(civil_dusk_altitude * radians_per_degree);
 // Night levels per unit of the sine of the altitude below the sunset.
@@ -77,7 +67,7 @@ std::uint32_t shade_word(std::uint32_t px, int level, const level_colours& c) {
 sun_point subsolar_point(std::int64_t utc_minutes) {
     const std::int64_t days = floor_div(utc_minutes, minutes_per_day);
     const double minute_of_day = static_cast<double>(utc_minutes - days * minutes_per_day);
-    const std::int64_t year = year_of_days(days);
+    const std::int64_t year = civil_date_of_days(days).year;
     const std::int64_t year_start = days_from_civil(year, 1, 1);
     const double year_length = static_cast<double>(days_from_civil(year + 1, 1, 1) - year_start);
     // The fraction of the year, as an angle, counted from noon of 1 January.

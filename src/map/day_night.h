@@ -28,6 +28,7 @@ struct sun_point {
     double lon = 0.0; // -180 .. 180
 };
 
+// `utc_minutes` counts from 1 January 1970, 00:00 UTC, in the years an int holds.
 sun_point subsolar_point(std::int64_t utc_minutes);
 
 // The sun's altitude above the horizon at a place, in degrees (-90 .. 90).

@@ -18,10 +18,6 @@ constexpr std::int64_t seconds_per_400_years = days_per_400_years * seconds_per_
 constexpr std::int32_t longest_offset_hours = 24;
 constexpr std::int32_t longest_time_hours = 167;
 
-bool is_leap(std::int64_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 class scanner {
 public:
     explicit scanner(std::string_view text) : text_(text) {}
@@ -149,7 +145,8 @@ private:
 std::int64_t day_in_year(const posix_tz_day& d, std::int64_t year) {
     switch (d.how) {
     case posix_tz_day::form::julian:
-        return days_from_civil(year, 1, 1) + d.day - 1 + (is_leap(year) && d.day >= 60 ? 1 : 0);
+        return days_from_civil(year, 1, 1) + d.day - 1 +
+               (is_leap_year(static_cast<int>(year)) && d.day >= 60 ? 1 : 0);
     case posix_tz_day::form::zero_based:
         return days_from_civil(year, 1, 1) + d.day;
     case posix_tz_day::form::month_week:
@@ -176,10 +173,10 @@ std::array<change, 2> changes_in_year(const posix_tz_rule& rule, std::int64_t ye
             change{day_in_year(rule.end, year) * seconds_per_day + rule.end.time - rule.dst_offset, false}};
 }
 
-// Within a year of the year holding `seconds`, in any zone. Only for the
-// few centuries around 1970 that the callers reduce instants to.
+// The year holding `seconds` at UTC, within a year of it in any zone. Only
+// for the few centuries around 1970 that the callers reduce instants to.
 std::int64_t year_near(std::int64_t seconds) {
-    return 1970 + floor_div(floor_div(seconds, seconds_per_day) * 400, days_per_400_years);
+    return civil_date_of_days(floor_div(seconds, seconds_per_day)).year;
 }
 
 } // namespace
