@@ -15,17 +15,30 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// One or two digits, the whole of `s`.
-std::optional<int> small_number(std::string_view s) {
-    if (s.empty() || s.size() > 2 || !is_digit(s.front()) || !is_digit(s.back()))
+} // namespace
+
+std::optional<int> typed_number(std::string_view s, std::size_t min_digits, std::size_t max_digits) {
+    if (s.size() < min_digits || s.size() > max_digits)
         return std::nullopt;
     int v = 0;
-    for (char c : s)
+    for (char c : s) {
+        if (!is_digit(c))
+            return std::nullopt;
         v = v * 10 + (c - '0');
+    }
     return v;
 }
 
-} // namespace
+std::vector<std::string_view> typed_parts(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos)
+            return parts;
+        start = at + 1;
+    }
+}
 
 std::optional<std::int32_t> parse_clock_time(const std::string& text) {
     std::string_view s = text;
@@ -42,8 +55,8 @@ std::optional<std::int32_t> parse_clock_time(const std::string& text) {
     const std::size_t colon = s.find(':');
     if (colon == std::string_view::npos || s.size() - colon - 1 != 2)
         return std::nullopt;
-    const std::optional<int> h = small_number(s.substr(0, colon));
-    const std::optional<int> m = small_number(s.substr(colon + 1));
+    const std::optional<int> h = typed_number(s.substr(0, colon), 1, 2);
+    const std::optional<int> m = typed_number(s.substr(colon + 1), 1, 2);
     if (!h || !m || *m > 59)
         return std::nullopt;
     if (pm ? (*h < 1 || *h > 12) : *h > 23)
@@ -78,57 +91,32 @@ std::optional<civil_date> parse_day_month(const std::string& text, int year) {
     const std::size_t dash = text.find('-');
     if (dash == std::string::npos)
         return std::nullopt;
-    const std::optional<int> day = small_number(std::string_view(text).substr(0, dash));
-    const std::optional<int> month = small_number(std::string_view(text).substr(dash + 1));
+    const std::optional<int> day = typed_number(std::string_view(text).substr(0, dash), 1, 2);
+    const std::optional<int> month = typed_number(std::string_view(text).substr(dash + 1), 1, 2);
     if (!day || !month || year < 1 || year > 9999 || *day < 1 ||
         *day > days_in_month(static_cast<std::uint16_t>(*month), static_cast<std::uint16_t>(year)))
         return std::nullopt;
     return civil_date{year, *month, *day};
 }
 
-namespace {
-
-// A number of min_digits to max_digits digits, the whole of `s`.
-std::optional<int> digits(std::string_view s, std::size_t min_digits, std::size_t max_digits) {
-    if (s.size() < min_digits || s.size() > max_digits)
-        return std::nullopt;
-    int v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
-} // namespace
-
 std::optional<civil_date> parse_real_date(const std::string& text, civil_date today) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t at = text.find('-', start);
-        parts.push_back(
-            std::string_view(text).substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            break;
-        start = at + 1;
-    }
+    const std::vector<std::string_view> parts = typed_parts(text, '-');
     std::optional<int> year, month, day;
     if (parts.size() == 2) {
-        day = digits(parts[0], 1, 2);
-        month = digits(parts[1], 1, 2);
+        day = typed_number(parts[0], 1, 2);
+        month = typed_number(parts[1], 1, 2);
         if (!day || !month)
             return std::nullopt;
         return next_occurrence(today, *month, *day);
     }
     if (parts.size() == 3 && parts[0].size() == 4) {
-        year = digits(parts[0], 4, 4);
-        month = digits(parts[1], 1, 2);
-        day = digits(parts[2], 1, 2);
+        year = typed_number(parts[0], 4, 4);
+        month = typed_number(parts[1], 1, 2);
+        day = typed_number(parts[2], 1, 2);
     } else if (parts.size() == 3) {
-        day = digits(parts[0], 1, 2);
-        month = digits(parts[1], 1, 2);
-        year = digits(parts[2], 4, 4);
+        day = typed_number(parts[0], 1, 2);
+        month = typed_number(parts[1], 1, 2);
+        year = typed_number(parts[2], 4, 4);
     }
     if (!year || !month || !day)
         return std::nullopt;

@@ -1,13 +1,23 @@
 #pragma once
 // A time of day and a date as a person types them on a command line.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "timecalc/calendar.h"
 
 namespace horavia {
+
+// The pieces every typed time and date is read from. `typed_number`: a number of
+// min_digits to max_digits decimal digits that is the whole of `s` (no sign,
+// no blanks), or none. `typed_parts`: `s` cut at each `sep`, empty pieces kept, so
+// there is always one piece more than there are separators.
+std::optional<int> typed_number(std::string_view s, std::size_t min_digits, std::size_t max_digits);
+std::vector<std::string_view> typed_parts(std::string_view s, char sep);
 
 // "H:MM" or "HH:MM" from 0:00 to 23:59, or from 1:00 to 12:59 followed by
 // "am" or "pm" (either case, blanks before it allowed): minutes after
