@@ -22,7 +22,7 @@ std::int32_t date_number(civil_date d) {
 civil_date checked_date(int year, std::int32_t date) {
     const std::int32_t month = date / 100;
     const std::int32_t day = date % 100;
-    if (month < 1 || month > 12 || day < 1 || day > days_in_month(static_cast<std::uint16_t>(month), 2000))
+    if (month < 1 || month > 12 || day < 1 || day > month_length(2000, month))
         throw date_error("Invalid date");
     return {year, month, day};
 }
@@ -73,30 +73,6 @@ int weekday_of(int year, int month, int day) {
     return static_cast<int>(w) + 1;
 }
 
-std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year) {
-    if (year > 9999)
-        return 0;
-    switch (month) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-        return 31;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-        return 30;
-    case 2:
-        return year % 4 == 0 ? 29 : 28; // no century rule
-    default:
-        return 0;
-    }
-}
-
 std::uint16_t last_sunday(std::uint16_t month, int year) {
     std::uint16_t day = 31;
     while (day > 1 && weekday_of(year, month, day) != 1)
@@ -108,11 +84,11 @@ month_day previous_day(month_day d, std::uint16_t year) {
     if (d.day > 1)
         return {d.month, static_cast<std::uint16_t>(d.day - 1)};
     const std::uint16_t month = d.month == 1 ? 12 : static_cast<std::uint16_t>(d.month - 1);
-    return {month, days_in_month(month, year)};
+    return {month, static_cast<std::uint16_t>(month_length(year, month))};
 }
 
 month_day next_day(month_day d, std::uint16_t year) {
-    if (d.day < days_in_month(d.month, year))
+    if (d.day < month_length(year, d.month))
         return {d.month, static_cast<std::uint16_t>(d.day + 1)};
     return {d.month == 12 ? std::uint16_t{1} : static_cast<std::uint16_t>(d.month + 1), 1};
 }

@@ -30,7 +30,7 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b);
 // A day of the year without its year.
 struct month_day {
     std::uint16_t month = 1; // 1..12
-    std::uint16_t day = 1;   // 1..days_in_month(month, year)
+    std::uint16_t day = 1;   // 1..month_length(year, month)
     friend bool operator==(const month_day&, const month_day&) = default;
 };
 
@@ -50,13 +50,10 @@ month_day month_day_of_days(std::int64_t days);
 // an answer.
 int weekday_of(int year, int month, int day);
 
-// 0 for a month outside 1..12 or a year above 9999; every fourth year is a leap year.
-std::uint16_t days_in_month(std::uint16_t month, std::uint16_t year);
-
 // The calendar's own leap years, the century rule included (2000 is one,
 // 2100 is not), and the month lengths that follow from them.
 bool is_leap_year(int year);
-int month_length(int year, int month); // month 1..12
+int month_length(int year, int month); // 0 for a month outside 1..12
 
 // Whether the date exists in the proleptic Gregorian calendar (century rule
 // included), with years 1..9999.

@@ -93,8 +93,7 @@ std::optional<civil_date> parse_day_month(const std::string& text, int year) {
         return std::nullopt;
     const std::optional<int> day = typed_number(std::string_view(text).substr(0, dash), 1, 2);
     const std::optional<int> month = typed_number(std::string_view(text).substr(dash + 1), 1, 2);
-    if (!day || !month || year < 1 || year > 9999 || *day < 1 ||
-        *day > days_in_month(static_cast<std::uint16_t>(*month), static_cast<std::uint16_t>(year)))
+    if (!day || !month || year < 1 || year > 9999 || *day < 1 || *day > month_length(year, *month))
         return std::nullopt;
     return civil_date{year, *month, *day};
 }

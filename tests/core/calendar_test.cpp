@@ -98,24 +98,24 @@ INSTANTIATE_TEST_SUITE_P(
                       weekday_case{"year_9999", 9999, 12, 31, 6}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// ---- days_in_month -------------------------------------------------------------
+// ---- month_length ----------------------------------------------------------------
 
 struct month_case {
-    std::uint16_t month, year, days;
+    int month, year, days;
 };
 
-class days_in_month_test : public ::testing::TestWithParam<month_case> {};
+class month_length_test : public ::testing::TestWithParam<month_case> {};
 
-TEST_P(days_in_month_test, counts_every_fourth_year_as_leap) {
-    EXPECT_EQ(days_in_month(GetParam().month, GetParam().year), GetParam().days);
+TEST_P(month_length_test, keeps_the_century_rule) {
+    EXPECT_EQ(month_length(GetParam().year, GetParam().month), GetParam().days);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    months, days_in_month_test,
-    ::testing::Values(month_case{2, 2000, 29}, month_case{2, 1900, 29}, month_case{2, 2100, 29},
-                      month_case{2, 2023, 28}, month_case{2, 9999, 28}, month_case{4, 2023, 30},
-                      month_case{11, 2023, 30}, month_case{1, 2023, 31}, month_case{8, 2023, 31},
-                      month_case{12, 9999, 31}, month_case{1, 10000, 0}, month_case{0, 2023, 0},
+    months, month_length_test,
+    ::testing::Values(month_case{2, 2000, 29}, month_case{2, 1900, 28}, month_case{2, 2100, 28},
+                      month_case{2, 2024, 29}, month_case{2, 2023, 28}, month_case{2, 9999, 28},
+                      month_case{4, 2023, 30}, month_case{11, 2023, 30}, month_case{1, 2023, 31},
+                      month_case{8, 2023, 31}, month_case{12, 9999, 31}, month_case{0, 2023, 0},
                       month_case{13, 2023, 0}),
     [](const auto& row) {
         return "m" + std::to_string(row.param.month) + "_y" + std::to_string(row.param.year);
