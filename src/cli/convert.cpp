@@ -132,8 +132,7 @@ int run_convert(const convert_options& options, const app_paths& paths, const cl
     const civil_date date = options.date.empty() ? home_today : *parse_real_date(options.date, home_today);
     const std::int32_t time = now_time ? home_now.hour * 60 + home_now.minute : *t;
 
-    // Compute and print: the window's rules for the running year, and the
-    // weekday its label would name were the date today.
+    // Compute and print: the window's rules for the date's year.
     const dst_rules rules{dst_window_of_year(date.year),
                           state.settings.exact_dst ? &state.exact_zones : nullptr};
     std::string lines;

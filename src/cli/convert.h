@@ -7,8 +7,8 @@
 // The --from city plays the window's home city with the Here clock active,
 // the --to city its current city: time_diff_between and shift_time compute
 // the answer as one pass of the window's update does, on the given date (the
-// date at the --from city) in the running year. The weekday named is the one
-// the window's label would name were that date today.
+// date at the --from city, with its year), whose year also gives the fixed
+// rule its window.
 
 #include <string>
 

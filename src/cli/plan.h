@@ -24,8 +24,8 @@ std::string plan_table_text(const plan_request& request, const day_plan& plan,
                             const std::vector<std::string>& names, bool hrs24, const locale_service& locale);
 
 // The whole command: the table on `out`; errors and notices on `err` as
-// "horavia: ..." lines. `clock` gives today and the running year; `locale`
-// the names and the default 12/24-hour form. Returns the exit statuses of
+// "horavia: ..." lines. `clock` gives today, from which a DAY-MONTH counts;
+// `locale` the names and the default 12/24-hour form. Returns the exit statuses of
 // --convert (exit_converted, exit_data_error, exit_bad_input).
 int run_plan(const plan_options& options, const app_paths& paths, const clock_service& clock,
              const locale_service& locale, text_writer& out, text_writer& err);
