@@ -128,8 +128,7 @@ int run_convert(const convert_options& options, const app_paths& paths, const cl
     // Today at the --from city, which plays the home city: the default date,
     // the day a DAY-MONTH comes next from, and the time of "now".
     const local_time home_now = now_at_command_city(state, clock, *from);
-    const civil_date home_today{home_now.year, home_now.month, home_now.day};
-    const civil_date date = options.date.empty() ? home_today : *parse_real_date(options.date, home_today);
+    const civil_date date = command_date(options.date, home_now);
     const std::int32_t time = now_time ? home_now.hour * 60 + home_now.minute : *t;
 
     // Compute and print: the window's rules for the date's year.

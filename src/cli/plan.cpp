@@ -142,8 +142,7 @@ int run_plan(const plan_options& options, const app_paths& paths, const clock_se
     // Today at the --from city, as the window's Here clock tells it: the
     // default day and the day a DAY-MONTH comes next from.
     const local_time home_now = now_at_command_city(state, clock, *from);
-    const civil_date home_today{home_now.year, home_now.month, home_now.day};
-    const civil_date date = options.date.empty() ? home_today : *parse_real_date(options.date, home_today);
+    const civil_date date = command_date(options.date, home_now);
     const plan_request request = city_plan_request(state, cities, date, working);
     std::vector<std::string> names;
     for (std::int32_t c : cities)
