@@ -43,8 +43,9 @@ out=$(as_user horavia --version | head -n 1)
 [ "$out" = "horavia $version" ] || fail "horavia --version printed '$out', the package is $version"
 [ "$(command -v horavia)" = /usr/bin/horavia ] || fail "horavia is not found as /usr/bin/horavia"
 
-out=$(as_user horavia --convert 9:00 --from London --to Tokyo --date 15-1 --24 --fixed-dst)
-[[ "$out" == "09:00 London = 18:00 Tokyo, Today ("*"); daylight saving: London no, Tokyo no" ]] ||
+# A date with its year, so that the line does not depend on today's date.
+out=$(as_user horavia --convert 9:00 --from London --to Tokyo --date 15-1-2027 --24 --fixed-dst)
+[ "$out" = "09:00 London = 18:00 Tokyo, Fri 15 Jan 2027, Today (Friday); daylight saving: London no, Tokyo no" ] ||
     fail "horavia --convert printed '$out'"
 
 # The window: Qt names it "caption — application title", and the title is the
