@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Whole-program figures for Horavia beside a bare Qt window of the same shape
-# (the floor, bench/floor), measured from outside under Xvfb:
+# Whole-program figures for Horavia beside two floors built from bench/floor:
+# the bare floor, a bare Qt window of the same shape that costs what the
+# toolkit costs, and the work floor (horavia_floor --work), that window plus
+# only the work whose result the user sees: the layout's fonts, the data files,
+# the map surface and its markers, and per pointer move the nearest city and,
+# only when it changes, the location line, the There clock's edits and labels
+# and two marker rectangles. The bare floor is the limit of start-up, memory
+# and idle figures; the work floor the limit of the pointer move's. All
+# measured from outside under Xvfb:
 #   - time from exec to the first painted frame (damage_watch: an X damage
 #     watch set up before the exec), and to the window's map;
 #   - resident and private memory 2 s after the start (/proc/PID/smaps_rollup);
@@ -10,17 +17,21 @@
 #     repaints reached the screen meanwhile;
 #   - CPU time, wake-ups and screen area repainted per pointer move, over paced
 #     moves across the map.
-# The two programs run interleaved, each from a fresh copy of its files, in a
+# The programs run interleaved, each from a fresh copy of its files, in a
 # clean environment with a private fontconfig cache and runtime folder. Each
-# figure is printed for both as min-max (median) over the runs, with the ratio
-# of the medians. Nothing here is a pass or fail: it only measures.
+# figure is printed for each as min-max (median) over the runs, with the
+# ratios of Horavia's median to both floors' and which floor is its limit.
+# With -c a second Horavia (an older build, say) runs interleaved too, its
+# figures in a column of their own, so that a change is measured side by side.
+# Nothing here is a pass or fail: it only measures.
 #
 # Usage: bench/measure_whole.sh [-n RUNS] [-i IDLE_S] [-m MOVES] [-p PACE_MS]
-#                               [-b BUILD_DIR] [-a HORAVIA] [-k]
+#                               [-b BUILD_DIR] [-a HORAVIA] [-c OTHER] [-k]
 #   -n runs of each program (5)         -i idle stretch in seconds (60)
 #   -m pointer moves (1000)             -p pause between moves in ms (10)
 #   -b build tree with the floor and the watcher (build/bench)
 #   -a the Horavia executable (BUILD_DIR/app/horavia)
+#   -c another Horavia executable to measure beside it (none)
 #   -k keep the work folder with every raw figure and log
 # Build first: cmake --preset bench && cmake --build --preset bench
 set -euo pipefail
@@ -32,8 +43,9 @@ moves=1000
 pace_ms=10
 build=$root/build/bench
 app=
+other=
 keep=0
-while getopts "n:i:m:p:b:a:kh" opt; do
+while getopts "n:i:m:p:b:a:c:kh" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     i) idle=$OPTARG ;;
@@ -41,6 +53,7 @@ while getopts "n:i:m:p:b:a:kh" opt; do
     p) pace_ms=$OPTARG ;;
     b) build=$OPTARG ;;
     a) app=$OPTARG ;;
+    c) other=$OPTARG ;;
     k) keep=1 ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
     esac
@@ -60,7 +73,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "missing Debian packages: ${missing[*]} (apt-get install ${missing[*]})" >&2
     exit 1
 fi
-for f in "$app" "$watch" "$floor"; do
+for f in "$app" "$watch" "$floor" ${other:+"$other"}; do
     if [ ! -x "$f" ]; then
         echo "not built: $f" >&2
         echo "build it with: cmake --preset bench && cmake --build --preset bench" >&2
@@ -99,11 +112,20 @@ EOF
 # Horavia reads and writes its files beside the executable: it runs as a copy
 # beside the shipped data, reset before each start, so no run sees another's
 # settings or cities and the build tree's own files are left alone.
-cp -p "$app" "$root"/shipped/* "$work/pristine/"
-# The window's library where the program looks for it: ../lib/horavia from its folder.
-mkdir -p "$work/lib/horavia"
-cp -p "$(dirname "$app")"/../lib/horavia/*.so "$work/lib/horavia/"
+# Each Horavia gets its own such folder, with its window's library where the
+# program looks for it (../lib/horavia from its folder) when it has one.
+pristine_copy() {  # executable, folder
+    mkdir -p "$2/pristine"
+    cp -p "$1" "$root"/shipped/* "$2/pristine/"
+    if [ -d "$(dirname "$1")/../lib/horavia" ]; then
+        mkdir -p "$2/lib/horavia"
+        cp -p "$(dirname "$1")"/../lib/horavia/*.so "$2/lib/horavia/"
+    fi
+}
+pristine_copy "$app" "$work"
+if [ -n "$other" ]; then pristine_copy "$other" "$work/other"; fi
 app_name=$(basename "$app")
+other_name=$(basename "${other:-x}")
 
 # A free display and a private runtime folder; DISPLAY and XDG_RUNTIME_DIR are exported.
 if ! xvfb_session_start 1024x768x24; then
@@ -180,6 +202,8 @@ measure() {
     xdotool mousemove 8 8  # over the dummy window, away from the program
     if [ "$kind" = horavia ]; then
         rm -rf "$work/app" && cp -rp "$work/pristine" "$work/app"
+    elif [ "$kind" = other ]; then
+        rm -rf "$work/other/app" && cp -rp "$work/other/pristine" "$work/other/app"
     fi
     local t0 pid wpid win dummy geometry wx wy wh
     t0=$(date +%s%N)
@@ -219,7 +243,7 @@ measure() {
         paints=$(damage_report "$out" "$wpid" | cut -d' ' -f1)
         idle_fig+=("$cpu $wake $paints")
     done
-    if [ "$kind" = floor ]; then
+    if [ "$kind" = floor ] || [ "$kind" = work ]; then
         grep -q 'state: inactive' "$log" ||
             echo "warning: focusing the dummy window did not make the floor inactive" >&2
     fi
@@ -252,36 +276,41 @@ measure() {
 }
 
 run_horavia() { measure horavia "$1" "$work/app/$app_name"; }
+run_other() { measure other "$1" "$work/other/app/$other_name"; }
 run_floor() { measure floor "$1" "$floor" "$work/pristine/world.bmp"; }
+run_work() { measure work "$1" "$floor" --work "$work/pristine"; }
 
-echo "Horavia: $app"
-echo "floor:   $floor"
+kinds=(horavia floor work)
+if [ -n "$other" ]; then kinds=(horavia other floor work); fi
+echo "Horavia:    $app"
+if [ -n "$other" ]; then echo "beside it:  $other"; fi
+echo "floors:     $floor (bare, and --work)"
 echo "$runs interleaved runs, ${idle} s idle, $moves moves every $pace_ms ms, Xvfb $DISPLAY"
-run_horavia 0
-run_floor 0
+for k in "${kinds[@]}"; do "run_$k" 0; done
 for i in $(seq "$runs"); do
-    # Alternate which program goes first, so neither always follows the other.
-    if [ $((i % 2)) = 1 ]; then run_horavia 1; run_floor 1; else run_floor 1; run_horavia 1; fi
+    # Rotate which program goes first, so none always follows another.
+    n=${#kinds[@]}
+    for j in $(seq 0 $((n - 1))); do "run_${kinds[$(((i + j) % n))]}" 1; done
     echo "run $i of $runs done" >&2
 done
 
 # --- the table ----------------------------------------------------------------
-# column, label, divisor (kB -> MiB)
+# column, label, divisor (kB -> MiB), the floor that is its limit
 figures=(
-    "1|first painted frame, ms|1"
-    "2|window mapped, ms|1"
-    "3|resident memory at 2 s, MiB|1024"
-    "4|private memory (clean + dirty) at 2 s, MiB|1024"
-    "5|private dirty memory at 2 s, MiB|1024"
-    "6|CPU over ${idle} s idle, foreground, ms|1"
-    "7|wake-ups over ${idle} s idle, foreground|1"
-    "8|damage reports over ${idle} s idle, foreground|1"
-    "9|CPU over ${idle} s idle, background, ms|1"
-    "10|wake-ups over ${idle} s idle, background|1"
-    "11|damage reports over ${idle} s idle, background|1"
-    "12|CPU per pointer move, us|1"
-    "13|wake-ups per pointer move|1"
-    "14|area repainted per pointer move, px|1"
+    "1|first painted frame, ms|1|bare"
+    "2|window mapped, ms|1|bare"
+    "3|resident memory at 2 s, MiB|1024|bare"
+    "4|private memory (clean + dirty) at 2 s, MiB|1024|bare"
+    "5|private dirty memory at 2 s, MiB|1024|bare"
+    "6|CPU over ${idle} s idle, foreground, ms|1|bare"
+    "7|wake-ups over ${idle} s idle, foreground|1|bare"
+    "8|damage reports over ${idle} s idle, foreground|1|bare"
+    "9|CPU over ${idle} s idle, background, ms|1|bare"
+    "10|wake-ups over ${idle} s idle, background|1|bare"
+    "11|damage reports over ${idle} s idle, background|1|bare"
+    "12|CPU per pointer move, us|1|work"
+    "13|wake-ups per pointer move|1|work"
+    "14|area repainted per pointer move, px|1|work"
 )
 summary() {  # file column divisor -> "min max median"
     awk -v c="$2" '{ print $c }' "$1" | sort -g |
@@ -289,16 +318,28 @@ summary() {  # file column divisor -> "min max median"
             m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
             print v[1], v[NR], m }'
 }
+cell() {  # min max median -> "min-max (median)"
+    awk -v a="$1" -v b="$2" -v c="$3" 'BEGIN {
+        fmt = (c + 0 >= 100) ? "%.0f" : "%.3g"
+        printf fmt "-" fmt " (" fmt ")", a, b, c }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 != 0) printf "%.2f", a / b; else printf "-" }'; }
 echo
-printf '%-44s %-26s %-26s %s\n' "figure" "Horavia min-max (median)" "floor min-max (median)" "ratio"
+header=$(printf '%-44s %-24s' "figure" "Horavia")
+if [ -n "$other" ]; then header+=$(printf ' %-24s' "beside it (-c)"); fi
+header+=$(printf ' %-24s %-24s %-9s %-9s %s' "bare floor" "work floor" "to bare" "to work" "limit")
+echo "$header"
 for f in "${figures[@]}"; do
-    IFS='|' read -r col label div <<<"$f"
+    IFS='|' read -r col label div limit <<<"$f"
     read -r hmin hmax hmed <<<"$(summary "$work/horavia.dat" "$col" "$div")"
-    read -r fmin fmax fmed <<<"$(summary "$work/floor.dat" "$col" "$div")"
-    awk -v l="$label" -v a="$hmin" -v b="$hmax" -v c="$hmed" -v d="$fmin" -v e="$fmax" -v g="$fmed" 'BEGIN {
-        fmt = (c + 0 >= 100 || g + 0 >= 100) ? "%.0f" : "%.3g"
-        h = sprintf(fmt "-" fmt " (" fmt ")", a, b, c)
-        fl = sprintf(fmt "-" fmt " (" fmt ")", d, e, g)
-        r = (g + 0 != 0) ? sprintf("%.2f", c / g) : "-"
-        printf "%-44s %-26s %-26s %s\n", l, h, fl, r }'
+    read -r bmin bmax bmed <<<"$(summary "$work/floor.dat" "$col" "$div")"
+    read -r wmin wmax wmed <<<"$(summary "$work/work.dat" "$col" "$div")"
+    line=$(printf '%-44s %-24s' "$label" "$(cell "$hmin" "$hmax" "$hmed")")
+    if [ -n "$other" ]; then
+        read -r omin omax omed <<<"$(summary "$work/other.dat" "$col" "$div")"
+        line+=$(printf ' %-24s' "$(cell "$omin" "$omax" "$omed")")
+    fi
+    line+=$(printf ' %-24s %-24s %-9s %-9s %s' "$(cell "$bmin" "$bmax" "$bmed")" "$(cell "$wmin" "$wmax" "$wmed")" \
+        "$(ratio "$hmed" "$bmed")" "$(ratio "$hmed" "$wmed")" "$limit floor")
+    echo "$line"
 done
