@@ -26,12 +26,13 @@
 # Nothing here is a pass or fail: it only measures.
 #
 # Usage: bench/measure_whole.sh [-n RUNS] [-i IDLE_S] [-m MOVES] [-p PACE_MS]
-#                               [-b BUILD_DIR] [-a HORAVIA] [-c OTHER] [-k]
+#                               [-b BUILD_DIR] [-a HORAVIA] [-c OTHER] [-w PICTURE] [-k]
 #   -n runs of each program (5)         -i idle stretch in seconds (60)
 #   -m pointer moves (1000)             -p pause between moves in ms (10)
 #   -b build tree with the floor and the watcher (build/bench)
 #   -a the Horavia executable (BUILD_DIR/app/horavia)
 #   -c another Horavia executable to measure beside it (none)
+#   -w a map picture every program reads in place of the shipped world.bmp
 #   -k keep the work folder with every raw figure and log
 # Build first: cmake --preset bench && cmake --build --preset bench
 set -euo pipefail
@@ -44,8 +45,9 @@ pace_ms=10
 build=$root/build/bench
 app=
 other=
+picture=
 keep=0
-while getopts "n:i:m:p:b:a:c:kh" opt; do
+while getopts "n:i:m:p:b:a:c:w:kh" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     i) idle=$OPTARG ;;
@@ -54,6 +56,7 @@ while getopts "n:i:m:p:b:a:c:kh" opt; do
     b) build=$OPTARG ;;
     a) app=$OPTARG ;;
     c) other=$OPTARG ;;
+    w) picture=$OPTARG ;;
     k) keep=1 ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
     esac
@@ -117,6 +120,7 @@ EOF
 pristine_copy() {  # executable, folder
     mkdir -p "$2/pristine"
     cp -p "$1" "$root"/shipped/* "$2/pristine/"
+    if [ -n "$picture" ]; then cp "$picture" "$2/pristine/world.bmp"; fi
     if [ -d "$(dirname "$1")/../lib/horavia" ]; then
         mkdir -p "$2/lib/horavia"
         cp -p "$(dirname "$1")"/../lib/horavia/*.so "$2/lib/horavia/"
