@@ -94,7 +94,8 @@ struct there_controls {
 // markers, painted by copying; each move finds the nearest city.
 class work_map : public QWidget {
 public:
-    work_map(const QImage& picture, const horavia::app_state& state, const there_controls* there, QWidget* parent)
+    work_map(const QImage& picture, const horavia::app_state& state, const there_controls* there,
+             QWidget* parent)
         : QWidget(parent), state_(state), there_(there) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
