@@ -12,35 +12,15 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+from atspi_tree import find_app, walk  # noqa: E402
+
 CELL = re.compile(r"^[^,]+, \d{1,2}:\d{2}( [ap]m)?( \([+-]\d\))?, (working|waking|night)(, daylight saving)?$")
-
-
-def find_app(name, timeout):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name().lower() == name:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 14:
-        return
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def find_table(app, timeout):
     deadline = time.time() + timeout
     while time.time() < deadline:
-        for node in walk(app):
+        for node in walk(app, 14):
             if node.get_role() == Atspi.Role.TABLE and node.get_name() == "Hours of the day":
                 return node
         time.sleep(0.2)

@@ -11,27 +11,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-
-def find_app(name, timeout):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_name().lower() == name:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 12:
-        return
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
+from atspi_tree import find_app, walk  # noqa: E402
 
 
 def main():
@@ -43,7 +23,7 @@ def main():
     # The window fills in once it is shown: look again until both are there.
     deadline = time.time() + 10
     while time.time() < deadline and (edit is None or spin is None):
-        for node in walk(app):
+        for node in walk(app, 12):
             if node.get_name() != "There hours":
                 continue
             role = node.get_role()
@@ -61,7 +41,7 @@ def main():
     print("edit=%r spin=%g min=%g max=%g" % (hours, current, Atspi.Value.get_minimum_value(spin),
                                              Atspi.Value.get_maximum_value(spin)))
     if "--dump" in sys.argv:
-        for node in walk(app):
+        for node in walk(app, 12):
             print("%-14s %-40r %r" % (node.get_role_name(), node.get_name(), node.get_description()))
     if not hours.strip().isdigit() or int(hours) != int(current):
         print("the edit and its up-down disagree")
