@@ -31,6 +31,17 @@ struct clock_labels {
     std::string location; // "city, zone, country", UTF-8
 };
 
+// A clock as its hours and minutes edits and its am/pm button show it, in
+// UTF-8; the caption keeps its accelerator ("a&m", "p&m", "hrs"). The clock
+// panel keeps it equal to its controls at every change of them, so that no
+// pass has to read the controls back.
+struct clock_shown {
+    std::string hrs;
+    std::string mins;
+    std::string ampm;
+    friend bool operator==(const clock_shown&, const clock_shown&) = default;
+};
+
 // The daylight-saving window, the time difference and what the clocks show.
 struct clock_state {
     // Daylight-saving window of the starting year, as month * 100 + day.
@@ -43,6 +54,8 @@ struct clock_state {
     std::int32_t display_year = 0;
     bool here_active = true; // the Here clock is the input clock
     bool hrs24_mode = false;
+    clock_shown here_shown;
+    clock_shown there_shown;
     std::string title_text; // the last clock time written, for the title
     clock_labels labels;
     // The instant the clocks show (map/day_night.h), in UTC minutes since
@@ -50,6 +63,13 @@ struct clock_state {
     // that option is on; none before its first pass.
     std::optional<std::int64_t> shown_utc_minutes;
 };
+
+inline clock_shown& shown_clock(clock_state& clocks, bool here) {
+    return here ? clocks.here_shown : clocks.there_shown;
+}
+inline const clock_shown& shown_clock(const clock_state& clocks, bool here) {
+    return here ? clocks.here_shown : clocks.there_shown;
+}
 
 // Which cities are home and current, and where the pointer was.
 struct selection_state {

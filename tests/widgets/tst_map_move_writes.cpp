@@ -1,7 +1,8 @@
 // What a pointer move over the map writes: nothing while the nearest city and
 // the clocks stay as they are, the There clock, its labels, the location line
 // and two markers when the city changes; and a change that no control shows
-// (a city edited under the pointer) still reaches the clocks at the next move.
+// (a city edited under the pointer, the system's clock passing midnight at
+// the home city) still reaches the clocks at the next move.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +13,12 @@
 #include <vector>
 
 #include "gui/widgets/paint_box.h"
+#include "gui/widgets/push_button.h"
+#include "gui/widgets/up_down.h"
 #include "support/form_driver.h"
 #include "support/paint_log.h"
 
+using horavia::local_time;
 using horavia::testing::form_driver;
 using horavia::testing::paint_log;
 using horavia::testing::paints_settled;
@@ -51,7 +55,15 @@ struct write_log {
     paint_log map_paints;
 };
 
+// A clock as its controls show it, in the program state's terms.
+horavia::clock_shown shown_by(const horavia::clock_panel& c) {
+    return {c.hrs_edit()->text().toStdString(), c.mins_edit()->text().toStdString(),
+            c.ampm_button()->text().toStdString()};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(local_time)
 
 class tst_map_move_writes : public QObject {
     Q_OBJECT
@@ -126,6 +138,91 @@ private slots:
         d->state.data.city_table[1].name = "Beta Nova";
         move_to(beta + QPoint(1, 0));
         QVERIFY(d->caption("LocationValLabel").startsWith(QStringLiteral("Beta Nova")));
+    }
+
+    // The date controls hold 15 June, a Sunday in 2025, set while it was
+    // today at the home city (Alpha, UTC). Once the system's clock says it is
+    // 16 June there, 15 June stands for next year's, a Monday: the next move
+    // over the same city must name the new weekdays, though no control and no
+    // city changed. Each row changes one part of the system's clock.
+    void a_new_day_at_home_reaches_the_day_labels_at_the_next_move_data() {
+        QTest::addColumn<local_time>("before");
+        QTest::addColumn<local_time>("after");
+        // 23:29 local at UTC-0:30 is 23:59 UTC; 23:31 is past midnight there.
+        QTest::newRow("the minute alone")
+            << local_time{2025, 6, 15, 23, 29, 30, 0, -1800} << local_time{2025, 6, 15, 23, 31, 0, 0, -1800};
+        QTest::newRow("the system's midnight")
+            << local_time{2025, 6, 15, 23, 59, 30} << local_time{2025, 6, 16, 0, 0, 10};
+        // 00:30 at UTC+1 is 23:30 UTC, still the 15th at home; at UTC it is the 16th.
+        QTest::newRow("the system's offset from UTC")
+            << local_time{2025, 6, 16, 0, 30, 0, 0, 3600} << local_time{2025, 6, 16, 0, 30, 0, 0, 0};
+    }
+    void a_new_day_at_home_reaches_the_day_labels_at_the_next_move() {
+        QFETCH(local_time, before);
+        QFETCH(local_time, after);
+        QCOMPARE(int(d->updown("DayUpDown")->position()), 15);
+        QCOMPARE(int(d->updown("MonthUpDown")->position()), 6);
+        d->world.clock.time = before;
+        move_to(beta + QPoint(1, 0));
+        QCOMPARE(d->caption("HereDOWLabel"), QStringLiteral("Today  (Sunday)"));
+        QCOMPARE(d->caption("ThereDOWLabel"), QStringLiteral("Tomorrow  (Monday)"));
+        settle();
+        const QString there_hours = d->text("ThereHrsEdit");
+
+        write_log log(&d->form(), map());
+        d->world.clock.time = after;
+        move_to(beta + QPoint(0, 1));
+        QCOMPARE(d->state.sel.curr_city_ind, 1);
+        QCOMPARE(d->caption("HereDOWLabel"), QStringLiteral("Today  (Monday)"));
+        QCOMPARE(d->caption("ThereDOWLabel"), QStringLiteral("Tomorrow  (Tuesday)"));
+        // Only the day labels had anything new to show.
+        QCOMPARE(log.edit_writes(), 0);
+        QCOMPARE(d->text("ThereHrsEdit"), there_hours);
+        settle();
+        QCOMPARE(log.label_paints(), 2);
+        QCOMPARE(log.map_paints.area(), 0);
+    }
+
+    // What a move compares is the clocks as the program state holds them, so
+    // they must be what the controls show after every way of changing them.
+    void the_clocks_in_the_program_state_are_what_their_controls_show() {
+        const auto same = [this] {
+            return shown_by(d->form().here_clock()) == d->state.clocks.here_shown &&
+                   shown_by(d->form().there_clock()) == d->state.clocks.there_shown;
+        };
+        QVERIFY(same());
+        d->rest_on("HereHrsEdit");
+        d->type(QStringLiteral("7"));
+        QVERIFY(same());
+        d->clear_focused();
+        QCOMPARE(d->text("HereHrsEdit"), QString());
+        QVERIFY(same());
+        d->rest_on("ThereMinsEdit");
+        d->type(QStringLiteral("42"));
+        QVERIFY(same());
+        d->step("HereMinsUpDown", true);
+        QVERIFY(same());
+        d->click("HereAMPMButton");
+        QVERIFY(same());
+        d->key(Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(same());
+        d->click("ThereButton3");
+        QVERIFY(same());
+        d->form().set_here_minutes(21 * 60 + 5);
+        QVERIFY(same());
+        QCOMPARE(d->state.clocks.here_shown.ampm, std::string("p&m"));
+    }
+
+    // A clock set by its am/pm button alone, with no pass after it, still
+    // reaches the other clock at the next move.
+    void a_half_of_day_changed_without_a_pass_reaches_the_clocks_at_the_next_move() {
+        const horavia::clock_shown there = shown_by(d->form().there_clock()); // 12:05 a&m
+        const QString caption = d->form().here_clock().ampm_button()->text();
+        d->form().here_clock().ampm_button()->click(); // its click only, no release
+        QVERIFY(d->form().here_clock().ampm_button()->text() != caption);
+        QVERIFY(shown_by(d->form().there_clock()) == there);
+        move_to(beta + QPoint(1, 0));
+        QCOMPARE(d->form().there_clock().ampm_button()->text(), QStringLiteral("p&m"));
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <string>
+
 namespace horavia {
 
 inline constexpr const char* caption_am = "a&m";
@@ -15,6 +17,9 @@ inline constexpr const char* caption_hrs = "hrs";
 // shows caption_hrs and its half is not read.
 inline bool caption_is_pm(const QString& caption) {
     return caption != QLatin1String(caption_am);
+}
+inline bool caption_is_pm(const std::string& caption) {
+    return caption != caption_am;
 }
 
 } // namespace horavia

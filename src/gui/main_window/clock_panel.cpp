@@ -36,8 +36,23 @@ void accept_digits_only(QLineEdit* edit) {
     edit->setValidator(new digit_validator(edit));
 }
 
-clock_panel::clock_panel(QWidget* client, bool here) : here_(here) {
+clock_panel::clock_panel(QWidget* client, bool here, clock_shown& shown) : here_(here), shown_(shown) {
     build(client);
+}
+
+// Connected before anyone else's handler, so that a handler that reads the
+// clock, or writes the edit again, finds it already up to date.
+void clock_panel::follow_edit(QLineEdit* edit, std::string clock_shown::*text) {
+    shown_.*text = to_utf8(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [this, text](const QString& now) { shown_.*text = to_utf8(now); });
+}
+
+// Every write of the am/pm caption goes through here, so that the clock as
+// shown follows it.
+void clock_panel::set_caption(const char* caption) {
+    shown_.ampm = caption;
+    ampm_button_->setText(QString::fromLatin1(caption));
 }
 
 void clock_panel::build(QWidget* client) {
@@ -80,7 +95,10 @@ void clock_panel::build(QWidget* client) {
                             QStringLiteral("15"), QStringLiteral("Minutes"));
     mins_.updown = fixed_updown(panel_, n("MinsUpDown").constData(), {95, 97, 18, 26}, 0, 59, 0);
     ampm_button_ =
-        fixed_button(panel_, n("AMPMButton").constData(), QStringLiteral("a&m"), {117, 96, 46, 28});
+        fixed_button(panel_, n("AMPMButton").constData(), QString::fromLatin1(caption_am), {117, 96, 46, 28});
+    shown_.ampm = caption_am;
+    follow_edit(hrs_.edit, &clock_shown::hrs);
+    follow_edit(mins_.edit, &clock_shown::mins);
     ampm_button_->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
     // The presets and the am/pm button are tab stops behind the edits, Now
     // first and then the hours in order, so a user without a mouse reaches
@@ -130,8 +148,7 @@ bool clock_panel::is_move_target(const QObject* object) const {
 }
 
 std::int32_t clock_panel::read_minutes(bool hrs24_mode) const {
-    return time_from_clock_texts(to_utf8(hrs_.edit->text()), to_utf8(mins_.edit->text()),
-                                 caption_is_pm(ampm_button_->text()), hrs24_mode);
+    return time_from_clock_texts(shown_.hrs, shown_.mins, caption_is_pm(shown_.ampm), hrs24_mode);
 }
 
 void clock_panel::show_time(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {
@@ -140,7 +157,7 @@ void clock_panel::show_time(std::int32_t hours, std::int32_t minutes, bool am, b
     mins_.updown->set_position(static_cast<std::int16_t>(minutes));
     write_edit(mins_.updown, hrs24_mode);
     if (!hrs24_mode)
-        ampm_button_->setText(QString::fromLatin1(am ? caption_am : caption_pm));
+        set_caption(am ? caption_am : caption_pm);
 }
 
 void clock_panel::write_edit(const up_down* updown, bool hrs24_mode) {
@@ -181,8 +198,7 @@ void clock_panel::pad_edit(QLineEdit* edit, bool hrs24_mode) {
 }
 
 void clock_panel::toggle_half_of_day() {
-    const bool am = ampm_button_->text() == QLatin1String(caption_am);
-    ampm_button_->setText(QString::fromLatin1(am ? caption_pm : caption_am));
+    set_caption(shown_.ampm == caption_am ? caption_pm : caption_am);
 }
 
 void clock_panel::apply_hour_format(bool hrs24_mode) {
@@ -198,10 +214,10 @@ void clock_panel::apply_hour_format(bool hrs24_mode) {
     mins_.updown->set_increment(5);
     mins_.updown->set_position(30);
     if (hrs24_mode) {
-        ampm_button_->setText(QString::fromLatin1(caption_hrs));
+        set_caption(caption_hrs);
         ampm_button_->setToolTip(QString());
     } else {
-        ampm_button_->setText(QString::fromLatin1(caption_am));
+        set_caption(caption_am);
     }
 }
 

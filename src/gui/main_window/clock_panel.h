@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/app_state.h"
 #include "gui/widgets/push_button.h"
 
 class QFrame;
@@ -46,8 +47,10 @@ inline constexpr std::array<std::int32_t, 6> preset_tags{-1, 600, 900, 1200, 150
 
 class clock_panel {
 public:
-    // Builds the panel's controls on `client` at the Here (upper) or There (lower) place.
-    clock_panel(QWidget* client, bool here);
+    // Builds the panel's controls on `client` at the Here (upper) or There
+    // (lower) place. `shown` follows the edits and the am/pm caption from
+    // then on, and must outlive the panel.
+    clock_panel(QWidget* client, bool here, clock_shown& shown);
 
     clock_panel(const clock_panel&) = delete;
     clock_panel& operator=(const clock_panel&) = delete;
@@ -79,8 +82,8 @@ public:
     // labels, push buttons and up-downs; not its edits nor the bevel).
     bool is_move_target(const QObject* object) const;
 
-    // The clock's time as minutes after midnight. Throws convert_error when an
-    // edit holds no whole number.
+    // The clock's time as minutes after midnight, from what it shows. Throws
+    // convert_error when an edit holds no whole number.
     std::int32_t read_minutes(bool hrs24_mode) const;
     // Sets both up-downs and edits (and the am/pm caption in 12-hour mode).
     // Each edit write runs its change handler when the text changes.
@@ -112,8 +115,11 @@ public:
 
 private:
     void build(QWidget* client);
+    void follow_edit(QLineEdit* edit, std::string clock_shown::*text);
+    void set_caption(const char* caption);
 
     bool here_;
+    clock_shown& shown_;
     QFrame* panel_ = nullptr;
     QLabel* label_ = nullptr;
     entry_pair hrs_;

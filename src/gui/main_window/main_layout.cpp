@@ -31,8 +31,8 @@ void main_form::build_layout() {
     setCentralWidget(client);
 
     build_map_panel(client);
-    here_ = std::make_unique<clock_panel>(client, true);
-    there_ = std::make_unique<clock_panel>(client, false);
+    here_ = std::make_unique<clock_panel>(client, true, state_.clocks.here_shown);
+    there_ = std::make_unique<clock_panel>(client, false, state_.clocks.there_shown);
     build_menus();
     setFixedSize(sizeHint());
 }

@@ -87,8 +87,7 @@ void main_form::update_time(map_point point) {
     set_time_display(v.hours, v.minutes, v.am, !state_.clocks.here_active);
     if (state_.settings.day_night)
         follow_shown_moment(t);
-    last_pass_ = inputs_of_pass(state_, system_minute, state_.sel.curr_city_ind, state_.clocks.display_date,
-                                *here_, *there_);
+    last_pass_ = inputs_of_pass(state_, system_minute, state_.sel.curr_city_ind, state_.clocks.display_date);
 }
 
 // A move over the map whose nearest city, clocks, date and settings are what
@@ -98,7 +97,7 @@ bool main_form::pass_would_repeat(map_point point) {
         return false;
     state_.sel.curr_pos = point;
     return same_inputs(*last_pass_, state_, minute_of(sv_.clock.now()), map_obj_->get_nearest_city_ind(),
-                       date_->display_date(), *here_, *there_);
+                       date_->display_date());
 }
 
 // Copies what the computation wants shown onto the labels, touching a label only when it differs.

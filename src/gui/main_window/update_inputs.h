@@ -3,9 +3,8 @@
 // and the clocks as shown, the settings that pick the rule, and the system's
 // clock to the minute (today at the home city gives the displayed date its year). The same
 // inputs give the same pass, whose every write would leave the screen as it
-// is; a pointer move that finds them unchanged can stop there.
-
-#include <QString>
+// is; a pointer move that finds them unchanged can stop there. All of it is
+// read from the program state, none from a control.
 
 #include <cstdint>
 #include <optional>
@@ -14,17 +13,6 @@
 #include "platform/services.h"
 
 namespace horavia {
-
-class clock_panel;
-
-// A clock as its edits and its am/pm button show it.
-struct clock_texts {
-    QString hrs;
-    QString mins;
-    QString ampm;
-    bool operator==(const clock_texts&) const = default;
-};
-clock_texts texts_of(const clock_panel& clock);
 
 // The system's clock without its seconds.
 struct clock_minute {
@@ -50,21 +38,18 @@ struct update_inputs {
     bool hrs24_mode = false;
     bool exact_dst = false;
     bool day_night = false;
-    clock_texts here;
-    clock_texts there;
+    clock_shown here;
+    clock_shown there;
     bool operator==(const update_inputs&) const = default;
 };
 
-// The inputs of a pass that makes `curr_city_ind` current, read from `state`
-// and the two clocks.
+// The inputs of a pass that makes `curr_city_ind` current, read from `state`.
 update_inputs inputs_of_pass(const app_state& state, const clock_minute& system_minute,
-                             std::int32_t curr_city_ind, std::int32_t display_date, const clock_panel& here,
-                             const clock_panel& there);
+                             std::int32_t curr_city_ind, std::int32_t display_date);
 
 // Whether a pass over the same city would read exactly `last`: compared in
 // place, field by field, without copying a city or a text.
 bool same_inputs(const update_inputs& last, const app_state& state, const clock_minute& system_minute,
-                 std::int32_t curr_city_ind, std::int32_t display_date, const clock_panel& here,
-                 const clock_panel& there);
+                 std::int32_t curr_city_ind, std::int32_t display_date);
 
 } // namespace horavia
