@@ -29,6 +29,11 @@ struct clock_labels {
     std::string here_dow = "Today"; // weekday labels, UTF-8
     std::string there_dow = "Today";
     std::string location; // "city, zone, country", UTF-8
+    // What `location` was last built from (data/location_text.h), and a count
+    // of its changes, which the form compares with the one it last showed.
+    std::int32_t location_city_ind = -1;
+    city_rec location_city;
+    std::uint32_t location_changes = 0;
 };
 
 // A clock as its hours and minutes edits and its am/pm button show it, in

@@ -90,7 +90,7 @@ void map_obj::snap_to_city(std::int32_t t) {
     state_.sel.curr_country_ind = city.country_ind;
     state_.sel.curr_zone_ind = city.zone_ind;
     calc_time_diff(state_, sv_, t);
-    state_.clocks.labels.location = location_text(state_.data, state_.sel.curr_city_ind);
+    follow_location(state_.clocks.labels, state_.data, state_.sel.curr_city_ind);
     if (state_.sel.curr_city_ind != old) {
         wipe_location(old);
         draw_location(state_.sel.curr_city_ind);

@@ -223,6 +223,10 @@ private:
     const services& sv_;
     std::function<bool()> app_active_;
     QString app_title_;
+    // The title text and the count of location line changes that the clock
+    // timer and apply_labels last carried over; none before the first.
+    std::optional<std::string> title_text_shown_;
+    std::uint32_t location_changes_shown_ = 0;
     int title_writes_ = 0;
     bool shown_once_ = false;
     bool destroyed_ = false;

@@ -107,6 +107,9 @@ void main_form::apply_labels() {
     show_if_changed(there_->daysav_label(), l.there_dst_visible);
     set_text_if_changed(here_->dow_label(), to_qstring(l.here_dow));
     set_text_if_changed(there_->dow_label(), to_qstring(l.there_dow));
+    if (l.location_changes == location_changes_shown_)
+        return;
+    location_changes_shown_ = l.location_changes;
     const QString location = to_qstring(l.location);
     if (location_val_label_->text() != location) {
         location_val_label_->setText(location);
@@ -129,9 +132,13 @@ void main_form::clock_timer_timer() {
         } else if (date_moved) {
             update_time(city_pos(state_.sel.curr_city_ind));
         }
-        const QString title = QString::fromStdString(state_.clocks.title_text);
-        if (app_title_ != title)
-            set_application_title(title);
+        // The title is converted and compared only when its text changed.
+        if (title_text_shown_ != state_.clocks.title_text) {
+            title_text_shown_ = state_.clocks.title_text;
+            const QString title = to_qstring(state_.clocks.title_text);
+            if (app_title_ != title)
+                set_application_title(title);
+        }
     });
 }
 
