@@ -7,8 +7,10 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <functional>
 #include <memory>
 
+#include "gui/widgets/compact_picture.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/qt_canvas.h"
 #include "platform/canvas.h"
@@ -58,7 +60,21 @@ QImage on_screen(QWidget* w) {
     return w->screen()->grabWindow(w->window()->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
 }
 
+// A picture of the given size with `colours` colours in bands, each a shade of its own.
+QImage banded(QSize pixels, int colours, QImage::Format format = QImage::Format_RGB32) {
+    QImage picture(pixels, format);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int band = (x * colours) / pixels.width();
+            picture.setPixel(x, y, qRgba(band % 256, (band * 7) % 256, 255 - band / 2, 255));
+        }
+    }
+    return picture;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void(horavia::qt_canvas&, QImage&)>)
 
 class tst_paint_box : public QObject {
     Q_OBJECT
@@ -219,6 +235,103 @@ private slots:
         canvas.restore_backdrop(7, 7, 13, 13);
         canvas.restore_backdrop(35, 25, 41, 31);
         QCOMPARE(surface, picture);
+    }
+
+    // Whatever a full paint laid down before the backdrop is kept is what a
+    // wipe gives back: the picture alone (then shared, not copied), a picture
+    // that lets the background through, text over the picture, or the bare
+    // background after a picture.
+    void the_backdrop_is_what_the_surface_showed_when_kept_data() {
+        using lay_down = std::function<void(horavia::qt_canvas&, QImage&)>;
+        QTest::addColumn<lay_down>("lay");
+        QTest::addColumn<bool>("shares_picture");
+        QTest::newRow("opaque picture alone") << lay_down([](horavia::qt_canvas& c, QImage& picture) {
+            picture = banded(QSize(40, 30), 5);
+            c.draw_picture_stretched(picture);
+        }) << true;
+        QTest::newRow("picture of few colours, compacted")
+            << lay_down([](horavia::qt_canvas& c, QImage& picture) {
+                   picture = horavia::compact_picture(banded(QSize(40, 30), 4));
+                   c.draw_picture_stretched(picture);
+               })
+            << true;
+        QTest::newRow("picture smaller than the surface")
+            << lay_down([](horavia::qt_canvas& c, QImage& picture) {
+                   picture = banded(QSize(20, 15), 5);
+                   c.draw_picture_stretched(picture);
+               })
+            << false;
+        QTest::newRow("picture letting the background through")
+            << lay_down([](horavia::qt_canvas& c, QImage& picture) {
+                   picture = QImage(40, 30, QImage::Format_ARGB32_Premultiplied);
+                   picture.fill(qRgba(0, 0, 100, 100));
+                   c.draw_picture_stretched(picture);
+               })
+            << false;
+        QTest::newRow("text over the picture") << lay_down([](horavia::qt_canvas& c, QImage& picture) {
+            picture = banded(QSize(40, 30), 5);
+            c.draw_picture_stretched(picture);
+            c.set_brush_colour(colour_aqua);
+            c.set_font("Arial", 12, colour_navy);
+            c.text_out(2, 2, "Locked");
+        }) << false;
+        QTest::newRow("a marker over the picture") << lay_down([](horavia::qt_canvas& c, QImage& picture) {
+            picture = banded(QSize(40, 30), 5);
+            c.draw_picture_as_is(picture);
+            draw_marker(c, 10, 10, colour_white, colour_green);
+        }) << false;
+        QTest::newRow("background after a picture") << lay_down([](horavia::qt_canvas& c, QImage& picture) {
+            picture = banded(QSize(40, 30), 5);
+            c.draw_picture_stretched(picture);
+            c.fill(background);
+        }) << false;
+    }
+    void the_backdrop_is_what_the_surface_showed_when_kept() {
+        QFETCH(std::function<void(horavia::qt_canvas&, QImage&)>, lay);
+        QFETCH(bool, shares_picture);
+        QImage surface(40, 30, QImage::Format_RGB32);
+        horavia::qt_canvas canvas(surface, {});
+        canvas.fill(background);
+        QImage picture;
+        lay(canvas, picture);
+        canvas.keep_as_backdrop();
+        const QImage shown = surface.copy();
+        QCOMPARE(canvas.backdrop().constBits() == picture.constBits(), shares_picture);
+        draw_marker(canvas, 10, 10, colour_white, colour_black);
+        draw_marker(canvas, 20, 20, colour_white, colour_black);
+        canvas.restore_backdrop(7, 7, 13, 13);
+        canvas.restore_backdrop(17, 17, 23, 23);
+        QCOMPARE(surface, shown);
+    }
+
+    // A picture of few colours takes a byte a pixel and draws as the original,
+    // at a screen's scale too; one of many colours, or not opaque, stays as it is.
+    void a_compact_picture_draws_the_same_pixels_data() {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QImage::Format>("kept_as");
+        QTest::newRow("4 colours") << banded(QSize(437, 291), 4) << QImage::Format_Indexed8;
+        QTest::newRow("256 colours") << banded(QSize(437, 291), 256) << QImage::Format_Indexed8;
+        QTest::newRow("437 colours") << banded(QSize(437, 291), 437) << QImage::Format_RGB32;
+        QTest::newRow("4 colours with alpha")
+            << banded(QSize(437, 291), 4, QImage::Format_ARGB32) << QImage::Format_ARGB32;
+        QImage scaled = banded(QSize(874, 582), 4);
+        scaled.setDevicePixelRatio(2);
+        QTest::newRow("4 colours at scale 2") << scaled << QImage::Format_Indexed8;
+    }
+    void a_compact_picture_draws_the_same_pixels() {
+        QFETCH(QImage, picture);
+        QFETCH(QImage::Format, kept_as);
+        const QImage compact = horavia::compact_picture(picture);
+        QCOMPARE(compact.format(), kept_as);
+        QCOMPARE(compact.devicePixelRatio(), picture.devicePixelRatio());
+        const auto drawn = [&picture](const QImage& p) {
+            QImage surface(picture.size(), QImage::Format_RGB32);
+            surface.setDevicePixelRatio(picture.devicePixelRatio());
+            surface.fill(background);
+            horavia::qt_canvas(surface, {}).draw_picture_stretched(p);
+            return surface;
+        };
+        QCOMPARE(drawn(compact), drawn(picture));
     }
 
     void a_full_paint_runs_the_handler_and_replaces_what_was_drawn_straight() {

@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "data/app_state.h"
 #include "gui/main_window/main_form.h"
+#include "gui/services/after_first_frame.h"
 #include "gui/services/app_icon.h"
 #include "gui/services/app_look.h"
 #include "gui/services/error_guard.h"
@@ -14,6 +15,7 @@
 #include "gui/services/quit_on_signal.h"
 #include "gui/services/single_instance.h"
 #include "platform/app_paths.h"
+#include "platform/free_memory.h"
 #include "platform/posix_services.h"
 
 extern "C" __attribute__((visibility("default"))) int horavia_window_main(int argc, char* argv[]) {
@@ -59,6 +61,9 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
         // A signal during start-up (a box waiting for an answer, say) found
         // no main loop to end: go straight on to the shut-down and its save.
         if (!horavia::termination_requested()) {
+            // What the start read and decoded and then let go would stay
+            // resident for the whole run: it goes back once the window is up.
+            horavia::after_first_frame(form, horavia::return_free_memory);
             form.show();
             rc = QApplication::exec();
         }

@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/city_list.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
+#include "gui/widgets/compact_picture.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/qt_canvas.h"
 #include "platform/errors.h"
@@ -50,6 +50,7 @@ void main_form::form_create() {
 // is painted without one, and nothing is said. Only the picture at the map's
 // own pixels is kept: a user's map of many times the pixels costs its file
 // and its full size only while it is read, and every paint is a plain copy.
+// A map of few colours, as the shipped one is, is kept at a byte a pixel.
 void main_form::load_world_bitmap() {
     QImage picture;
     {
@@ -68,7 +69,7 @@ void main_form::load_world_bitmap() {
     fitted.setDevicePixelRatio(map_paint_box_->devicePixelRatioF());
     fitted.fill(Qt::transparent);
     qt_canvas::stretch_onto(fitted, picture); // as a paint would stretch it, once
-    world_bitmap_ = std::move(fitted);
+    world_bitmap_ = compact_picture(fitted);
 }
 
 void main_form::form_show() {

@@ -32,7 +32,7 @@ void paint_box::full_paint() {
     full_paint_due_ = false;
     {
         const QScopedValueRollback busy(in_full_paint_, true);
-        surface_.fill(background_);
+        canvas_.fill(background_);
         if (paint_handler_)
             paint_handler_();
     }
@@ -72,7 +72,7 @@ void paint_box::fit_surface() {
         return;
     surface_ = QImage(pixels, QImage::Format_RGB32);
     surface_.setDevicePixelRatio(ratio);
-    surface_.fill(background_);
+    canvas_.fill(background_);
     full_paint_due_ = true;
 }
 

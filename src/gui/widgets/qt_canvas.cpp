@@ -1,9 +1,11 @@
 #include "gui/widgets/qt_canvas.h"
 
 #include <QFontMetrics>
+#include <QList>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -27,6 +29,29 @@ void copy_pixels(QImage& to, const QImage& from, const QRect& pixels) {
     for (int y = r.top(); y <= r.bottom(); ++y)
         std::memcpy(to.scanLine(y) + r.left() * depth, from.constScanLine(y) + r.left() * depth,
                     static_cast<std::size_t>(r.width()) * depth);
+}
+
+// Lays `from` over `to` pixel for pixel (clipped to both) where that is a
+// plain copy: the same format, or 8-bit indices onto 32 bits. Qt would first
+// convert the whole of an indexed picture, on threads of its own, to paint any
+// part of it. False, and nothing drawn, for any other pair of formats.
+bool lay_pixels(QImage& to, const QImage& from) {
+    if (from.format() == to.format()) {
+        copy_pixels(to, from, to.rect());
+        return true;
+    }
+    if (from.format() != QImage::Format_Indexed8 || to.format() != QImage::Format_RGB32)
+        return false;
+    const QList<QRgb> table = from.colorTable();
+    const int width = std::min(to.width(), from.width());
+    const int height = std::min(to.height(), from.height());
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = from.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = in[x] < table.size() ? table[in[x]] | 0xff000000u : 0xff000000u;
+    }
+    return true;
 }
 
 } // namespace
@@ -59,6 +84,7 @@ void qt_canvas::ellipse(int left, int top, int right, int bottom) {
     else
         painter.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1));
     painter.end();
+    showing_ = QImage();
     if (changed_)
         changed_(QRect(left, top, right - left, bottom - top));
 }
@@ -87,12 +113,16 @@ void qt_canvas::text_out(int x, int y, const std::string& text) {
     painter.setPen(font_colour_);
     painter.drawText(QPoint(x, y + QFontMetrics(font_, &surface_).ascent()), s);
     painter.end();
+    showing_ = QImage();
     if (changed_)
         changed_(cell);
 }
 
+// The map picture is most of what a full paint lays down: while the surface
+// shows it alone, the backdrop is that picture itself, and no second copy of
+// the map's pixels is kept.
 void qt_canvas::keep_as_backdrop() {
-    backdrop_ = surface_.copy();
+    backdrop_ = showing_.isNull() ? surface_.copy() : showing_;
 }
 
 void qt_canvas::restore_backdrop(int left, int top, int right, int bottom) {
@@ -110,12 +140,17 @@ void qt_canvas::restore_backdrop(int left, int top, int right, int bottom) {
         QRectF(area), backdrop_,
         QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
     painter.end();
+    showing_ = QImage();
     if (changed_)
         changed_(area);
 }
 
 void qt_canvas::stretch_onto(QImage& target, const QImage& picture) {
     if (target.isNull() || picture.isNull())
+        return;
+    // At the target's own pixels an opaque picture covers it one to one.
+    if (picture.size() == target.size() && picture.devicePixelRatio() == target.devicePixelRatio() &&
+        !picture.hasAlphaChannel() && lay_pixels(target, picture))
         return;
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, target.devicePixelRatio() != 1.0);
@@ -126,6 +161,7 @@ void qt_canvas::draw_picture_stretched(const QImage& picture) {
     if (surface_.isNull() || picture.isNull())
         return;
     stretch_onto(surface_, picture);
+    showing_ = shows_exactly(picture) ? picture : QImage();
     if (changed_)
         changed_(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
 }
@@ -133,9 +169,23 @@ void qt_canvas::draw_picture_stretched(const QImage& picture) {
 void qt_canvas::draw_picture_as_is(const QImage& picture) {
     if (surface_.isNull() || picture.isNull())
         return;
-    copy_pixels(surface_, picture.convertToFormat(surface_.format()), surface_.rect());
+    if (!lay_pixels(surface_, picture))
+        copy_pixels(surface_, picture.convertToFormat(surface_.format()), surface_.rect());
+    showing_ = shows_exactly(picture) ? picture : QImage();
     if (changed_)
         changed_(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
+}
+
+void qt_canvas::fill(const QColor& colour) {
+    surface_.fill(colour);
+    showing_ = QImage();
+}
+
+// Of the surface's pixel size and ratio it was drawn one to one; opaque, it
+// left nothing of what was under it.
+bool qt_canvas::shows_exactly(const QImage& picture) const {
+    return picture.size() == surface_.size() && picture.devicePixelRatio() == surface_.devicePixelRatio() &&
+           !picture.hasAlphaChannel();
 }
 
 } // namespace horavia

@@ -29,7 +29,8 @@ public:
     // Width is the text's advance, height the font's cell height, in pixels.
     text_size measure_text(const std::string& text) override;
     void text_out(int x, int y, const std::string& text) override;
-    // A copy of the surface, in its own device pixels.
+    // What the surface shows, in its own device pixels: the picture just laid
+    // over all of it when that is all it shows (shared, not copied), else a copy.
     void keep_as_backdrop() override;
     void restore_backdrop(int left, int top, int right, int bottom) override;
 
@@ -42,9 +43,19 @@ public:
     // pixel for pixel.
     void draw_picture_as_is(const QImage& picture);
 
+    // Fills the whole surface with one colour, as a full paint starts.
+    void fill(const QColor& colour);
+
+    const QImage& backdrop() const { return backdrop_; }
+
 private:
+    // Whether `picture`, just laid over the whole surface, is now exactly what it shows.
+    bool shows_exactly(const QImage& picture) const;
+
     QImage& surface_;
     QImage backdrop_;
+    // The picture the surface shows pixel for pixel while nothing else was drawn since; else null.
+    QImage showing_;
     std::function<void(const QRect&)> changed_;
     QColor pen_{Qt::black};
     QColor brush_{Qt::white};
