@@ -1,10 +1,12 @@
 #include "platform/system_zone.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
+#include <optional>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
 #include "platform/file_io.h"
 
@@ -31,6 +33,21 @@ std::string trimmed(std::string_view s) {
     return std::string(s);
 }
 
+// What a symbolic link names, as it names it; nothing when the path is no
+// link. Plain readlink: the window asks this at every start, and the C++
+// library's file-system code would cost its pages for this one call.
+std::optional<std::string> link_target(const std::string& path) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) < buffer.size())
+            return std::string(buffer.data(), static_cast<std::size_t>(n));
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
 } // namespace
 
 system_zone_places process_zone_places() {
@@ -51,10 +68,8 @@ std::string system_zone_name(const system_zone_places& places) {
         if (!name.empty())
             return name;
     }
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::read_symlink(places.localtime_link, ec);
-    if (!ec) {
-        const std::string name = zone_of_path(target.string());
+    if (const std::optional<std::string> target = link_target(places.localtime_link)) {
+        const std::string name = zone_of_path(*target);
         if (!name.empty())
             return name;
     }

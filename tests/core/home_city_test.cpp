@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "America/Sao_Paulo"},
         zone_name_case{"link_elsewhere_then_file", std::nullopt, "/etc/some_copy", "Australia/Sydney \r\n",
                        "Australia/Sydney"},
+        // Longer than a first guess at its length: read whole, not cut.
+        zone_name_case{"long_link", std::nullopt,
+                       "/opt/a-folder-name-of-some-length/another-folder-name-of-some-length/"
+                       "yet-another-folder-name-of-some-length/and-one-more-folder-name-of-some-length/"
+                       "and-the-last-folder-name-of-some-length/usr/local/lib/horavia-test/share/zoneinfo/"
+                       "America/Argentina/Buenos_Aires",
+                       "", "America/Argentina/Buenos_Aires"},
         zone_name_case{"no_link_file_only", std::nullopt, "", "Africa/Nairobi\nignored\n", "Africa/Nairobi"},
         zone_name_case{"nothing", std::nullopt, "", "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
