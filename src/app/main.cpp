@@ -20,7 +20,11 @@ namespace {
 
 int run_window(int argc, char* argv[]) {
     const std::string file = horavia::window_library_file(horavia::executable_dir());
-    void* lib = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Lazy binding, as the loader gives an executable linked with the toolkit:
+    // binding every toolkit symbol up front costs a start some 2 million
+    // instructions for functions the window never calls. A missing library
+    // still fails here, before any window is made.
+    void* lib = ::dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (lib == nullptr) {
         std::fprintf(stderr, "horavia: cannot open the window: %s\n", ::dlerror());
         return 1;
