@@ -140,6 +140,18 @@ private slots:
         QVERIFY(d->caption("LocationValLabel").startsWith(QStringLiteral("Beta Nova")));
     }
 
+    // A move that finds nothing new for the clocks still puts back what the
+    // date controls hold over a month typed only in part.
+    void a_partly_typed_month_gives_way_at_the_next_move() {
+        move_to(beta + QPoint(1, 0));
+        d->rest_on("MonthEdit");
+        d->type(QStringLiteral("Fe"));
+        QCOMPARE(d->text("MonthEdit"), QStringLiteral("Fe"));
+        move_to(beta + QPoint(2, 0));
+        QCOMPARE(d->text("MonthEdit"), QStringLiteral("Jun"));
+        QCOMPARE(int(d->updown("MonthUpDown")->position()), 6);
+    }
+
     // The date controls hold 15 June, a Sunday in 2025, set while it was
     // today at the home city (Alpha, UTC). Once the system's clock says it is
     // 16 June there, 15 June stands for next year's, a Monday: the next move

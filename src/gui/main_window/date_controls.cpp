@@ -84,8 +84,13 @@ void date_controls::show_date(std::int32_t month, std::int32_t day) {
 }
 
 void date_controls::refresh_date_edits() {
+    const std::int32_t date = display_date();
+    if (!edits_changed_ && date == refreshed_date_)
+        return;
     write_text(day_.edit, to_qstring(day_edit_text(day_.updown->position())));
     write_month_edit(month_.updown->position());
+    refreshed_date_ = date;
+    edits_changed_ = false;
 }
 
 bool date_controls::month_takes(QChar c) const {
@@ -117,6 +122,7 @@ void date_controls::write_month_edit(std::int32_t month) {
 // The date lives in the up-downs: a typed day is held to the month's length,
 // a typed month counts once its whole name is there.
 void date_controls::date_edit_change(const QLineEdit* edit) {
+    edits_changed_ = true;
     const QString text = edit->text();
     if (text.isEmpty())
         return;

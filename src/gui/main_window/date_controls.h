@@ -52,7 +52,8 @@ public:
     // Sets up-downs and edits to this date; the up-downs get their final width.
     void show_date(std::int32_t month, std::int32_t day);
     // The edits show the up-downs' values again: a partly typed month or an
-    // out-of-range day gives way.
+    // out-of-range day gives way. Every pointer move runs it, so it writes
+    // only when an edit changed or the up-downs moved since it last ran.
     void refresh_date_edits();
     // Whether a character typed into the month edit is kept: ASCII letters and
     // backspace, up to three letters.
@@ -70,6 +71,10 @@ private:
     const services& sv_;
     std::function<civil_date()> today_;
     civil_date shown_full_date_{0, 0, 0};
+    // The date the edits were last refreshed to, month * 100 + day, and
+    // whether an edit's text changed since; 0: none yet.
+    std::int32_t refreshed_date_ = 0;
+    bool edits_changed_ = true;
     QLabel* day_label_ = nullptr;
     entry_pair day_;
     QLabel* month_label_ = nullptr;
