@@ -13,7 +13,9 @@
 # are dumped. The pointer then leaves the window, the counters are zeroed
 # again, and after an idle stretch as long as the moves took they are dumped
 # once more. Per move is (instructions with moves - instructions idle) / MOVES:
-# what the moves cost beyond the timer and whatever else runs meanwhile. The
+# what the moves cost beyond the timer and whatever else runs meanwhile. Both
+# stretches lie inside one minute of the clock, so that the clocks' and the
+# title's change at a new minute counts in neither. The
 # pace is slow enough for the program to finish each move under valgrind
 # before the next arrives, so that no two moves reach it as one. Each figure
 # is printed as min-max (median) over the runs, with Horavia's ratio to the
@@ -174,6 +176,12 @@ count() {
     sleep 4  # its first paints, and those of becoming active, under valgrind
     local path
     path=$(move_path "$wx" "$wy" "$wh")
+    # Both stretches fall inside one minute of the clock: the change of
+    # minute writes the clocks and the title, and would count in whichever
+    # stretch it fell in. They start at the minute's fourth second.
+    local s
+    s=$((10#$(date +%S)))
+    sleep $(((64 - s) % 60)).5
     # Onto the path's first point, where the map takes the focus it wants; not
     # long enough for the map's tooltip (0.7 s), whose window would follow the
     # pointer and have the map repainted around it on every move.
