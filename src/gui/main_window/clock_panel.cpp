@@ -40,12 +40,17 @@ clock_panel::clock_panel(QWidget* client, bool here, clock_shown& shown) : here_
     build(client);
 }
 
+clock_panel::~clock_panel() {
+    for (const QMetaObject::Connection& c : followers_)
+        QObject::disconnect(c);
+}
+
 // Connected before anyone else's handler, so that a handler that reads the
 // clock, or writes the edit again, finds it already up to date.
-void clock_panel::follow_edit(QLineEdit* edit, std::string clock_shown::*text) {
+QMetaObject::Connection clock_panel::follow_edit(QLineEdit* edit, std::string clock_shown::*text) {
     shown_.*text = to_utf8(edit->text());
-    QObject::connect(edit, &QLineEdit::textChanged, edit,
-                     [this, text](const QString& now) { shown_.*text = to_utf8(now); });
+    return QObject::connect(edit, &QLineEdit::textChanged, edit,
+                            [this, text](const QString& now) { shown_.*text = to_utf8(now); });
 }
 
 // Every write of the am/pm caption goes through here, so that the clock as
@@ -97,8 +102,7 @@ void clock_panel::build(QWidget* client) {
     ampm_button_ =
         fixed_button(panel_, n("AMPMButton").constData(), QString::fromLatin1(caption_am), {117, 96, 46, 28});
     shown_.ampm = caption_am;
-    follow_edit(hrs_.edit, &clock_shown::hrs);
-    follow_edit(mins_.edit, &clock_shown::mins);
+    followers_ = {follow_edit(hrs_.edit, &clock_shown::hrs), follow_edit(mins_.edit, &clock_shown::mins)};
     ampm_button_->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
     // The presets and the am/pm button are tab stops behind the edits, Now
     // first and then the hours in order, so a user without a mouse reaches

@@ -6,6 +6,7 @@
 // both clocks.
 
 #include <QColor>
+#include <QMetaObject>
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     // (lower) place. `shown` follows the edits and the am/pm caption from
     // then on, and must outlive the panel.
     clock_panel(QWidget* client, bool here, clock_shown& shown);
+    // The controls may outlive the panel: they stop updating `shown` here.
+    ~clock_panel();
 
     clock_panel(const clock_panel&) = delete;
     clock_panel& operator=(const clock_panel&) = delete;
@@ -115,11 +118,12 @@ public:
 
 private:
     void build(QWidget* client);
-    void follow_edit(QLineEdit* edit, std::string clock_shown::*text);
+    QMetaObject::Connection follow_edit(QLineEdit* edit, std::string clock_shown::*text);
     void set_caption(const char* caption);
 
     bool here_;
     clock_shown& shown_;
+    std::array<QMetaObject::Connection, 2> followers_;
     QFrame* panel_ = nullptr;
     QLabel* label_ = nullptr;
     entry_pair hrs_;
