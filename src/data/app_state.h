@@ -61,6 +61,9 @@ struct clock_state {
     bool hrs24_mode = false;
     clock_shown here_shown;
     clock_shown there_shown;
+    // The date as the date controls hold it, month * 100 + day; they keep it
+    // equal to their up-downs at every change, so no pass reads them back.
+    std::int32_t date_shown = 0;
     std::string title_text; // the last clock time written, for the title
     clock_labels labels;
     // The instant the clocks show (map/day_night.h), in UTC minutes since

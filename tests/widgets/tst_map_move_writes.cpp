@@ -225,6 +225,32 @@ private slots:
         QCOMPARE(d->state.clocks.here_shown.ampm, std::string("p&m"));
     }
 
+    // Likewise the date: the state is what the up-downs hold after a step, a
+    // typed day, a typed month and a month whose length holds the day back.
+    void the_date_in_the_program_state_is_what_the_up_downs_hold() {
+        const auto held = [this] {
+            const auto* day = d->form().findChild<horavia::up_down*>(QStringLiteral("DayUpDown"));
+            const auto* month = d->form().findChild<horavia::up_down*>(QStringLiteral("MonthUpDown"));
+            return day->position() + month->position() * 100;
+        };
+        QCOMPARE(d->state.clocks.date_shown, held());
+        d->step("DayUpDown", true);
+        QCOMPARE(d->state.clocks.date_shown, held());
+        d->rest_on("MonthEdit");
+        d->type(QStringLiteral("Jan"));
+        QCOMPARE(d->state.clocks.date_shown / 100, 1);
+        d->rest_on("DayEdit");
+        d->type(QStringLiteral("31"));
+        QCOMPARE(d->state.clocks.date_shown, 131);
+        d->rest_on("MonthEdit");
+        d->type(QStringLiteral("Apr"));
+        QCOMPARE(d->state.clocks.date_shown, held());
+        QCOMPARE(d->state.clocks.date_shown, 430); // April has 30 days
+        d->step("MonthUpDown", false);
+        QCOMPARE(d->state.clocks.date_shown, held());
+        QCOMPARE(d->state.clocks.date_shown / 100, 3);
+    }
+
     // A clock set by its am/pm button alone, with no pass after it, still
     // reaches the other clock at the next move.
     void a_half_of_day_changed_without_a_pass_reaches_the_clocks_at_the_next_move() {

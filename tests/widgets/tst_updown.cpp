@@ -119,6 +119,28 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    // An owner that keeps a copy of the position hears of every change of
+    // what position() reads, and of nothing else.
+    void position_changed_follows_what_position_reads() {
+        configure(0, 59, 50, 1);
+        QSignalSpy changes(arrows_, &up_down::position_changed);
+        arrows_->set_position(50);
+        arrows_->set_max(55);
+        arrows_->set_min(10);
+        QCOMPARE(changes.count(), 0);
+        arrows_->set_max(40); // reads 40 now
+        QCOMPARE(changes.count(), 1);
+        arrows_->set_range(0, 59); // back to the stored 50
+        QCOMPARE(changes.count(), 2);
+        arrows_->set_position(12);
+        QCOMPARE(changes.count(), 3);
+        QSignalSpy clicks(arrows_, &up_down::clicked);
+        connect(arrows_, &up_down::clicked, this, [&] { QCOMPARE(changes.count(), 4); });
+        QTest::mouseClick(arrows_, Qt::LeftButton, {}, up_point());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(changes.count(), 4);
+    }
+
     void press_steps_before_its_signal_and_release_follows() {
         configure(0, 10, 5, 1);
         arrows_->set_repeat_timing(60000, 60000); // no repeat during this test

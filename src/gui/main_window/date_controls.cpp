@@ -37,7 +37,8 @@ bool is_ascii_letter(QChar c) {
 
 } // namespace
 
-date_controls::date_controls(QWidget* info_panel, const services& sv) : sv_(sv) {
+date_controls::date_controls(QWidget* info_panel, const services& sv, std::int32_t& shown)
+    : sv_(sv), shown_(shown) {
     const QString date_hint = QString::fromLatin1(date_hint_text);
     const QFont font = date_font();
     day_label_ = fixed_label(info_panel, "DayLabel", QStringLiteral("Day"), 245, 24);
@@ -49,7 +50,17 @@ date_controls::date_controls(QWidget* info_panel, const services& sv) : sv_(sv) 
     month_.edit =
         entry_edit(info_panel, "MonthEdit", {376, 20, 37, 26}, 32767, font, QStringLiteral("1"), date_hint);
     month_.updown = fixed_updown(info_panel, "MonthUpDown", {413, 20, 13, 26}, 1, 12, 12);
+    follow_updowns();
     wire_events();
+}
+
+// Connected before anyone else's handler, so that a click handler that reads
+// the date finds it already up to date.
+void date_controls::follow_updowns() {
+    const auto follow = [this] { shown_ = day_.updown->position() + month_.updown->position() * 100; };
+    follow();
+    for (const up_down* u : {day_.updown, month_.updown})
+        connect(u, &up_down::position_changed, this, follow);
 }
 
 void date_controls::wire_events() {
@@ -66,10 +77,6 @@ void date_controls::wire_events() {
 
 bool date_controls::is_move_target(const QObject* object) const {
     return object == day_label_ || object == month_label_ || object == day_.updown || object == month_.updown;
-}
-
-std::int32_t date_controls::display_date() const {
-    return day_.updown->position() + month_.updown->position() * 100;
 }
 
 // The month goes first, so that the day is held to the new month's length

@@ -26,8 +26,9 @@ class up_down;
 
 class date_controls : public QObject {
 public:
-    // Builds the controls on the information panel, at their places.
-    date_controls(QWidget* info_panel, const services& sv);
+    // Builds the controls on the information panel, at their places, and
+    // keeps `shown` equal to the date their up-downs hold.
+    date_controls(QWidget* info_panel, const services& sv, std::int32_t& shown);
 
     QLabel* day_label() const { return day_label_; }
     QLineEdit* day_edit() const { return day_.edit; }
@@ -48,7 +49,7 @@ public:
     bool is_move_target(const QObject* object) const;
 
     // The displayed date, month * 100 + day, as the up-downs hold it.
-    std::int32_t display_date() const;
+    std::int32_t display_date() const { return shown_; }
     // Sets up-downs and edits to this date; the up-downs get their final width.
     void show_date(std::int32_t month, std::int32_t day);
     // The edits show the up-downs' values again: a partly typed month or an
@@ -61,6 +62,7 @@ public:
 
 private:
     void wire_events();
+    void follow_updowns();
     void date_up_down_click(const up_down* updown);
     void date_edit_change(const QLineEdit* edit);
     void write_month_edit(std::int32_t month);
@@ -69,6 +71,7 @@ private:
     std::int16_t month_days(std::int32_t month) const;
 
     const services& sv_;
+    std::int32_t& shown_;
     std::function<civil_date()> today_;
     civil_date shown_full_date_{0, 0, 0};
     // The date the edits were last refreshed to, month * 100 + day, and

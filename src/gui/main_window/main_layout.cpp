@@ -66,7 +66,7 @@ void main_form::build_info_panel(QWidget* map_panel) {
     search_ =
         std::make_unique<search_controls>(info_panel_, state_.search, state_.data, sv_,
                                           [this](std::int32_t city_ind) { update_time(city_pos(city_ind)); });
-    date_ = std::make_unique<date_controls>(info_panel_, sv_);
+    date_ = std::make_unique<date_controls>(info_panel_, sv_, state_.clocks.date_shown);
     date_->set_today_source([this] {
         const local_time now = city_now(state_.sel.home_city_ind);
         return civil_date{now.year, now.month, now.day};

@@ -64,7 +64,7 @@ void main_form::set_caption_colours() {
 // The date controls hold a day and a month; they stand for its next
 // occurrence at the home city, today included.
 void main_form::read_display_date() {
-    const std::int32_t date = date_->display_date();
+    const std::int32_t date = state_.clocks.date_shown;
     state_.clocks.display_date = date;
     const local_time now = city_now(state_.sel.home_city_ind);
     const civil_date today{now.year, now.month, now.day};
@@ -97,7 +97,7 @@ bool main_form::pass_would_repeat(map_point point) {
         return false;
     state_.sel.curr_pos = point;
     return same_inputs(*last_pass_, state_, minute_of(sv_.clock.now()), map_obj_->get_nearest_city_ind(),
-                       date_->display_date());
+                       state_.clocks.date_shown);
 }
 
 // Copies what the computation wants shown onto the labels, touching a label only when it differs.

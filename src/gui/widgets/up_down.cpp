@@ -30,16 +30,22 @@ up_down::up_down(QWidget* parent)
 }
 
 void up_down::set_min(std::int16_t value) {
+    const int before = position();
     min_ = value;
+    position_moved_from(before);
 }
 
 void up_down::set_max(std::int16_t value) {
+    const int before = position();
     max_ = value;
+    position_moved_from(before);
 }
 
 void up_down::set_range(std::int16_t min, std::int16_t max) {
+    const int before = position();
     min_ = min;
     max_ = max;
+    position_moved_from(before);
 }
 
 int up_down::low() const {
@@ -55,10 +61,16 @@ std::int16_t up_down::position() const {
 }
 
 void up_down::set_position(std::int16_t value) {
-    const std::int16_t before = position();
+    const int before = position();
     position_ = static_cast<std::int16_t>(std::clamp<int>(value, low(), high()));
-    if (position() != before)
-        tell_assistive_tools();
+    position_moved_from(before);
+}
+
+void up_down::position_moved_from(int before) {
+    if (position() == before)
+        return;
+    emit position_changed();
+    tell_assistive_tools();
 }
 
 void up_down::tell_assistive_tools() {
@@ -83,7 +95,7 @@ void up_down::step(bool up) {
     if (after == before)
         return;
     position_ = static_cast<std::int16_t>(after);
-    tell_assistive_tools();
+    position_moved_from(before);
     emit clicked(up);
 }
 

@@ -23,6 +23,7 @@ public:
     // it held within the bounds in force, so lowering Max below the position
     // reads as Max, and raising Max again brings the old position back.
     // With Min above Max the two swap roles.
+    // Each tells position_changed() when the position it reads moves.
     void set_min(std::int16_t value);
     void set_max(std::int16_t value);
     void set_range(std::int16_t min, std::int16_t max);
@@ -43,6 +44,10 @@ public:
 signals:
     // After each step that changed the position, repeats included.
     void clicked(bool up);
+    // Whenever position() reads another value: a step, a set position or a
+    // bound that moved past it. It comes before clicked(), so that an owner
+    // keeping a copy of the position has it current in its click handlers.
+    void position_changed();
     // A left-button press, after its first step; the matching release.
     void mouse_pressed();
     void mouse_released();
@@ -66,6 +71,7 @@ private:
     int low() const;
     int high() const;
     void step(bool up);
+    void position_moved_from(int before);
     void tell_assistive_tools();
     void repeat_step();
     void cancel_hold();
