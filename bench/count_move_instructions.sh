@@ -77,6 +77,8 @@ done
 
 # shellcheck source=scripts/xvfb_session.sh
 source "$root/scripts/xvfb_session.sh"
+# shellcheck source=bench/whole_program.sh
+source "$root/bench/whole_program.sh"
 work=$(mktemp -d /tmp/horavia-count.XXXXXX)
 running=
 cleanup() {
@@ -85,27 +87,6 @@ cleanup() {
     if [ "$keep" = 1 ]; then echo "callgrind files and logs kept in $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-mkdir -p "$work/home" "$work/fontcache"
-cat >"$work/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <dir>/usr/local/share/fonts</dir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-  <cachedir>$work/fontcache</cachedir>
-</fontconfig>
-EOF
-# Each Horavia gets a folder of its own with the shipped data beside it and
-# its window's library where it looks for it (../lib/horavia).
-pristine_copy() {  # executable, folder
-    mkdir -p "$2/pristine"
-    cp -p "$1" "$root"/shipped/* "$2/pristine/"
-    if [ -d "$(dirname "$1")/../lib/horavia" ]; then
-        mkdir -p "$2/lib/horavia"
-        cp -p "$(dirname "$1")"/../lib/horavia/*.so "$2/lib/horavia/"
-    fi
-}
 pristine_copy "$app" "$work/horavia"
 if [ -n "$other" ]; then pristine_copy "$other" "$work/other"; fi
 mkdir -p "$work/work/pristine" && cp -p "$root"/shipped/* "$work/work/pristine/"
@@ -117,23 +98,8 @@ if ! xvfb_session_start 1024x768x24; then
 fi
 trap cleanup EXIT
 
-run_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$DISPLAY"
-    XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb)
-"${run_env[@]}" fc-cache >/dev/null 2>&1 || true
+private_environment "$work"
 
-# The same path as measure_whole.sh: rows of up to 100 moves across the map.
-move_path() {  # window x, y, height
-    awk -v wx="$1" -v wy="$2" -v wh="$3" -v n="$moves" -v pace="$pace_ms" 'BEGIN {
-        mx = wx + 4; my = wy + (wh - 351) + 56
-        rows = int((n + 99) / 100)
-        for (i = 0; i < n; ++i) {
-            r = int(i / 100); k = i % 100; per = (r < rows - 1) ? 100 : n - r * 100
-            f = per > 1 ? k / (per - 1) : 0
-            if (r % 2) f = 1 - f
-            printf "mousemove %d %d sleep %.3f ", mx + 10 + int(f * 416), my + int(20 + (r + 0.5) * 251 / rows), pace / 1000
-        }
-    }'
-}
 # The instructions of a callgrind dump.
 instructions() {
     awk '/^(summary|totals):/ { print $2; exit }' "$1"
@@ -175,7 +141,7 @@ count() {
     xdotool windowfocus "$win"
     sleep 4  # its first paints, and those of becoming active, under valgrind
     local path
-    path=$(move_path "$wx" "$wy" "$wh")
+    path=$(move_path "$wx" "$wy" "$wh" "$moves" "$pace_ms")
     # Both stretches fall inside one minute of the clock: the change of
     # minute writes the clocks and the title, and would count in whichever
     # stretch it fell in. They start at the minute's fourth second.
@@ -227,12 +193,6 @@ for r in $(seq "$runs"); do
     echo "run $r of $runs done" >&2
 done
 
-summary() {  # file column -> "min max median"
-    awk -v c="$2" '{ print $c }' "$1" | sort -g |
-        awk '{ v[NR] = $1 } END {
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            print v[1], v[NR], m }'
-}
 echo
 printf '%-16s %-28s %-34s %s\n' "program" "instructions per move" "with moves / idle (median)" "to work floor"
 read -r _ _ wmed <<<"$(summary "$work/work.dat" 1)"

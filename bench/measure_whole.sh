@@ -92,6 +92,8 @@ fi
 # --- a private, quiet environment ---------------------------------------------
 # shellcheck source=scripts/xvfb_session.sh
 source "$root/scripts/xvfb_session.sh"
+# shellcheck source=bench/whole_program.sh
+source "$root/bench/whole_program.sh"
 work=$(mktemp -d /tmp/horavia-measure.XXXXXX)
 watcher=
 cleanup() {
@@ -100,34 +102,8 @@ cleanup() {
     if [ "$keep" = 1 ]; then echo "raw figures and logs kept in $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-mkdir -p "$work/home" "$work/fontcache" "$work/pristine"
-# The system's font rules, but a cache no other program rewrites mid-run.
-cat >"$work/fonts.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <dir>/usr/local/share/fonts</dir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-  <cachedir>$work/fontcache</cachedir>
-</fontconfig>
-EOF
-# Horavia reads and writes its files beside the executable: it runs as a copy
-# beside the shipped data, reset before each start, so no run sees another's
-# settings or cities and the build tree's own files are left alone.
-# Each Horavia gets its own such folder, with its window's library where the
-# program looks for it (../lib/horavia from its folder) when it has one.
-pristine_copy() {  # executable, folder
-    mkdir -p "$2/pristine"
-    cp -p "$1" "$root"/shipped/* "$2/pristine/"
-    if [ -n "$picture" ]; then cp "$picture" "$2/pristine/world.bmp"; fi
-    if [ -d "$(dirname "$1")/../lib/horavia" ]; then
-        mkdir -p "$2/lib/horavia"
-        cp -p "$(dirname "$1")"/../lib/horavia/*.so "$2/lib/horavia/"
-    fi
-}
-pristine_copy "$app" "$work"
-if [ -n "$other" ]; then pristine_copy "$other" "$work/other"; fi
+pristine_copy "$app" "$work" "$picture"
+if [ -n "$other" ]; then pristine_copy "$other" "$work/other" "$picture"; fi
 app_name=$(basename "$app")
 other_name=$(basename "${other:-x}")
 
@@ -139,9 +115,7 @@ if ! xvfb_session_start 1024x768x24; then
 fi
 trap cleanup EXIT  # in place of the session's own trap: cleanup ends the session too
 
-run_env=(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 DISPLAY="$DISPLAY"
-    XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=xcb)
-"${run_env[@]}" fc-cache >/dev/null 2>&1 || true
+private_environment "$work"
 
 # --- reading a running program ------------------------------------------------
 cpu_ns() {  # run time of all its threads
@@ -179,21 +153,6 @@ wait_for_line() {  # file, pattern, seconds
         sleep 0.01
     done
     return 1
-}
-
-# The pointer path: rows of up to 100 moves across the map, back and forth.
-# The map's top-left corner is 4 pixels in and the menu bar plus 56 down.
-move_path() {  # window x, y, height
-    awk -v wx="$1" -v wy="$2" -v wh="$3" -v n="$moves" -v pace="$pace_ms" 'BEGIN {
-        mx = wx + 4; my = wy + (wh - 351) + 56
-        rows = int((n + 99) / 100)
-        for (i = 0; i < n; ++i) {
-            r = int(i / 100); k = i % 100; per = (r < rows - 1) ? 100 : n - r * 100
-            f = per > 1 ? k / (per - 1) : 0
-            if (r % 2) f = 1 - f
-            printf "mousemove %d %d sleep %.3f ", mx + 10 + int(f * 416), my + int(20 + (r + 0.5) * 251 / rows), pace / 1000
-        }
-    }'
 }
 
 # One start of one program; appends one line of figures to $work/KIND.dat:
@@ -256,7 +215,7 @@ measure() {
     xdotool windowfocus "$win"
     sleep 1
     local path m0
-    path=$(move_path "$wx" "$wy" "$wh")
+    path=$(move_path "$wx" "$wy" "$wh" "$moves" "$pace_ms")
     # Onto the path's first point, where the map takes the focus it wants. Not
     # long enough for the map's tooltip (0.7 s), whose window would follow the
     # pointer and have the map repainted around it on every move.
@@ -316,12 +275,6 @@ figures=(
     "13|wake-ups per pointer move|1|work"
     "14|area repainted per pointer move, px|1|work"
 )
-summary() {  # file column divisor -> "min max median"
-    awk -v c="$2" '{ print $c }' "$1" | sort -g |
-        awk -v d="$3" '{ v[NR] = $1 / d } END {
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            print v[1], v[NR], m }'
-}
 cell() {  # min max median -> "min-max (median)"
     awk -v a="$1" -v b="$2" -v c="$3" 'BEGIN {
         fmt = (c + 0 >= 100) ? "%.0f" : "%.3g"
