@@ -54,6 +54,13 @@ bool lay_pixels(QImage& to, const QImage& from) {
     return true;
 }
 
+// Of the target's pixel size and ratio, `picture` is drawn one to one; opaque,
+// it leaves nothing of what was under it.
+bool covers_one_to_one(const QImage& target, const QImage& picture) {
+    return picture.size() == target.size() && picture.devicePixelRatio() == target.devicePixelRatio() &&
+           !picture.hasAlphaChannel();
+}
+
 } // namespace
 
 qt_canvas::qt_canvas(QImage& surface, std::function<void(const QRect&)> changed)
@@ -148,9 +155,7 @@ void qt_canvas::restore_backdrop(int left, int top, int right, int bottom) {
 void qt_canvas::stretch_onto(QImage& target, const QImage& picture) {
     if (target.isNull() || picture.isNull())
         return;
-    // At the target's own pixels an opaque picture covers it one to one.
-    if (picture.size() == target.size() && picture.devicePixelRatio() == target.devicePixelRatio() &&
-        !picture.hasAlphaChannel() && lay_pixels(target, picture))
+    if (covers_one_to_one(target, picture) && lay_pixels(target, picture))
         return;
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, target.devicePixelRatio() != 1.0);
@@ -161,7 +166,7 @@ void qt_canvas::draw_picture_stretched(const QImage& picture) {
     if (surface_.isNull() || picture.isNull())
         return;
     stretch_onto(surface_, picture);
-    showing_ = shows_exactly(picture) ? picture : QImage();
+    showing_ = covers_one_to_one(surface_, picture) ? picture : QImage();
     if (changed_)
         changed_(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
 }
@@ -171,7 +176,7 @@ void qt_canvas::draw_picture_as_is(const QImage& picture) {
         return;
     if (!lay_pixels(surface_, picture))
         copy_pixels(surface_, picture.convertToFormat(surface_.format()), surface_.rect());
-    showing_ = shows_exactly(picture) ? picture : QImage();
+    showing_ = covers_one_to_one(surface_, picture) ? picture : QImage();
     if (changed_)
         changed_(QRect(QPoint(0, 0), surface_.deviceIndependentSize().toSize()));
 }
@@ -179,13 +184,6 @@ void qt_canvas::draw_picture_as_is(const QImage& picture) {
 void qt_canvas::fill(const QColor& colour) {
     surface_.fill(colour);
     showing_ = QImage();
-}
-
-// Of the surface's pixel size and ratio it was drawn one to one; opaque, it
-// left nothing of what was under it.
-bool qt_canvas::shows_exactly(const QImage& picture) const {
-    return picture.size() == surface_.size() && picture.devicePixelRatio() == surface_.devicePixelRatio() &&
-           !picture.hasAlphaChannel();
 }
 
 } // namespace horavia

@@ -49,9 +49,6 @@ public:
     const QImage& backdrop() const { return backdrop_; }
 
 private:
-    // Whether `picture`, just laid over the whole surface, is now exactly what it shows.
-    bool shows_exactly(const QImage& picture) const;
-
     QImage& surface_;
     QImage backdrop_;
     // The picture the surface shows pixel for pixel while nothing else was drawn since; else null.
