@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -269,9 +272,12 @@ TEST(single_instance, a_second_start_on_the_same_files_ends_and_leaves_the_first
     write_bytes(app.file("Horavia.ini"), old_settings);
     start_and_wait_until_shown(app);
 
+    const std::string second_errors = app.path().parent_path() / "second_stderr.txt";
     const pid_t second = ::fork();
     if (second == 0) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (std::freopen(second_errors.c_str(), "w", stderr) == nullptr)
+            ::_exit(126);
         const std::string exe = app.file("horavia");
         ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -285,12 +291,53 @@ TEST(single_instance, a_second_start_on_the_same_files_ends_and_leaves_the_first
         FAIL() << "the second start still runs";
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_NE(
+        read_bytes(second_errors).find("Horavia is already running; its window was brought to the front\n"),
+        std::string::npos)
+        << read_bytes(second_errors);
     EXPECT_FALSE(app.wait_for_exit(0ms).has_value()) << "the first window ended";
     EXPECT_EQ(read_bytes(app.file("city.dat")), respaced_cities()) << "the second start saved";
 
     app.signal(SIGTERM);
     ASSERT_EQ(app.wait_for_exit(10s), 0) << app.errors();
     EXPECT_EQ(read_bytes(app.file("city.dat")), shipped("city.dat"));
+}
+
+// A bus daemon that is hung or stopped takes the connection and never
+// speaks; the toolkit's own connection would wait for it for ever.
+TEST(single_instance, a_session_bus_that_never_answers_still_gives_a_window_within_two_seconds) {
+    app_folder app;
+    put_reference_files(app);
+    write_bytes(app.file("city.dat"), shipped("city.dat"));
+    write_bytes(app.file("Horavia.ini"), old_settings);
+    // A socket's name has room for 107 bytes: not below the test's long folder name.
+    std::string short_dir = "/tmp/horavia_bus_XXXXXX";
+    ASSERT_NE(::mkdtemp(short_dir.data()), nullptr);
+    const std::string socket_path = short_dir + "/bus";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    std::strncpy(where.sun_path, socket_path.c_str(), sizeof where.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&where), sizeof where), 0);
+    ASSERT_EQ(::listen(listener, 16), 0);
+    struct restore {
+        int fd;
+        std::string dir;
+        ~restore() {
+            ::close(fd);
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+            fs::remove_all(dir);
+        }
+    } at_end{listener, short_dir};
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket_path).c_str(), 1);
+    app.start();
+    EXPECT_TRUE(app.wait_for_read("Horavia.ini", 2s)) << "no window within 2 s";
+    app.signal(SIGTERM);
+    ASSERT_EQ(app.wait_for_exit(10s), 0) << app.errors();
+    EXPECT_NE(app.errors().find("The session bus at unix:path=" + socket_path +
+                                " did not answer within 500 ms; Horavia opens its window without it.\n"),
+              std::string::npos)
+        << app.errors();
 }
 
 TEST(exit_save, a_city_file_behind_a_link_keeps_its_link) {

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "cli/command_line.h"
 #include "data/app_state.h"
@@ -17,8 +21,32 @@
 #include "platform/app_paths.h"
 #include "platform/free_memory.h"
 #include "platform/posix_services.h"
+#include "platform/session_bus.h"
+
+namespace {
+
+// Asked before the toolkit starts: its accessibility bridge connects to the
+// session bus as the application object is made, and the toolkit's
+// connection would wait on a silent bus for ever. Such a bus is replaced by
+// one that fails at once, for the whole process. Returns what the probe took.
+std::chrono::milliseconds check_session_bus() {
+    const auto started = std::chrono::steady_clock::now();
+    const std::string address = horavia::session_bus_address();
+    if (address.empty())
+        return {};
+    constexpr std::chrono::milliseconds probe_limit{500};
+    const horavia::bus_probe probe = horavia::probe_bus(address, probe_limit);
+    if (probe.answer == horavia::bus_answer::silent) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", horavia::unusable_bus_address, 1);
+        std::fprintf(stderr, "%s\n", horavia::msg_bus_silent(address, probe_limit).c_str());
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+}
+
+} // namespace
 
 extern "C" __attribute__((visibility("default"))) int horavia_window_main(int argc, char* argv[]) {
+    const std::chrono::milliseconds bus_probe_took = check_session_bus();
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, ""); // the locale's weekday and month names and time format
     QApplication::setApplicationName(QStringLiteral("Horavia"));
@@ -46,10 +74,14 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     if (!horavia::run_guarded(sv, [&paths] { horavia::prepare_user_folders(paths); }))
         return 1;
     // A window already open on these files comes forward instead of a second one.
+    // The probe and the claim share one second of waiting on the bus.
     horavia::single_instance instance;
-    if (instance.claim(QDBusConnection::sessionBus(),
-                       QString::fromStdString(horavia::instance_name(paths))) ==
-        horavia::single_instance::outcome::forwarded)
+    const horavia::single_instance::claim_result claimed = instance.claim(
+        QDBusConnection::sessionBus(), QString::fromStdString(horavia::instance_name(paths)),
+        std::max(horavia::instance_wait_limit - bus_probe_took, std::chrono::milliseconds{100}));
+    if (!claimed.note.isEmpty())
+        std::fprintf(stderr, "%s\n", claimed.note.toLocal8Bit().constData());
+    if (claimed.result == horavia::single_instance::outcome::forwarded)
         return 0;
     state.cities_dir = paths.cities_dir;
     state.config_dir = paths.config_dir;

@@ -14,10 +14,27 @@
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
+
 namespace horavia {
 
 inline constexpr const char* instance_object_path = "/org/horavia/Horavia";
 inline constexpr const char* instance_interface = "org.horavia.Horavia";
+
+// The whole of what a start waits for the bus: taking the name, asking who
+// holds it and asking the holder to come forward. A window busy for longer
+// (a modal box at its start) is taken as not answering.
+inline constexpr std::chrono::milliseconds instance_wait_limit{1000};
+
+inline constexpr const char* msg_brought_to_front =
+    "Horavia is already running; its window was brought to the front";
+
+// Whether the process `pid` of user `uid`, which holds the name, is a
+// Horavia of this user: "" when it is, else the reason it is not.
+using owner_check = std::function<QString(quint32 uid, quint32 pid)>;
+// The usual check: the same user, running the same program file as this process.
+QString check_same_program(quint32 uid, quint32 pid);
 
 class single_instance : public QObject {
     Q_OBJECT
@@ -26,12 +43,22 @@ class single_instance : public QObject {
 public:
     enum class outcome {
         first,     // this process holds the name: run the window
-        forwarded, // another process holds it and was asked to come forward: end
-        alone      // no bus, or the holder does not answer: run the window anyway
+        forwarded, // another Horavia holds it and brought its window forward: end
+        alone // no bus, a bus or holder that does not answer in time, or a holder that is no Horavia: run the
+              // window anyway
+    };
+    struct claim_result {
+        outcome result = outcome::alone;
+        // What standard error is told: why this start ends, or why it opens a
+        // window of its own though the name is taken; "" when there is nothing to say.
+        QString note;
     };
 
-    // Takes `name` on `bus`, or asks its holder to bring its window forward.
-    outcome claim(QDBusConnection bus, const QString& name);
+    // Takes `name` on `bus`, or asks its holder, once it has been checked
+    // with `is_ours`, to bring its window forward. Waits at most `limit` in all.
+    claim_result claim(QDBusConnection bus, const QString& name,
+                       std::chrono::milliseconds limit = instance_wait_limit,
+                       const owner_check& is_ours = check_same_program);
 
     // The window that "activate" brings forward; none until it exists.
     void set_window(QWidget* window) { window_ = window; }
