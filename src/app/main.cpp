@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/convert.h"
-#include "cli/plan.h"
+#include "cli/commands.h"
 #include "gui/app/window_main.h"
 #include "platform/app_paths.h"
 
@@ -43,25 +42,9 @@ int run_window(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     const horavia::command_line cl =
         horavia::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-    switch (cl.what) {
-    // Help and version are answers too: one that never reached its reader
-    // (a full disk, a closed output) is no success.
-    case horavia::command_line::action::show_help:
-        std::fputs(horavia::help_text().c_str(), stdout);
-        return horavia::finish_output(horavia::exit_converted);
-    case horavia::command_line::action::show_version:
-        std::fputs(horavia::version_text().c_str(), stdout);
-        return horavia::finish_output(horavia::exit_converted);
-    case horavia::command_line::action::convert:
-        return horavia::run_convert_command(cl.convert); // no toolkit, no display, no file written
-    case horavia::command_line::action::plan:
-        return horavia::run_plan_command(cl.plan); // the same: no toolkit, display or file
-    case horavia::command_line::action::fail:
-        std::fputs(horavia::usage_error_text(cl.error).c_str(), stderr);
-        return 2;
-    case horavia::command_line::action::run_window:
-        break;
-    }
+    // Everything but the window answers without the toolkit, a display or a file written.
+    if (cl.what != horavia::command_line::action::run_window)
+        return horavia::run_command(cl);
     // The toolkit sees only its own options.
     std::vector<char*> qt_argv{argv[0]};
     std::vector<std::string> qt_args = cl.qt_args;

@@ -10,7 +10,6 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "timecalc/exact_dst.h"
-#include "timecalc/typed_time.h"
 #include "timecalc/zone_now.h"
 
 namespace horavia {
@@ -77,11 +76,6 @@ void apply_exact_dst(app_state& state, std::optional<bool> option, message_servi
 local_time now_at_command_city(app_state& state, const clock_service& clock, std::int32_t city_ind) {
     note_system_zone(state, clock.zone_name(), load_zone_names(state.app_dir));
     return now_at_city(state, city_ind, clock.now());
-}
-
-civil_date command_date(const std::string& text, const local_time& city_now) {
-    const civil_date today{city_now.year, city_now.month, city_now.day};
-    return text.empty() ? today : *parse_real_date(text, today);
 }
 
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,

@@ -11,7 +11,6 @@
 #include "platform/app_paths.h"
 #include "platform/services.h"
 #include "platform/text_writer.h"
-#include "timecalc/calendar.h"
 
 namespace horavia {
 
@@ -42,11 +41,6 @@ void apply_exact_dst(app_state& state, std::optional<bool> option, message_servi
 // were that city home (timecalc/zone_now.h); reads "zones.tz" for the
 // system's own zone.
 local_time now_at_command_city(app_state& state, const clock_service& clock, std::int32_t city_ind);
-
-// The day --date names (`text`, "" for none) at a city whose time now is
-// `city_now`: that city's today for none, a DAY-MONTH's next occurrence from
-// it, else the date as typed. `text` has passed parse_real_date.
-civil_date command_date(const std::string& text, const local_time& city_now);
 
 // The city a search text (UTF-8) names, found as cities_named_by finds it,
 // or none after saying on err why there is none: no match, or several

@@ -42,6 +42,7 @@ bool is_half_of_day(const std::string& word) {
 
 command_line parse_command_line(const std::vector<std::string>& args) {
     command_line cl;
+    session_options& so = cl.session;
     convert_options& co = cl.convert;
     bool converting = false;
     bool planning = false;
@@ -100,16 +101,16 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             if (first_convert_option.empty())
                 first_convert_option = "--" + std::string(name);
             if (name == "from") {
-                co.from = value;
+                so.from = value;
             } else if (name == "to") {
                 co.to = value;
                 to_list.push_back(value);
             } else if (name == "hours") {
                 hours = value;
             } else if (name == "date") {
-                co.date = value;
+                so.date = value;
             } else {
-                co.data_dir = value;
+                so.data_dir = value;
             }
             continue;
         }
@@ -123,9 +124,9 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             if (arg == "--all") {
                 co.all = true;
             } else if (arg == "--12" || arg == "--24") {
-                co.hrs24 = arg == "--24";
+                so.hrs24 = arg == "--24";
             } else {
-                co.exact_dst = arg == "--exact-dst";
+                so.exact_dst = arg == "--exact-dst";
             }
             continue;
         }
@@ -140,11 +141,11 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             return fail("option '" + cl.qt_args.front() + "' is the window's; --plan opens none");
         if (co.all)
             return fail("--plan takes each city as --to CITY, not --all");
-        if (co.from.empty())
+        if (so.from.empty())
             return fail("--plan needs --from CITY");
         if (to_list.empty())
             return fail("--plan needs --to CITY (one or more)");
-        cl.plan = {co.from, to_list, co.date, hours, co.hrs24, co.exact_dst, co.data_dir};
+        cl.plan = {to_list, hours};
         cl.convert = {};
         cl.what = command_line::action::plan;
         return cl;
@@ -156,7 +157,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
     }
     if (!cl.qt_args.empty())
         return fail("option '" + cl.qt_args.front() + "' is the window's; --convert opens none");
-    if (co.from.empty())
+    if (so.from.empty())
         return fail("--convert needs --from CITY");
     if (co.all && !co.to.empty())
         return fail("--convert takes either --to CITY or --all, not both");

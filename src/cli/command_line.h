@@ -11,29 +11,30 @@ namespace horavia {
 // The project version that CMake's project() names; the man page takes it from there too.
 inline constexpr const char* program_version = HORAVIA_VERSION;
 
-// What `horavia --convert ...` asks for, as typed (UTF-8). Checking the time,
-// the date and the cities needs the data, so it is left to run_convert.
-struct convert_options {
-    std::string time;              // "9:05", "21:30", "9:05am", "9:05 pm"
-    std::string from;              // a search text for the city whose time it is
-    std::string to;                // ... for the city to convert to; empty with all
-    bool all = false;              // convert to every city of the list
-    std::string date;              // "DAY-MONTH" at the from city; empty: today
+// What --convert and --plan both ask for, as typed (UTF-8), read once by the
+// command's session (cli/command_session.h).
+struct session_options {
+    std::string from;              // a search text for the city whose time or day it is
+    std::string date;              // DAY-MONTH, DAY-MONTH-YEAR or YEAR-MONTH-DAY there; empty: today
     std::optional<bool> hrs24;     // --24 (true) or --12 (false); none: the locale's
     std::optional<bool> exact_dst; // --exact-dst or --fixed-dst; none: the settings file's
     std::string data_dir;          // --data DIR; empty: the program's own folders
+    friend bool operator==(const session_options&, const session_options&) = default;
+};
+
+// What `horavia --convert ...` asks for besides, as typed (UTF-8). Checking
+// the time and the cities needs the data, so it is left to run_convert.
+struct convert_options {
+    std::string time; // "9:05", "21:30", "9:05am", "9:05 pm"
+    std::string to;   // a search text for the city to convert to; empty with all
+    bool all = false; // convert to every city of the list
     friend bool operator==(const convert_options&, const convert_options&) = default;
 };
 
-// What `horavia --plan ...` asks for, as typed (UTF-8); run_plan checks it.
+// What `horavia --plan ...` asks for besides, as typed (UTF-8); run_plan checks it.
 struct plan_options {
-    std::string from;              // a search text for the city whose day it is
-    std::vector<std::string> to;   // ... for each city beside it, in order; at least one
-    std::string date;              // DAY-MONTH, DAY-MONTH-YEAR or YEAR-MONTH-DAY; empty: today
-    std::string hours;             // working hours, "9-17"; empty: 08:00-18:00
-    std::optional<bool> hrs24;     // as for convert_options
-    std::optional<bool> exact_dst; // as for convert_options
-    std::string data_dir;          // as for convert_options
+    std::vector<std::string> to; // a search text for each city beside the --from city, in order; at least one
+    std::string hours;           // working hours, "9-17"; empty: 08:00-18:00
     friend bool operator==(const plan_options&, const plan_options&) = default;
 };
 
@@ -42,6 +43,7 @@ struct command_line {
     action what = action::run_window;
     std::string error;                // for fail: one line, without the program name
     std::vector<std::string> qt_args; // the toolkit's own options, passed on to it
+    session_options session;          // for convert and plan
     convert_options convert;          // for convert
     plan_options plan;                // for plan
 };

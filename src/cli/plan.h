@@ -25,13 +25,9 @@ std::string plan_table_text(const plan_request& request, const day_plan& plan,
 
 // The whole command: the table on `out`; errors and notices on `err` as
 // "horavia: ..." lines. `clock` gives today, from which a DAY-MONTH counts;
-// `locale` the names and the default 12/24-hour form. Returns the exit statuses of
-// --convert (exit_converted, exit_data_error, exit_bad_input).
-int run_plan(const plan_options& options, const app_paths& paths, const clock_service& clock,
-             const locale_service& locale, text_writer& out, text_writer& err);
-
-// run_plan on the running system: its clock and locale, the program's
-// folders, standard output and standard error.
-int run_plan_command(const plan_options& options);
+// `locale` the names and the default 12/24-hour form. Returns one of the exit
+// statuses of cli/command_session.h.
+int run_plan(const session_options& session, const plan_options& options, const app_paths& paths,
+             const clock_service& clock, const locale_service& locale, text_writer& out, text_writer& err);
 
 } // namespace horavia

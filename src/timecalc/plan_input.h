@@ -9,7 +9,7 @@
 namespace horavia {
 
 // The day of a plan is read as every date with its year is:
-// parse_real_date in typed_time.h.
+// parse_typed_date and typed_date_on in typed_time.h.
 
 // "9-17", "8:30-17:30", "09:00-18:00": from a whole or H:MM hour up to a later
 // one, 24 the latest ("22-24"). None for anything else, an end at or before

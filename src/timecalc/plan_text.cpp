@@ -1,5 +1,7 @@
 #include "timecalc/plan_text.h"
 
+#include <algorithm>
+
 #include "timecalc/calendar.h"
 
 namespace horavia {
@@ -30,6 +32,27 @@ std::string plan_clock_text(std::int32_t minutes, bool hrs24) {
         return two_digits(h) + ":" + two_digits(m);
     const std::int32_t h12 = h % 12 == 0 ? 12 : h % 12;
     return std::to_string(h12) + ":" + two_digits(m) + (h < 12 ? " am" : " pm");
+}
+
+std::string plan_hours_text(const day_span& hours) {
+    std::string text = plan_clock_text(hours.start, true);
+    text += en_dash;
+    text += plan_clock_text(hours.end, true);
+    return text;
+}
+
+bool plan_uses_exact_rule(const plan_request& request) {
+    return request.source != nullptr && std::any_of(request.zones.begin(), request.zones.end(),
+                                                    [](const plan_zone& z) { return z.tz_id != no_tz_zone; });
+}
+
+std::string plan_heading_text(const plan_request& request, const std::string& first_name,
+                              const locale_service& locale) {
+    std::string text = plan_date_text(request.date, locale);
+    text += " at ";
+    text += first_name;
+    text += plan_uses_exact_rule(request) ? ", exact daylight saving" : ", fixed daylight saving";
+    return text;
 }
 
 const char* hour_kind_word(hour_kind kind) {

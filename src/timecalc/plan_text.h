@@ -15,6 +15,17 @@ namespace horavia {
 // "09:05" in 24-hour form, "9:05 am" in 12-hour form (12:00 am is midnight).
 std::string plan_clock_text(std::int32_t minutes, bool hrs24);
 
+// A span of hours in 24-hour form: "08:00–18:00".
+std::string plan_hours_text(const day_span& hours);
+
+// Whether the database decides some zone of the request: its "exact" daylight saving.
+bool plan_uses_exact_rule(const plan_request& request);
+
+// The plan's heading: "Wed 10 Mar 2027 at London, exact daylight saving"
+// ("fixed" where no zone of it is the database's), at the first city.
+std::string plan_heading_text(const plan_request& request, const std::string& first_name,
+                              const locale_service& locale);
+
 // "working", "waking", "night".
 const char* hour_kind_word(hour_kind kind);
 

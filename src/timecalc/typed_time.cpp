@@ -98,17 +98,14 @@ std::optional<civil_date> parse_day_month(const std::string& text, int year) {
     return civil_date{year, *month, *day};
 }
 
-std::optional<civil_date> parse_real_date(const std::string& text, civil_date today) {
+std::optional<typed_date> parse_typed_date(const std::string& text) {
     const std::vector<std::string_view> parts = typed_parts(text, '-');
     std::optional<int> year, month, day;
     if (parts.size() == 2) {
+        year = 0;
         day = typed_number(parts[0], 1, 2);
         month = typed_number(parts[1], 1, 2);
-        if (!day || !month)
-            return std::nullopt;
-        return next_occurrence(today, *month, *day);
-    }
-    if (parts.size() == 3 && parts[0].size() == 4) {
+    } else if (parts.size() == 3 && parts[0].size() == 4) {
         year = typed_number(parts[0], 4, 4);
         month = typed_number(parts[1], 1, 2);
         day = typed_number(parts[2], 1, 2);
@@ -119,10 +116,17 @@ std::optional<civil_date> parse_real_date(const std::string& text, civil_date to
     }
     if (!year || !month || !day)
         return std::nullopt;
-    const civil_date d{*year, *month, *day};
-    if (!is_real_date(d))
+    // A day and month pass when a leap year has them; a whole date when its own year does.
+    const bool with_year = parts.size() == 3;
+    if (!is_real_date({with_year ? *year : 2000, *month, *day}))
         return std::nullopt;
-    return d;
+    return typed_date{*year, *month, *day};
+}
+
+std::optional<civil_date> typed_date_on(const typed_date& date, civil_date today) {
+    if (date.year == 0)
+        return next_occurrence(today, date.month, date.day);
+    return civil_date{date.year, date.month, date.day};
 }
 
 } // namespace horavia

@@ -38,11 +38,24 @@ std::optional<std::int32_t> parse_typed_time(const std::string& text);
 // Whether the text is "now", in any case, blanks around it allowed.
 bool is_now_word(const std::string& text);
 
-// A date as a person types it, with or without its year: "10-3" (DAY-MONTH,
-// its next occurrence on or after `today`, today included), "10-3-2027"
-// (DAY-MONTH-YEAR) or "2027-03-10" (YEAR-MONTH-DAY), used as given, past
-// years included. Days and months of one or two digits, years of four. None
-// for anything else or a day the calendar lacks (29-02-2027, 31-4).
-std::optional<civil_date> parse_real_date(const std::string& text, civil_date today);
+// A date as a person types it, with or without its year: "10-3" (DAY-MONTH),
+// "10-3-2027" (DAY-MONTH-YEAR) or "2027-03-10" (YEAR-MONTH-DAY). Days and
+// months of one or two digits, years of four. Read once, before it is known
+// which day it is today where it counts (typed_date_on).
+struct typed_date {
+    int year = 0; // 0: no year typed, the day and month come next
+    int month = 1;
+    int day = 1;
+    friend bool operator==(const typed_date&, const typed_date&) = default;
+};
+
+// None for anything else or a day the calendar lacks: 29-02-2027, 31-4 (a
+// DAY-MONTH passes when some year has it, so 29-02 does).
+std::optional<typed_date> parse_typed_date(const std::string& text);
+
+// The day a typed date means on `today`: with a year, that date as given, past
+// years included; without, the next occurrence on or after today, today
+// included. None only where no year up to 9999 has it.
+std::optional<civil_date> typed_date_on(const typed_date& date, civil_date today);
 
 } // namespace horavia

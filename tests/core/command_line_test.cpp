@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct convert_parse_case {
     const char* name;
     std::vector<std::string> args;
-    convert_options expected;
+    std::pair<session_options, convert_options> expected;
 };
 
 class convert_parse_test : public ::testing::TestWithParam<convert_parse_case> {};
@@ -128,12 +128,14 @@ class convert_parse_test : public ::testing::TestWithParam<convert_parse_case> {
 TEST_P(convert_parse_test, collects_the_conversion) {
     const command_line cl = parse_command_line(GetParam().args);
     EXPECT_EQ(cl.what, action::convert) << cl.error;
-    EXPECT_TRUE(cl.convert == GetParam().expected);
+    EXPECT_TRUE(cl.session == GetParam().expected.first);
+    EXPECT_TRUE(cl.convert == GetParam().expected.second);
 }
 
-convert_options options(const char* time, const char* from, const char* to, bool all, const char* date,
-                        std::optional<bool> hrs24, std::optional<bool> exact_dst, const char* data_dir) {
-    return {time, from, to, all, date, hrs24, exact_dst, data_dir};
+std::pair<session_options, convert_options> options(const char* time, const char* from, const char* to,
+                                                    bool all, const char* date, std::optional<bool> hrs24,
+                                                    std::optional<bool> exact_dst, const char* data_dir) {
+    return {session_options{from, date, hrs24, exact_dst, data_dir}, convert_options{time, to, all}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +162,9 @@ TEST(plan_parse, collects_every_to_in_order_and_the_options) {
         parse_command_line({"--from", "London", "--to", "New York", "--plan", "--to=Tokyo", "--date",
                             "2026-03-20", "--hours", "9-17", "--12", "--exact-dst", "--data", "/d"});
     ASSERT_EQ(cl.what, action::plan) << cl.error;
-    const plan_options expected{"London", {"New York", "Tokyo"}, "2026-03-20", "9-17", false, true, "/d"};
+    const session_options session{"London", "2026-03-20", false, true, "/d"};
+    const plan_options expected{{"New York", "Tokyo"}, "9-17"};
+    EXPECT_TRUE(cl.session == session);
     EXPECT_TRUE(cl.plan == expected);
 }
 

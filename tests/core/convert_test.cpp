@@ -3,7 +3,7 @@
 // injected, at 15 June 2025, a Sunday, so the fixed rule's window is 30 March
 // to 26 October.
 
-#include "cli/convert.h"
+#include "cli/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_session.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
 
@@ -43,8 +44,8 @@ run_result run(std::vector<std::string> args, const std::string& data_dir, fake_
     string_writer out;
     string_writer err;
     run_result r;
-    r.status = run_convert(cl.convert, convert_paths(cl.convert.data_dir, "/nowhere", system_path_probe()),
-                           w.clock, w.locale, out, err);
+    r.status = run_command(cl, command_paths(cl.session.data_dir, "/nowhere", system_path_probe()), w.clock,
+                           w.locale, out, err);
     r.out = out.text();
     r.err = err.text();
     return r;
@@ -457,9 +458,9 @@ struct paths_case {
     const char* config_dir; // expected
 };
 
-class convert_paths_test : public ::testing::TestWithParam<paths_case> {};
+class command_paths_test : public ::testing::TestWithParam<paths_case> {};
 
-TEST_P(convert_paths_test, reads_the_files_the_window_would) {
+TEST_P(command_paths_test, reads_the_files_the_window_would) {
     const paths_case& c = GetParam();
     const path_probe probe{
         [](const char* name) -> const char* { return std::string(name) == "HOME" ? "/home/u" : nullptr; },
@@ -468,14 +469,14 @@ TEST_P(convert_paths_test, reads_the_files_the_window_would) {
                    (c.user_cities && path == "/home/u/.local/share/horavia/city.dat");
         },
         [](const std::string&) { return false; }, [] { return std::string(); }};
-    const app_paths p = convert_paths(c.data_option, "/opt/hv", probe);
+    const app_paths p = command_paths(c.data_option, "/opt/hv", probe);
     EXPECT_EQ(p.data_dir, c.data_dir);
     EXPECT_EQ(p.cities_dir, c.cities_dir);
     EXPECT_EQ(p.config_dir, c.config_dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, convert_paths_test,
+    cases, command_paths_test,
     ::testing::Values(paths_case{"data_option_holds_everything", "/tmp/d", true, true, "/tmp/d/", "/tmp/d/",
                                  "/tmp/d/"},
                       paths_case{"user_list_once_the_window_made_it", "", false, true, "/opt/share/horavia/",

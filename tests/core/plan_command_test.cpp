@@ -2,7 +2,7 @@
 // fixture of the conversion tests (tests/data/convert); the clock is injected
 // at 15 June 2025, so a date without a year is in 2025.
 
-#include "cli/plan.h"
+#include "cli/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/convert.h"
+#include "cli/command_session.h"
 #include "support/fakes.h"
 #include "support/file_bytes.h"
 
@@ -40,8 +40,8 @@ run_result run(std::vector<std::string> args, const std::string& data_dir = fixt
     string_writer out;
     string_writer err;
     run_result r;
-    r.status = run_plan(cl.plan, convert_paths(cl.plan.data_dir, "/nowhere", system_path_probe()), w.clock,
-                        w.locale, out, err);
+    r.status = run_command(cl, command_paths(cl.session.data_dir, "/nowhere", system_path_probe()), w.clock,
+                           w.locale, out, err);
     r.out = out.text();
     r.err = err.text();
     return r;

@@ -75,14 +75,15 @@ void PrintTo(const real_date_case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class parse_real_date_test : public ::testing::TestWithParam<real_date_case> {};
+class typed_date_test : public ::testing::TestWithParam<real_date_case> {};
 
-TEST_P(parse_real_date_test, reads_the_date_with_its_year) {
-    EXPECT_EQ(parse_real_date(GetParam().text, civil_date{2026, 12, 24}), GetParam().expected);
+TEST_P(typed_date_test, reads_the_date_with_its_year) {
+    const std::optional<typed_date> typed = parse_typed_date(GetParam().text);
+    EXPECT_EQ(typed ? typed_date_on(*typed, civil_date{2026, 12, 24}) : std::nullopt, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    forms, parse_real_date_test,
+    forms, typed_date_test,
     ::testing::Values(
         // DAY-MONTH: its next occurrence, today included.
         real_date_case{"day_month_still_ahead_this_year", "31-12", civil_date{2026, 12, 31}},
@@ -104,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         real_date_case{"month_thirteen", "2026-13-01", std::nullopt},
         real_date_case{"day_zero", "0-5", std::nullopt},
         real_date_case{"two_digit_year", "10-3-27", std::nullopt},
+        real_date_case{"year_zero", "0000-03-10", std::nullopt},
         real_date_case{"slashes", "10/3/2027", std::nullopt},
         real_date_case{"blank_inside", "10- 3", std::nullopt},
         real_date_case{"trailing_dash", "10-3-", std::nullopt}, real_date_case{"empty", "", std::nullopt}),

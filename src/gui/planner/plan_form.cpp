@@ -44,10 +44,6 @@ QWidget* legend_entry(const QString& name, hour_kind kind, const QString& text, 
     return entry;
 }
 
-QString span_text(std::int32_t start, std::int32_t end) {
-    return to_qstring(plan_clock_text(start, true)) + QChar(0x2013) + to_qstring(plan_clock_text(end, true));
-}
-
 } // namespace
 
 plan_form::plan_form(app_state& state, const services& sv, std::int32_t here_minutes,
@@ -122,9 +118,9 @@ void plan_form::build_layout() {
     legend->addWidget(new QLabel(QStringLiteral("to"), this));
     legend->addWidget(work_to_spin_);
     legend->addSpacing(fontMetrics().averageCharWidth() * 3);
-    legend->addWidget(
-        legend_entry(QStringLiteral("PlanWakingLegend"), hour_kind::waking,
-                     QStringLiteral("Waking, ") + span_text(waking_hours.start, waking_hours.end), this));
+    legend->addWidget(legend_entry(QStringLiteral("PlanWakingLegend"), hour_kind::waking,
+                                   QStringLiteral("Waking, ") + to_qstring(plan_hours_text(waking_hours)),
+                                   this));
     legend->addSpacing(fontMetrics().averageCharWidth() * 3);
     legend->addWidget(
         legend_entry(QStringLiteral("PlanNightLegend"), hour_kind::night, QStringLiteral("Night"), this));
@@ -179,13 +175,7 @@ void plan_form::replan() {
         const plan_request request = city_plan_request(state_, cities, date_, working);
         plan_ = plan_day(request);
         const bool hrs24 = state_.clocks.hrs24_mode;
-        const bool exact = request.source != nullptr &&
-                           std::any_of(request.zones.begin(), request.zones.end(),
-                                       [](const plan_zone& z) { return z.tz_id != no_tz_zone; });
-        date_label_->setText(
-            to_qstring(plan_date_text(date_, sv_.locale)) + QStringLiteral(" at ") +
-            to_qstring(names_.front()) +
-            (exact ? QStringLiteral(", exact daylight saving") : QStringLiteral(", fixed daylight saving")));
+        date_label_->setText(to_qstring(plan_heading_text(request, names_.front(), sv_.locale)));
         grid_->show_plan(plan_, names_, hrs24);
         if (!grid_->chosen())
             grid_->set_chosen(plan_row_at(plan_, here_minutes_));
