@@ -62,6 +62,21 @@ hour_kind kind_of(const civil_date& date, std::int32_t minutes, const day_span& 
     return inside(waking_hours) ? hour_kind::waking : hour_kind::night;
 }
 
+} // namespace
+
+hour_kind minute_kind(const civil_date& date, std::int32_t minutes, const day_span& working) {
+    const int weekday = weekday_of(date.year, date.month, date.day);
+    const bool workday = weekday >= 2 && weekday <= 6;
+    const auto inside = [minutes](const day_span& span) {
+        return minutes >= span.start && minutes < span.end;
+    };
+    if (workday && inside(working))
+        return hour_kind::working;
+    return inside(waking_hours) ? hour_kind::waking : hour_kind::night;
+}
+
+namespace {
+
 plan_cell cell_of(const local_moment& m, std::int64_t planned_days, const day_span& working) {
     const std::int64_t days = floor_div(m.local_seconds, seconds_per_day);
     plan_cell cell;

@@ -72,6 +72,11 @@ civil_date date_in_year(std::int32_t display_date, int year);
 // Ordered so that a lower kind is less free: an hour is as free as its least free minute.
 enum class hour_kind : std::uint8_t { night, waking, working };
 
+// What one minute of a local day is: working inside `working` on Monday to
+// Friday, else waking inside waking_hours, else night. (A planner hour is
+// as free as its least free minute.)
+hour_kind minute_kind(const civil_date& date, std::int32_t minutes, const day_span& working);
+
 struct plan_cell {
     civil_date date;          // the local date there
     std::int32_t minutes = 0; // local time there at the start of the hour, 0..1439

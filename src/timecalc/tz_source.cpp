@@ -47,6 +47,12 @@ public:
         return zones_[static_cast<std::size_t>(zone)].at_local(local_seconds);
     }
 
+    std::string abbreviation_at(std::int32_t zone, std::int64_t utc_seconds) const override {
+        if (!valid(zone))
+            return {};
+        return zones_[static_cast<std::size_t>(zone)].abbreviation_at(utc_seconds);
+    }
+
     std::string problem(std::string_view name) const override {
         const auto found = problems_.find(std::string(name));
         if (found == problems_.end() || found->second == tzif_problem::none ||

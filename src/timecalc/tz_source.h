@@ -44,6 +44,9 @@ public:
     // `zone` is an id from find_zone. Neither throws.
     virtual tz_offset at_utc(std::int32_t zone, std::int64_t utc_seconds) const = 0;
     virtual tz_local at_local(std::int32_t zone, std::int64_t local_seconds) const = 0;
+    // The zone's abbreviation in force at the instant, as the database gives
+    // it ("CET", "EDT", or a number such as "+03"); "" where it gives none.
+    virtual std::string abbreviation_at(std::int32_t, std::int64_t) const { return {}; }
     // Why a name that find_zone refused has a file that cannot be used (it
     // is damaged, or no regular file), for a person; "" for a name the
     // database simply lacks, or one it knows.
