@@ -103,15 +103,10 @@ struct settings_state {
     bool day_night_stored = false; // the settings file holds the key: keep writing it
 };
 
-// The clock and date entry controls between events.
+// The pointer over the clock and date entry controls between events.
 struct entry_state {
-    bool typing = false;
     bool button_down = false;
     std::int32_t edit_hover_count = 0;
-    std::uint64_t last_edit_tick = 0; // milliseconds; see tick_service
-    // The system date (month * 100 + day) the date controls were last set to;
-    // while they still show it, they follow the system date to the next day.
-    std::int32_t system_date_shown = 0;
 };
 
 // The system's own time zone, read at start, and the zones that are it.

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "data/app_state.h"
+#include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/up_down.h"
 #include "support/fakes.h"

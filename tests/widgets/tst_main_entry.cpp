@@ -121,11 +121,11 @@ private slots:
         else
             d->type(typed);
         QCOMPARE(d->text(name), shown);
-        QVERIFY(d->state.entry.typing);
+        QVERIFY(d->form().entry().typing());
 
         d->move_over("ThereLabel");
         QCOMPARE(d->text(name), normalised);
-        QVERIFY(!d->state.entry.typing);
+        QVERIFY(!d->form().entry().typing());
         QVERIFY(d->has_focus("SearchEdit"));
         QVERIFY(d->errors().empty());
     }
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(d->text("MonthEdit"), shown);
         QCOMPARE(int(d->updown("MonthUpDown")->position()), 2);
         QCOMPARE(d->state.clocks.display_date, 215); // read at the key release
-        QVERIFY(!d->state.entry.typing);             // the month edit does not count as typing
+        QVERIFY(!d->form().entry().typing());        // the month edit does not count as typing
         d->move_over("MonthLabel");
         QCOMPARE(d->text("MonthEdit"), QStringLiteral("Feb"));
     }

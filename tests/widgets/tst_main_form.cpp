@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "data/data_files.h"
+#include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/help_viewer.h"
 #include "gui/widgets/paint_box.h"
@@ -248,7 +249,7 @@ private slots:
 
     void the_here_clock_follows_time_only_ten_whole_seconds_after_an_edit() {
         start();
-        QCOMPARE(state->entry.last_edit_tick, std::uint64_t{0});
+        QCOMPARE(form->entry().last_edit_tick(), std::uint64_t{0});
         world->clock.time.minute = 6;
         world->ticks.ms = 10999; // 10 whole seconds: not yet more than ten
         form->clock_timer_timer();
@@ -260,7 +261,7 @@ private slots:
         // A change in a clock edit restarts the grace period.
         world->ticks.ms = 20500;
         form->here_clock().mins_edit()->setText(QStringLiteral("40"));
-        QCOMPARE(state->entry.last_edit_tick, std::uint64_t{20500});
+        QCOMPARE(form->entry().last_edit_tick(), std::uint64_t{20500});
         world->ticks.ms = 30999;
         form->clock_timer_timer();
         QCOMPARE(form->here_clock().mins_edit()->text(), QStringLiteral("40"));

@@ -149,6 +149,20 @@ void date_controls::date_edit_change(const QLineEdit* edit) {
     day_.updown->set_max(month_days(month));
 }
 
+void date_controls::show_today() {
+    const civil_date t = today();
+    show_date(t.month, t.day);
+    today_shown_ = t.month * 100 + t.day;
+}
+
+bool date_controls::follow_today() {
+    const civil_date t = today();
+    if (t.month * 100 + t.day == today_shown_ || shown_ != today_shown_)
+        return false;
+    show_today();
+    return true;
+}
+
 civil_date date_controls::today() const {
     if (today_)
         return today_();

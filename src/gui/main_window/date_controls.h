@@ -52,6 +52,12 @@ public:
     std::int32_t display_date() const { return shown_; }
     // Sets up-downs and edits to this date; the up-downs get their final width.
     void show_date(std::int32_t month, std::int32_t day);
+    // Sets the controls to today, and remembers it: while they still show
+    // it, follow_today moves them on with the date.
+    void show_today();
+    // Past midnight, controls that still show the date show_today set move
+    // on with it; a date of the user's own stays. Returns whether they moved.
+    bool follow_today();
     // The edits show the up-downs' values again: a partly typed month or an
     // out-of-range day gives way. Every pointer move runs it, so it writes
     // only when an edit changed or the up-downs moved since it last ran.
@@ -74,6 +80,7 @@ private:
     std::int32_t& shown_;
     std::function<civil_date()> today_;
     civil_date shown_full_date_{0, 0, 0};
+    std::int32_t today_shown_ = 0; // month * 100 + day that show_today last set; 0: none
     // The date the edits were last refreshed to, month * 100 + day, and
     // whether an edit's text changed since; 0: none yet.
     std::int32_t refreshed_date_ = 0;

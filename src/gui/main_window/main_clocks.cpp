@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
@@ -17,8 +18,6 @@ void main_form::wire_clock_events() {
         for (QPushButton* b : c->buttons()) {
             connect(b, &QPushButton::clicked, this, [this, b, here = c->here()] { preset_click(b, here); });
         }
-        for (QLineEdit* e : {c->hrs_edit(), c->mins_edit()})
-            connect(e, &QLineEdit::textChanged, this, [this, e] { edit_change(e); });
     }
 }
 
@@ -30,11 +29,6 @@ void main_form::set_time_display(std::int32_t hours, std::int32_t minutes, bool 
     const std::string title = title_for(hours, minutes, am, state_.clocks.hrs24_mode);
     clock(here).show_time(hours, minutes, am, state_.clocks.hrs24_mode);
     state_.clocks.title_text = title;
-}
-
-void main_form::set_time_edit(up_down* updown) {
-    if (clock_panel* p = panel_of(updown))
-        p->write_edit(updown, state_.clocks.hrs24_mode); // runs edit_change when the text changes
 }
 
 local_time main_form::city_now(std::int32_t city_ind) const {
@@ -49,17 +43,7 @@ void main_form::preset_click(QPushButton* button, bool here) {
     const local_time now = city_now(here ? state_.sel.home_city_ind : state_.sel.curr_city_ind);
     const clock_value v = clock_value_for_tag(tag, now, state_.clocks.hrs24_mode);
     set_time_display(v.hours, v.minutes, v.am, here);
-    state_.entry.typing = false;
-}
-
-// Every change of a clock edit, typed or written by the program, restarts the
-// timer's ten-second grace and carries the value into the paired up-down.
-void main_form::edit_change(QLineEdit* edit) {
-    guarded([this, edit] {
-        state_.entry.last_edit_tick = sv_.ticks.tick_ms();
-        if (clock_panel* p = panel_of(edit))
-            p->carry_into_updown(edit);
-    });
+    entry_->stop_typing();
 }
 
 } // namespace horavia

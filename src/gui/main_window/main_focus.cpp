@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "gui/main_window/date_controls.h"
+#include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/search_controls.h"
 #include "gui/widgets/push_button.h"
@@ -89,10 +90,7 @@ void main_form::panel_mouse_move() {
 // to the search edit unless a button is held.
 void main_form::form_mouse_move() {
     date_->refresh_date_edits();
-    if (state_.entry.typing) {
-        state_.entry.typing = false; // cleared first: a failing check reports once
-        edit_checks();
-    }
+    entry_->finish_typing();
     if (!state_.entry.button_down)
         focus_control(search_->search_edit());
 }
@@ -117,6 +115,15 @@ void main_form::button_mouse_up() {
         update_time(city_pos(state_.sel.curr_city_ind));
         focus_control(search_->search_edit());
     });
+}
+
+QLineEdit* main_form::entry_edit_of(const QObject* control) const {
+    for (QLineEdit* e : {date_->day_edit(), date_->month_edit(), here_->hrs_edit(), here_->mins_edit(),
+                         there_->hrs_edit(), there_->mins_edit()}) {
+        if (control == e)
+            return e;
+    }
+    return nullptr;
 }
 
 // Focusing a control also brings the window forward when it is not the active one.

@@ -11,18 +11,17 @@
 //   main_map_events.cpp     pointer, click and paint of the map
 //   main_commands.cpp       hints, help and close
 //   main_day_night.cpp      day and night on the map
-//   main_entry.cpp          typing and stepping in the clock and date edits, keys
 //   main_focus.cpp          the active clock, the focus that follows the pointer,
 //                           pressing and releasing the panels' buttons
 //   main_city_commands.cpp  the map's right-button menu
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
-// The clock panels (clock_panel), the date controls (date_controls) and the
-// search (search_controls) own their controls. The event filter sees the
+// The clock panels (clock_panel), the date controls (date_controls), the
+// search (search_controls) and the keyboard (keyboard_entry) own their
+// controls or their events. The event filter sees the
 // events of this window's controls only and passes them to the concern they
 // belong to.
 
 #include <QMainWindow>
-#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -48,6 +47,7 @@ class QPushButton;
 namespace horavia {
 
 class date_controls;
+class keyboard_entry;
 class paint_box;
 class search_controls;
 struct city_markers;
@@ -94,6 +94,7 @@ public:
     paint_box* map_paint_box() { return map_paint_box_; }
     const clock_panel& here_clock() const { return *here_; }
     const clock_panel& there_clock() const { return *there_; }
+    const keyboard_entry& entry() const { return *entry_; }
     bool has_world_bitmap() const { return world_bitmap_.has_value(); }
     QMenu* map_popup_menu() { return map_popup_menu_; }
 
@@ -128,10 +129,8 @@ private:
     void wire_clock_events();
     std::int32_t get_time_from_display(bool here);
     void set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here);
-    void set_time_edit(up_down* updown);
     void preset_click(QPushButton* button, bool here);
     local_time city_now(std::int32_t city_ind) const; // the time now at a city (timecalc/zone_now.h)
-    void edit_change(QLineEdit* edit);
 
     // The update cycle and the timer (main_update.cpp).
     void wire_update_events();
@@ -173,30 +172,9 @@ private:
     void wire_planner();
     bool plan_shortcut_filter(const QKeyEvent* event) const;
 
-    // Typing and stepping, the keyboard (main_entry.cpp).
-    void wire_entry_events();
-    bool form_key_down(QWidget* control, QKeyEvent* event); // true: the key-down is consumed
-    void form_key_up(const QWidget* control, const QKeyEvent* event);
-    void note_key_press(const QKeyEvent* event);
-    void forget_keys_down();
-    bool ampm_shortcut_filter(const QObject* control);
-    void edit_clipboard_key(QLineEdit* edit, int key);
-    void paste_into_entry(QLineEdit* edit);
-    void panel_button_key(push_button* button);
-    void ctrl_key(int key);
-    bool type_character(QLineEdit* edit, QChar c);
-    bool edit_key_press(QChar c);       // day and clock edits
-    bool month_edit_key_press(QChar c); // month edit
-    void edit_key_up();
-    void edit_checks();
-    void pad_edit(QLineEdit* edit);
-    void up_down_click(up_down* updown);
-    bool follow_system_date();
+    // The parts' requests (main_form.cpp).
+    void wire_entry();
     void move_via_arrow(arrow_dir direction);
-    void ampm_button_click(push_button* button);
-    void touch_clocks();
-    QLineEdit* digit_edit(const QObject* control) const;    // the day or a clock edit, else null
-    QLineEdit* entry_edit_of(const QObject* control) const; // those and the month edit
 
     // The active clock, focus and the panels' buttons (main_focus.cpp).
     void wire_focus_events();
@@ -211,6 +189,7 @@ private:
     void button_mouse_up();
     void focus_control(QWidget* control);
     bool is_panel_move_target(const QObject* control) const;
+    QLineEdit* entry_edit_of(const QObject* control) const; // a day, month or clock edit, else null
 
     // Helpers.
     void guarded(const std::function<void()>& step);
@@ -256,7 +235,7 @@ private:
     std::unique_ptr<clock_panel> here_;
     std::unique_ptr<clock_panel> there_;
     const clock_panel* focus_panel_ = nullptr; // the clock panel that last had the focus
-    QSet<int> keys_down_;                      // pressed in this window and not yet released
+    std::unique_ptr<keyboard_entry> entry_;
 
     // Menus.
     QAction* hints_itm_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QKeyEvent>
 
+#include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/planner/plan_form.h"
 #include "timecalc/time_diff.h"
@@ -36,7 +37,7 @@ void main_form::set_here_minutes(std::int32_t minutes) {
         set_here_there(true);
         const clock_value v = shift_time(minutes, 0, true, state_.clocks.hrs24_mode);
         set_time_display(v.hours, v.minutes, v.am, true);
-        state_.entry.typing = false;
+        entry_->stop_typing();
         update_time(city_pos(state_.sel.curr_city_ind));
     });
 }

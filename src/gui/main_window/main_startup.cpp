@@ -190,10 +190,8 @@ void main_form::init_clocks() {
 }
 
 void main_form::init_date() {
-    const local_time today = city_now(state_.sel.home_city_ind);
-    date_->show_date(today.month, today.day);
-    state_.clocks.display_date = today.month * 100 + today.day;
-    state_.entry.system_date_shown = state_.clocks.display_date;
+    date_->show_today();
+    state_.clocks.display_date = state_.clocks.date_shown;
 }
 
 } // namespace horavia

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "gui/main_window/date_controls.h"
+#include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/push_button.h"
@@ -124,9 +125,10 @@ void main_form::clock_timer_timer() {
         schedule_clock_timer(active, now);
         if (!active && now.second > 1)
             return;
-        const bool date_moved = follow_system_date();
-        if (state_.clocks.here_active &&
-            sv_.ticks.tick_ms() / 1000 > state_.entry.last_edit_tick / 1000 + 10) {
+        const bool date_moved = date_->follow_today();
+        if (date_moved)
+            state_.clocks.display_date = state_.clocks.date_shown;
+        if (state_.clocks.here_active && entry_->clocks_left_alone()) {
             preset_click(here_->button(0), true);
             update_time(city_pos(state_.sel.curr_city_ind));
         } else if (date_moved) {

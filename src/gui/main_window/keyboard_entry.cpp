@@ -1,7 +1,4 @@
-// Typing and stepping in the clock and date edits, and the keyboard. The date
-// controls step and take typed dates themselves (date_controls); what is
-// shared by all entry edits (the key preview, the character filters, carrying
-// a typed value over at the key release, their paste) is here.
+#include "gui/main_window/keyboard_entry.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,9 +8,10 @@
 
 #include <algorithm>
 
+#include "data/app_state.h"
+#include "gui/main_window/clock_panel.h"
 #include "gui/main_window/date_controls.h"
-#include "gui/main_window/main_form.h"
-#include "gui/main_window/search_controls.h"
+#include "gui/services/error_guard.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 
@@ -85,30 +83,67 @@ bool ascii_letter(QChar c) {
 
 } // namespace
 
-void main_form::wire_entry_events() {
-    for (clock_panel* c : {here_.get(), there_.get()}) {
+keyboard_entry::keyboard_entry(const clock_state& clocks, const services& sv, clock_panel& here,
+                               clock_panel& there, date_controls& date, QLineEdit* search_edit)
+    : clocks_(clocks), sv_(sv), here_(here), there_(there), date_(date), search_edit_(search_edit) {
+    wire_events();
+}
+
+void keyboard_entry::wire_events() {
+    for (clock_panel* c : {&here_, &there_}) {
+        for (QLineEdit* e : {c->hrs_edit(), c->mins_edit()})
+            connect(e, &QLineEdit::textChanged, this, [this, e] { edit_change(e); });
+    }
+    for (clock_panel* c : {&here_, &there_}) {
         for (up_down* u : {c->hrs_updown(), c->mins_updown()})
-            connect(u, &up_down::clicked, this, [this, u] { guarded([this, u] { up_down_click(u); }); });
+            connect(u, &up_down::clicked, this,
+                    [this, u] { run_guarded(sv_, [this, u] { up_down_click(u); }); });
         for (QLineEdit* e : {c->hrs_edit(), c->mins_edit()})
             accept_digits_only(e);
         push_button* b = c->ampm_button();
         connect(b, &QPushButton::clicked, this, [this, b] { ampm_button_click(b); });
     }
     // A step of the date is the user at work on the clocks too.
-    for (up_down* u : {date_->day_updown(), date_->month_updown()})
+    for (up_down* u : {date_.day_updown(), date_.month_updown()})
         connect(u, &up_down::clicked, this, [this] { touch_clocks(); });
 }
 
 // The user is setting the clocks: the timer leaves the Here clock alone for
 // the next ten seconds.
-void main_form::touch_clocks() {
-    state_.entry.last_edit_tick = sv_.ticks.tick_ms();
+void keyboard_entry::touch_clocks() {
+    last_edit_tick_ = sv_.ticks.tick_ms();
 }
 
-QLineEdit* main_form::digit_edit(const QObject* control) const {
-    if (control == date_->day_edit())
-        return date_->day_edit();
-    for (const clock_panel* c : {here_.get(), there_.get()}) {
+bool keyboard_entry::clocks_left_alone() const {
+    return sv_.ticks.tick_ms() / 1000 > last_edit_tick_ / 1000 + 10;
+}
+
+// Every change of a clock edit, typed or written by the program, restarts the
+// timer's ten-second grace and carries the value into the paired up-down.
+void keyboard_entry::edit_change(QLineEdit* edit) {
+    run_guarded(sv_, [this, edit] {
+        last_edit_tick_ = sv_.ticks.tick_ms();
+        if (clock_panel* p = panel_of(edit))
+            p->carry_into_updown(edit);
+    });
+}
+
+clock_panel* keyboard_entry::panel_of(const QObject* control) const {
+    for (clock_panel* p : {&here_, &there_}) {
+        if (p->owns(control))
+            return p;
+    }
+    return nullptr;
+}
+
+clock_panel& keyboard_entry::active_clock() const {
+    return clocks_.here_active ? here_ : there_;
+}
+
+QLineEdit* keyboard_entry::digit_edit(const QObject* control) const {
+    if (control == date_.day_edit())
+        return date_.day_edit();
+    for (const clock_panel* c : {&here_, &there_}) {
         for (QLineEdit* e : {c->hrs_edit(), c->mins_edit()}) {
             if (control == e)
                 return e;
@@ -117,49 +152,48 @@ QLineEdit* main_form::digit_edit(const QObject* control) const {
     return nullptr;
 }
 
-QLineEdit* main_form::entry_edit_of(const QObject* control) const {
-    return control == date_->month_edit() ? date_->month_edit() : digit_edit(control);
+QLineEdit* keyboard_entry::entry_edit_of(const QObject* control) const {
+    return control == date_.month_edit() ? date_.month_edit() : digit_edit(control);
 }
 
 // The window sees every key-down before the focused control. Apart from
 // backspace, each is consumed once it has been seen here; what it types
 // still reaches the focused edit through that edit's character filter. So
 // arrows, Delete, Home and End do nothing inside the edits.
-bool main_form::form_key_down(QWidget* control, QKeyEvent* event) {
+bool keyboard_entry::key_down(QWidget* control, QKeyEvent* event) {
+    note_key_press(event);
     // The menu bar's keyboard navigation (after Alt) is the toolkit's own menu loop.
     if (qobject_cast<const QMenuBar*>(control) != nullptr || left_to_toolkit(event->key()))
         return false;
     const int key = event->key();
     if (opens_context_menu(event)) {
-        open_city_menu_by_key();
+        emit city_menu_wanted();
         return true;
     }
     if (auto* b = qobject_cast<push_button*>(control); b != nullptr && panel_of(b) && presses_button(event)) {
         panel_button_key(b);
         return true;
     }
-    guarded([this, event, key] {
-        if (event->modifiers() & Qt::ControlModifier) {
-            ctrl_key(key);
-            return;
-        }
+    if (event->modifiers() & Qt::ControlModifier) {
+        ctrl_key(key);
+    } else {
         switch (key) {
         case Qt::Key_Left:
-            move_via_arrow(arrow_dir::left);
+            emit arrow_pressed(arrow_dir::left);
             break;
         case Qt::Key_Up:
-            move_via_arrow(arrow_dir::up);
+            emit arrow_pressed(arrow_dir::up);
             break;
         case Qt::Key_Right:
-            move_via_arrow(arrow_dir::right);
+            emit arrow_pressed(arrow_dir::right);
             break;
         case Qt::Key_Down:
-            move_via_arrow(arrow_dir::down);
+            emit arrow_pressed(arrow_dir::down);
             break;
         default:
             break;
         }
-    });
+    }
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (edit != nullptr && (event->modifiers() & Qt::ControlModifier))
         edit_clipboard_key(edit, key);
@@ -174,26 +208,26 @@ bool main_form::form_key_down(QWidget* control, QKeyEvent* event) {
     return true;
 }
 
-void main_form::ctrl_key(int key) {
+void keyboard_entry::ctrl_key(int key) {
     switch (key) {
     case Qt::Key_C:
-        close();
+        emit close_wanted();
         break;
     case Qt::Key_H:
-        focus_control(here_->hrs_edit());
+        emit focus_wanted(here_.hrs_edit());
         break;
     case Qt::Key_M:
-        if (!state_.clocks.hrs24_mode)
-            ampm_button_click(clock(state_.clocks.here_active).ampm_button());
+        if (!clocks_.hrs24_mode)
+            ampm_button_click(active_clock().ampm_button());
         break;
     case Qt::Key_N:
-        search_->search_button_click();
+        emit search_next_wanted();
         break;
     case Qt::Key_S:
-        focus_control(search_->search_edit());
+        emit focus_wanted(search_edit_);
         break;
     case Qt::Key_T:
-        focus_control(there_->hrs_edit());
+        emit focus_wanted(there_.hrs_edit());
         break;
     default:
         break;
@@ -203,14 +237,14 @@ void main_form::ctrl_key(int key) {
 // Runs the edit's character filter and, when the character is kept, types
 // it; returns whether it was kept. Backspace is only filtered: the edit
 // itself deletes.
-bool main_form::type_character(QLineEdit* edit, QChar c) {
+bool keyboard_entry::type_character(QLineEdit* edit, QChar c) {
     bool keep = true; // the search edit takes every character
     if (digit_edit(edit)) {
         keep = edit_key_press(c);
-    } else if (edit == date_->month_edit()) {
+    } else if (edit == date_.month_edit()) {
         keep = month_edit_key_press(c);
     }
-    if (keep && (edit == date_->day_edit() || edit == date_->month_edit()))
+    if (keep && (edit == date_.day_edit() || edit == date_.month_edit()))
         touch_clocks();
     if (keep && c != backspace && !edit->isReadOnly())
         edit->insert(QString(c)); // runs the edit's change handler
@@ -220,10 +254,10 @@ bool main_form::type_character(QLineEdit* edit, QChar c) {
 // The edits' own paste, cut and undo, which the key preview would swallow:
 // the search edit takes all three; the day, month and clock edits take a
 // paste only, and only of what typing could have put there.
-void main_form::edit_clipboard_key(QLineEdit* edit, int key) {
+void keyboard_entry::edit_clipboard_key(QLineEdit* edit, int key) {
     if (edit->isReadOnly())
         return;
-    if (edit == search_->search_edit()) {
+    if (edit == search_edit_) {
         if (key == Qt::Key_V)
             edit->paste();
         else if (key == Qt::Key_X)
@@ -238,7 +272,7 @@ void main_form::edit_clipboard_key(QLineEdit* edit, int key) {
 
 // Digits into the day and clock edits, letters into the month edit, and only
 // when the whole of it fits; anything else is left out, as a typed character would be.
-void main_form::paste_into_entry(QLineEdit* edit) {
+void keyboard_entry::paste_into_entry(QLineEdit* edit) {
     const QString text = QGuiApplication::clipboard()->text();
     const bool digits = digit_edit(edit) != nullptr;
     if (text.isEmpty() || !all_of(text, digits ? ascii_digit : ascii_letter))
@@ -246,21 +280,21 @@ void main_form::paste_into_entry(QLineEdit* edit) {
     if (edit->text().size() - edit->selectedText().size() + text.size() > edit->maxLength())
         return;
     if (digits)
-        state_.entry.typing = true;
-    state_.entry.edit_hover_count = 0;
+        typing_ = true;
+    emit entry_typed();
     edit->insert(text); // runs the edit's change handler
 }
 
-bool main_form::edit_key_press(QChar c) {
-    state_.entry.typing = true;
+bool keyboard_entry::edit_key_press(QChar c) {
+    typing_ = true;
     const bool keep = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == backspace;
-    state_.entry.edit_hover_count = 0;
+    emit entry_typed();
     return keep;
 }
 
-bool main_form::month_edit_key_press(QChar c) {
-    const bool keep = date_->month_takes(c);
-    state_.entry.edit_hover_count = 0;
+bool keyboard_entry::month_edit_key_press(QChar c) {
+    const bool keep = date_.month_takes(c);
+    emit entry_typed();
     return keep;
 }
 
@@ -268,15 +302,17 @@ bool main_form::month_edit_key_press(QChar c) {
 // box that takes the front forgets them all: the key that closes it (Enter,
 // Escape) was pressed there, and its release, which comes here once the box
 // has gone, is no key-up of an edit.
-void main_form::note_key_press(const QKeyEvent* event) {
+void keyboard_entry::note_key_press(const QKeyEvent* event) {
     keys_down_.insert(event->key());
 }
 
-void main_form::forget_keys_down() {
+void keyboard_entry::forget_keys_down() {
     keys_down_.clear();
 }
 
-void main_form::form_key_up(const QWidget* control, const QKeyEvent* event) {
+// Every key release in the day, month and clock edits carries what was typed
+// over to the other clock.
+void keyboard_entry::key_up(const QWidget* control, const QKeyEvent* event) {
     if (!keys_down_.contains(event->key()))
         return;
     // A held key repeats its press and release here; the one real release ends it.
@@ -285,18 +321,18 @@ void main_form::form_key_up(const QWidget* control, const QKeyEvent* event) {
     keys_down_.remove(event->key());
     if (entry_edit_of(control) == nullptr)
         return;
-    guarded([this] { edit_key_up(); });
+    emit recompute_wanted();
 }
 
 // Both am/pm buttons show "a&m", so Alt+M alone would only move the focus
 // between them: it toggles the active clock's button, as Ctrl+M does, and the
 // other clock follows at once (no key-up of an edit will come for it).
-bool main_form::ampm_shortcut_filter(const QObject* control) {
-    if (control != here_->ampm_button() && control != there_->ampm_button())
+bool keyboard_entry::ampm_shortcut(const QObject* control) {
+    if (control != here_.ampm_button() && control != there_.ampm_button())
         return false;
-    if (!state_.clocks.hrs24_mode) {
-        ampm_button_click(clock(state_.clocks.here_active).ampm_button());
-        guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); });
+    if (!clocks_.hrs24_mode) {
+        ampm_button_click(active_clock().ampm_button());
+        emit recompute_wanted();
     }
     return true;
 }
@@ -304,78 +340,54 @@ bool main_form::ampm_shortcut_filter(const QObject* control) {
 // Space or Enter on a preset or am/pm button: its click, and then, as the
 // pointer's release would, both clocks recomputed; the focus stays, so Tab
 // goes on from the button.
-void main_form::panel_button_key(push_button* button) {
+void keyboard_entry::panel_button_key(push_button* button) {
     button->click();
-    guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); });
+    emit recompute_wanted();
 }
 
-// Every key release in the day, month and clock edits carries what was typed
-// over to the other clock.
-void main_form::edit_key_up() {
-    update_time(city_pos(state_.sel.curr_city_ind));
+void keyboard_entry::finish_typing() {
+    if (!typing_)
+        return;
+    typing_ = false; // cleared first: a failing check reports once
+    edit_checks();
 }
 
-// Typed clock values made whole: empty edits filled, values held to the
-// up-downs' ranges, single digits padded. Throws convert_error at the first
-// edit that holds no number, leaving the later ones as they are.
-void main_form::edit_checks() {
-    const bool hrs24 = state_.clocks.hrs24_mode;
-    for (clock_panel* c : {here_.get(), there_.get()})
+// Throws convert_error at the first edit that holds no number, leaving the
+// later ones as they are.
+void keyboard_entry::edit_checks() {
+    const bool hrs24 = clocks_.hrs24_mode;
+    for (clock_panel* c : {&here_, &there_})
         c->fill_empty_edits(hrs24);
-    for (clock_panel* c : {here_.get(), there_.get()}) {
+    for (clock_panel* c : {&here_, &there_}) {
         c->bring_into_range(c->hrs_edit());
         c->bring_into_range(c->mins_edit());
     }
-    for (clock_panel* c : {here_.get(), there_.get()}) {
-        pad_edit(c->hrs_edit());
-        pad_edit(c->mins_edit());
+    for (clock_panel* c : {&here_, &there_}) {
+        c->pad_edit(c->hrs_edit(), hrs24);
+        c->pad_edit(c->mins_edit(), hrs24);
     }
-}
-
-void main_form::pad_edit(QLineEdit* edit) {
-    if (clock_panel* c = panel_of(edit))
-        c->pad_edit(edit, state_.clocks.hrs24_mode);
 }
 
 // After each step of a clock up-down. A minutes step ends on 55 at most, so
 // the edit never shows 56 to 59 from stepping, while typed minutes up to 59
 // stay valid; the position is pulled to 55 too, so the next step down from
 // "55" gives "50".
-void main_form::up_down_click(up_down* updown) {
-    focus_control(updown);
+void keyboard_entry::up_down_click(up_down* updown) {
+    emit focus_wanted(updown);
     if (updown->max() == 59) {
         updown->set_max(55);
         updown->set_position(updown->position());
     }
-    set_time_edit(updown);
+    if (clock_panel* p = panel_of(updown))
+        p->write_edit(updown, clocks_.hrs24_mode); // runs edit_change when the text changes
     if (updown->max() == 55)
         updown->set_max(59);
 }
 
-// While the date controls still show the system date they were last set to,
-// they move on with it (past midnight); a date of the user's own stays.
-// Returns whether they moved.
-bool main_form::follow_system_date() {
-    const local_time now = city_now(state_.sel.home_city_ind);
-    const std::int32_t today = now.month * 100 + now.day;
-    const std::int32_t shown = date_->display_date();
-    if (today == state_.entry.system_date_shown || shown != state_.entry.system_date_shown)
-        return false;
-    init_date();
-    return true;
-}
-
-void main_form::move_via_arrow(arrow_dir direction) {
-    if (state_.settings.map_locked)
-        return;
-    map_obj_->set_curr_pos_via_arrow(static_cast<std::uint8_t>(direction));
-    update_time(state_.sel.curr_pos);
-}
-
 // The other clock follows at the next recomputation (the button's release,
 // or the key release after Ctrl+M).
-void main_form::ampm_button_click(push_button* button) {
-    if (state_.clocks.hrs24_mode)
+void keyboard_entry::ampm_button_click(push_button* button) {
+    if (clocks_.hrs24_mode)
         return;
     if (clock_panel* c = panel_of(button)) {
         c->toggle_half_of_day();
