@@ -269,7 +269,8 @@ void catalogue_first_use(benchmark::State& s) {
 BENCHMARK(catalogue_first_use)->Unit(benchmark::kMillisecond);
 
 // One keystroke in the find field: every city of the catalogue is examined.
-// "sa" matches thousands (the results fill at once), "porto" a few, "qzx" none.
+// "sa" matches thousands (the results fill at once), "porto" a few, "qzx" none;
+// "москва" only other names.
 void catalogue_keystroke(benchmark::State& s, const char* typed) {
     const city_catalogue cat =
         city_catalogue::load(HORAVIA_SHIPPED_DIR "/" + std::string(catalogue_file_name));
@@ -279,6 +280,8 @@ void catalogue_keystroke(benchmark::State& s, const char* typed) {
 BENCHMARK_CAPTURE(catalogue_keystroke, many, "sa")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(catalogue_keystroke, few, "porto")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(catalogue_keystroke, none, "qzx")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(catalogue_keystroke, other_name, "\u043c\u043e\u0441\u043a\u0432\u0430")
+    ->Unit(benchmark::kMicrosecond);
 
 // What opening the Plan dialog computes: one day of the home city beside
 // Arg(0) other cities of the shipped list, on the European change day (25

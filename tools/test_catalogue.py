@@ -26,8 +26,8 @@ ZONE_NAMES = [zone.name for zone in ZONES]
 COUNTRY_NAMES = [name for _, name in COUNTRIES]
 
 
-def geonames_line(ident, name, ascii_name, lat, lon, code, admin1, population, tz):
-    fields = [str(ident), name, ascii_name, "", str(lat), str(lon), "P", "PPL", code, "", admin1,
+def geonames_line(ident, name, ascii_name, lat, lon, code, admin1, population, tz, other_names=""):
+    fields = [str(ident), name, ascii_name, other_names, str(lat), str(lon), "P", "PPL", code, "", admin1,
               "", "", "", str(population), "", "0", tz, "2024-01-01"]
     return "\t".join(fields) + "\n"
 
@@ -53,6 +53,15 @@ SAMPLE = [
     (12, "Minsk", "Minsk", 53.90, 27.57, "BY", "04", 1742124, "Europe/Minsk", "Europe/Minsk"),
     (13, "Manaus", "Manaus", -3.10, -60.03, "BR", "04", 1598210, "America/Manaus", "America/Manaus"),
 ]
+# GeoNames' other names of some of them, as its column gives them.
+OTHER_NAMES = {
+    "Lisbon": "LIS,Lisboa,Lisbonne,Lissabon,Lungsod ng Lisboa,lisbwn,Лиссабон,Lisboa - Lisbon,Lisszabon",
+    "Minsk": "MSQ,Mensk,Minsk,Minskas,Мінск,Минск,Горад Мінск,明斯克",
+    "Łódź": "Lodz,Łódź,Lodsch,Лодзь",
+    "Hong Kong": "HKG,Xianggang,Hongkong,香港,Гонконг",
+}
+SCRIPTS = {"BY": {"CYRILLIC"}, "HK": {"CJK"}, "PT": set(), "PL": set()}
+
 ADMIN1 = [("PT.14", "Lisbon", "Lisbon"), ("PT.17", "Porto", "Porto"), ("ES.29", "Madrid", "Madrid"),
           ("PL.74", "Łódź Voivodeship", "Lodz Voivodeship"), ("RU.67", "Saratov Oblast", "Saratov Oblast")]
 
@@ -63,13 +72,13 @@ class sample_catalogue(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="horavia-catalogue-") as scratch:
             path = os.path.join(scratch, "cities15000.txt")
             with open(path, "w", encoding="utf-8") as out:
-                out.writelines(geonames_line(*row[:9]) for row in SAMPLE)
+                out.writelines(geonames_line(*row[:9], OTHER_NAMES.get(row[1], "")) for row in SAMPLE)
             admin1_path = os.path.join(scratch, "admin1Codes.txt")
             with open(admin1_path, "w", encoding="utf-8") as out:
                 out.writelines(f"{code}\t{name}\t{ascii_name}\t0\n" for code, name, ascii_name in ADMIN1)
             cls.result = catalogue.build(ZONES, COUNTRIES, YEAR, None, path,
                                          catalogue.read_admin1(admin1_path), [row[9] for row in SAMPLE],
-                                         check_size=False)
+                                         check_size=False, scripts=SCRIPTS)
         cls.by_name = {city.name: city for city in cls.result.cities}
 
     def city(self, name):
@@ -131,8 +140,23 @@ class sample_catalogue(unittest.TestCase):
         self.assertLess(porto.y, lisbon.y)
         self.assertLess(self.city("Lodz").y, madrid.y)
 
+    def test_other_names_keep_the_forms_people_type(self):
+        cases = {
+            # capitals only: no codes, transliterations, forms holding the main name, other scripts
+            "Lisbon": ["Lisboa", "Lissabon", "Lisszabon"],
+            # the country's own scripts; a form holding the main name or a kept one goes
+            "Minsk": ["Mensk", "Мінск", "Минск"],
+            # the accented spelling of a name that folds alike, and not the main name again
+            "Lodz": ["Lodsch"],
+            "Hong Kong": ["Xianggang", "Hongkong", "香港"],
+            "Porto": [],
+        }
+        for name, expected in cases.items():
+            with self.subTest(name):
+                self.assertEqual(self.city(name).other_names, expected)
+
     def test_the_file_reads_back_row_for_row(self):
-        text = catalogue.catalogue_bytes(self.result).decode("cp1252")
+        text = catalogue.catalogue_bytes(self.result).decode("utf-8")
         lines = text.split("\n")
         self.assertEqual(lines[0], catalogue.MAGIC)
         self.assertEqual(lines[-1], "")
@@ -144,9 +168,12 @@ class sample_catalogue(unittest.TestCase):
         self.assertEqual(len(rows), int(lines[at]))
         porto = next(r for r in rows if r[0] == "Porto")
         self.assertEqual((regions[int(porto[1])], keys[int(porto[4])]), ("Porto", "Europe/Lisbon"))
-        self.assertEqual([int(v) for v in porto[2:4] + porto[5:]],
+        self.assertEqual([int(v) for v in porto[2:4] + porto[5:8]],
                          [self.city("Porto").country_ind, self.city("Porto").zone_ind, 249633,
                           self.city("Porto").x, self.city("Porto").y])
+        self.assertEqual(porto[8], "")
+        minsk = next(r for r in rows if r[0] == "Minsk")
+        self.assertEqual(minsk[8], "Mensk,Мінск,Минск")
 
 
 class bad_input(unittest.TestCase):

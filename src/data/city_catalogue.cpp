@@ -9,13 +9,16 @@
 #include "data/data_files.h"
 #include "data/tables.h"
 #include "platform/file_io.h"
+#include "platform/text_codec.h"
 #include "platform/text_fold.h"
 
 namespace horavia {
 
 namespace {
 
-constexpr std::string_view magic = "Horavia cities 1";
+constexpr std::string_view magic_cp1252 = "Horavia cities 1";
+constexpr std::string_view magic = "Horavia cities 2";
+constexpr char other_names_separator = ',';
 
 // Walks the file line by line, counting lines for the error text.
 class line_reader {
@@ -75,11 +78,15 @@ std::vector<std::string> read_list(line_reader& in) {
     return list;
 }
 
-std::array<std::string_view, 8> fields_of(std::string_view line, const line_reader& in) {
-    std::array<std::string_view, 8> fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+constexpr std::size_t most_fields = 9;
+
+// The line's fields; the ninth stays empty in a file of `count` 8.
+std::array<std::string_view, most_fields> fields_of(std::string_view line, std::size_t count,
+                                                    const line_reader& in) {
+    std::array<std::string_view, most_fields> fields;
+    for (std::size_t i = 0; i < count; ++i) {
         const std::size_t tab = line.find('\t');
-        if ((tab == std::string_view::npos) != (i + 1 == fields.size()))
+        if ((tab == std::string_view::npos) != (i + 1 == count))
             in.fail();
         fields[i] = line.substr(0, tab);
         line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
@@ -87,30 +94,98 @@ std::array<std::string_view, 8> fields_of(std::string_view line, const line_read
     return fields;
 }
 
-// How many letters and digits the typed text holds once folded.
+// How many letters and digits the typed text holds once folded by
+// fold_utf8_all_scripts: a character of another script counts as one.
 std::size_t letters_in(std::string_view folded) {
     return static_cast<std::size_t>(std::count_if(folded.begin(), folded.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const auto u = static_cast<unsigned char>(c);
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0xC0;
     }));
+}
+
+// How a name holds the text: 0 equal to it, 1 beginning with it, 2 further in.
+enum class match_kind : std::uint8_t { whole, start, inner, none };
+
+match_kind kind_in(std::string_view name, std::string_view wanted) {
+    const std::size_t at = name.find(wanted);
+    if (at == std::string_view::npos)
+        return match_kind::none;
+    return at != 0 ? match_kind::inner : name.size() == wanted.size() ? match_kind::whole : match_kind::start;
+}
+
+struct other_match {
+    std::int32_t city = 0;
+    match_kind kind = match_kind::none;
+    std::size_t name = 0; // which of the city's other names, counted from 0
+};
+
+// Every city whose other names hold the text, in catalogue order, each with
+// its best such name (the first at equal rank). `text` holds the folded other
+// names of all cities, a city's joined by commas and ended by a line end;
+// `starts` the place where each city's begin.
+std::vector<other_match> other_matches(std::string_view text, const std::vector<std::size_t>& starts,
+                                       std::string_view wanted) {
+    std::vector<other_match> found;
+    // One pass over all the names at once: far fewer calls than one search a city.
+    for (std::size_t at = text.find(wanted); at != std::string_view::npos; at = text.find(wanted, at + 1)) {
+        const std::size_t name_start = text.find_last_of(",\n", at) + 1; // npos + 1 is 0
+        const std::size_t name_end = text.find_first_of(",\n", at);
+        if (name_end < at + wanted.size())
+            continue; // spans two names
+        const auto city = static_cast<std::int32_t>(std::upper_bound(starts.begin(), starts.end(), at) -
+                                                    starts.begin() - 1);
+        const match_kind kind = name_start != at                         ? match_kind::inner
+                                : name_end - name_start == wanted.size() ? match_kind::whole
+                                                                         : match_kind::start;
+        if (found.empty() || found.back().city != city)
+            found.push_back({city, match_kind::none, 0});
+        other_match& m = found.back();
+        if (kind < m.kind) {
+            m.kind = kind;
+            m.name = static_cast<std::size_t>(
+                std::count(text.begin() + static_cast<std::ptrdiff_t>(starts[static_cast<std::size_t>(city)]),
+                           text.begin() + static_cast<std::ptrdiff_t>(at), ','));
+        }
+    }
+    return found;
+}
+
+std::string nth_name(std::string_view joined, std::size_t n) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        start = joined.find(other_names_separator, start) + 1;
+    return std::string(joined.substr(start, joined.find(other_names_separator, start) - start));
+}
+
+// A name or region as "city.dat" stores it.
+std::string stored(std::string_view field, bool utf8) {
+    return utf8 ? utf8_to_cp1252(std::string(field)) : std::string(field);
 }
 
 } // namespace
 
 city_catalogue city_catalogue::parse(const std::string& bytes, const std::string& file_name) {
     line_reader in(bytes, file_name);
-    if (in.next() != magic)
+    const std::string_view first = in.next();
+    const bool utf8 = first == magic;
+    if (!utf8 && first != magic_cp1252)
         in.fail();
     city_catalogue cat;
     cat.regions_ = read_list(in);
+    if (utf8) {
+        for (std::string& region : cat.regions_)
+            region = stored(region, true);
+    }
     cat.tz_names_ = read_list(in);
     const std::size_t n = in.count();
     cat.cities_.reserve(n);
     cat.folded_.reserve(n);
+    cat.other_starts_.reserve(n);
     const map_size map;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto f = fields_of(in.next(), in);
+        const auto f = fields_of(in.next(), utf8 ? most_fields : most_fields - 1, in);
         catalogue_city c;
-        c.name = std::string(f[0]);
+        c.name = stored(f[0], utf8);
         c.region = in.number<std::int32_t>(f[1], 0, static_cast<std::int32_t>(cat.regions_.size()) - 1);
         c.country_ind = in.number<std::int32_t>(f[2], 0, max_countries - 1);
         c.zone_ind = in.number<std::int32_t>(f[3], 0, max_zones - 1);
@@ -122,7 +197,11 @@ city_catalogue city_catalogue::parse(const std::string& bytes, const std::string
         c.y = in.number<std::int32_t>(f[7], 0, map.height - 1);
         if (c.name.empty() || c.name.find_first_of("\r\x1a") != std::string::npos)
             in.fail(); // "city.dat" could not hold it
+        c.other_names = std::string(f[8]);
         cat.folded_.push_back(fold_cp1252(c.name));
+        cat.other_starts_.push_back(cat.folded_other_.size());
+        cat.folded_other_ += fold_utf8_all_scripts(c.other_names);
+        cat.folded_other_ += '\n';
         cat.cities_.push_back(std::move(c));
     }
     if (!in.at_end())
@@ -140,33 +219,64 @@ city_catalogue city_catalogue::load(const std::string& path) {
 
 catalogue_match city_catalogue::match_of(std::int32_t index) const {
     const catalogue_city& c = cities_.at(static_cast<std::size_t>(index));
-    return {index,         c.name,     regions_[static_cast<std::size_t>(c.region)],
-            c.country_ind, c.zone_ind, tz_names_[static_cast<std::size_t>(c.tz)],
-            c.x,           c.y,        c.population};
+    return {index,
+            c.name,
+            regions_[static_cast<std::size_t>(c.region)],
+            c.country_ind,
+            c.zone_ind,
+            tz_names_[static_cast<std::size_t>(c.tz)],
+            c.x,
+            c.y,
+            c.population,
+            {}};
 }
 
 std::vector<catalogue_match> city_catalogue::find(std::string_view text, std::size_t limit) const {
     const std::string wanted = fold_utf8(text);
-    if (letters_in(wanted) < catalogue_min_letters || limit == 0)
+    const std::string wanted_other = fold_utf8_all_scripts(text);
+    if (letters_in(wanted_other) < catalogue_min_letters || limit == 0)
         return {};
+    // A text with a comma would be found across two other names.
+    const bool search_other = wanted_other.find(other_names_separator) == std::string::npos;
     // Cities run from the largest down, so the first found of each kind are
     // the largest of that kind. A small city named exactly as typed may come
     // last of all, so the scan goes on to the end.
-    std::vector<std::int32_t> whole, start, inner;
-    for (std::size_t i = 0; i < folded_.size() && whole.size() < limit; ++i) {
-        const std::string& name = folded_[i];
-        const std::size_t at = name.find(wanted);
-        if (at == std::string::npos)
+    struct hit {
+        std::int32_t city;
+        std::int32_t other; // which other name, -1 for the name itself
+    };
+    std::array<std::vector<hit>, 3> kinds;
+    const std::vector<other_match> others = search_other && wanted_other.find('\n') == std::string::npos
+                                                ? other_matches(folded_other_, other_starts_, wanted_other)
+                                                : std::vector<other_match>{};
+    auto other = others.begin();
+    for (std::size_t i = 0; i < folded_.size() && kinds[0].size() < limit; ++i) {
+        hit h{static_cast<std::int32_t>(i), -1};
+        match_kind kind = kind_in(folded_[i], wanted);
+        if (other != others.end() && other->city == h.city) {
+            if (other->kind < kind) {
+                kind = other->kind;
+                h.other = static_cast<std::int32_t>(other->name);
+            }
+            ++other;
+        }
+        if (kind == match_kind::none)
             continue;
-        auto& kind = at != 0 ? inner : name.size() == wanted.size() ? whole : start;
-        if (kind.size() < limit)
-            kind.push_back(static_cast<std::int32_t>(i));
+        auto& list = kinds[static_cast<std::size_t>(kind)];
+        if (list.size() < limit)
+            list.push_back(h);
     }
     std::vector<catalogue_match> found;
-    for (const auto* kind : {&whole, &start, &inner})
-        for (const std::int32_t i : *kind)
-            if (found.size() < limit)
-                found.push_back(match_of(i));
+    for (const auto& list : kinds) {
+        for (const hit& h : list) {
+            if (found.size() == limit)
+                return found;
+            found.push_back(match_of(h.city));
+            if (h.other >= 0)
+                found.back().matched_name = nth_name(cities_[static_cast<std::size_t>(h.city)].other_names,
+                                                     static_cast<std::size_t>(h.other));
+        }
+    }
     return found;
 }
 

@@ -2,18 +2,24 @@
 // The world's cities that "cities.cat" lists, for finding a city to add by name.
 //
 // The file is made by tools/make_shipped_data.py and ships beside the other
-// data. Windows-1252 text with LF line ends:
+// data. UTF-8 text with LF line ends:
 //
-//     Horavia cities 1
+//     Horavia cities 2
 //     R                 then R lines: the first-level regions' names
 //     Z                 then Z lines: the IANA tz zones' names
-//     C                 then C lines, one a city, 8 fields split by tabs:
-//     name  region  country  zone_row  tz  population  x  y
+//     C                 then C lines, one a city, 9 fields split by tabs:
+//     name  region  country  zone_row  tz  population  x  y  other_names
 //
 // region and tz are 0-based lines of the two lists above, country and
 // zone_row rows of "country.dat" and "zones.dat", x and y map pixels of the
-// 437 x 291 map (0 <= x < 437, 0 <= y < 291). Names are the bytes a
-// "city.dat" line holds. Cities run from the largest population down.
+// 437 x 291 map (0 <= x < 437, 0 <= y < 291). Names and regions hold only
+// letters Windows-1252 has, so that a "city.dat" line can store them;
+// other_names are the names in any script people also know the city by
+// ("Kyiv", "München", "Москва"), joined by commas, "" for none. Cities run
+// from the largest population down.
+//
+// The first catalogues ("Horavia cities 1") were Windows-1252 text with the
+// first 8 fields and no other names; they are read as well.
 //
 // Nothing here is read at start: the program opens the file on first use
 // (lazy_catalogue), so a missing or damaged catalogue costs the rest of the
@@ -31,7 +37,7 @@
 namespace horavia {
 
 inline constexpr const char* catalogue_file_name = "cities.cat";
-// The shipped file is about 1 MB; anything this much larger is no catalogue.
+// The shipped file is about 1.6 MB; anything this much larger is no catalogue.
 inline constexpr std::size_t catalogue_max_bytes = 16 * 1024 * 1024;
 inline constexpr std::size_t catalogue_find_limit = 20;
 inline constexpr std::size_t catalogue_min_letters = 2;
@@ -53,6 +59,7 @@ struct catalogue_city {
     std::int64_t population = 0;
     std::int32_t x = 0; // map pixels
     std::int32_t y = 0;
+    std::string other_names; // UTF-8, joined by commas; "" for none
 };
 
 // One city found, with everything the city dialog fills in.
@@ -66,6 +73,7 @@ struct catalogue_match {
     std::int32_t x = 0;  // map pixels
     std::int32_t y = 0;
     std::int64_t population = 0;
+    std::string matched_name; // UTF-8: the other name the text was found in; "" for the name itself
 };
 
 class city_catalogue {
@@ -80,12 +88,14 @@ public:
     const std::vector<std::string>& regions() const { return regions_; }
     const std::vector<std::string>& tz_names() const { return tz_names_; }
 
-    // The cities whose name holds `text` (UTF-8, as typed), accents and case
-    // ignored; nothing for fewer than catalogue_min_letters letters or digits.
-    // A name equal to the text comes first, then names that begin with it,
-    // then names that hold it further in; within each, the largest
-    // population first and, at equal population, catalogue order. At most
-    // `limit` matches.
+    // The cities whose name or one of whose other names holds `text` (UTF-8,
+    // as typed), accents and case ignored; nothing for fewer than
+    // catalogue_min_letters letters or digits. A name equal to the text comes
+    // first, then names that begin with it, then names that hold it further
+    // in; within each, the largest population first and, at equal
+    // population, catalogue order. A city counts once, by its best name (its
+    // own name before another at the same rank), and a match by another name
+    // carries that name. At most `limit` matches.
     std::vector<catalogue_match> find(std::string_view text, std::size_t limit = catalogue_find_limit) const;
 
     catalogue_match match_of(std::int32_t index) const;
@@ -93,6 +103,10 @@ public:
 private:
     std::vector<catalogue_city> cities_;
     std::vector<std::string> folded_; // each name as find compares it
+    // All cities' other names so, each city's joined by commas and ended by a
+    // line end, and where each city's begin.
+    std::string folded_other_;
+    std::vector<std::size_t> other_starts_;
     std::vector<std::string> regions_;
     std::vector<std::string> tz_names_;
 };

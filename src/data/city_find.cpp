@@ -7,6 +7,11 @@ namespace horavia {
 
 std::string catalogue_item_text(const tables& t, const catalogue_match& city) {
     std::string text = cp1252_to_utf8(city.name);
+    if (!city.matched_name.empty()) {
+        text += " (";
+        text += city.matched_name;
+        text += ')';
+    }
     for (const std::string* part : {&city.region, &country_at(t, city.country_ind)}) {
         if (part->empty())
             continue;

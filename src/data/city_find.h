@@ -14,7 +14,8 @@ inline constexpr const char* msg_no_catalogue_city = "No city of the catalogue h
 
 // "Porto, Porto, Portugal" (UTF-8): the name, the region where the city has
 // one, and the country as the tables name it (left out where the row is
-// outside them).
+// outside them). A city found by another name shows it after its own:
+// "Munich (München), Bavaria, Germany".
 std::string catalogue_item_text(const tables& t, const catalogue_match& city);
 
 // One line for a catalogue that cannot be read (UTF-8), from what

@@ -7,6 +7,9 @@ namespace horavia {
 
 namespace {
 
+// Passed for `unknown`: keep the character itself (its capital where it has one).
+constexpr char fold_keep_unknown = '\0';
+
 // Latin letters with their marks dropped, from Unicode's decompositions, with
 // the letters that have none spelt as people write them without the mark
 // (Æ AE, Ø O, Ł L, Þ TH, ß SS).
@@ -60,6 +63,52 @@ constexpr std::array<char32_t, 32> cp1252_high{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Greek U+0386 to U+03CE: capitals without their accents; 0 where the character stays.
+constexpr std::array<char16_t, 0x49> greek_0386{
+    0x0391, 0,      0x0395, 0x0397, 0x0399, 0,      0x039F, 0,      0x03A5, 0x03A9, 0x0399, 0,      0,
+    0,      0,      0,      0,      0,      0,      0,      0,      0,      0,      0,      0,      0,
+    0,      0,      0,      0,      0,      0,      0,      0,      0,      0,      0x0399, 0x03A5, 0x0391,
+    0x0395, 0x0397, 0x0399, 0x03A5, 0x0391, 0x0392, 0x0393, 0x0394, 0x0395, 0x0396, 0x0397, 0x0398, 0x0399,
+    0x039A, 0x039B, 0x039C, 0x039D, 0x039E, 0x039F, 0x03A0, 0x03A1, 0x03A3, 0x03A3, 0x03A4, 0x03A5, 0x03A6,
+    0x03A7, 0x03A8, 0x03A9, 0x0399, 0x03A5, 0x039F, 0x03A5, 0x03A9,
+};
+
+// The capital of a letter of a script with two cases that the Latin table
+// leaves out (Greek, Cyrillic, Armenian); any other character as it is.
+char32_t capital_of(char32_t c) {
+    if (c >= 0x0386 && c < 0x0386 + greek_0386.size() && greek_0386[c - 0x0386] != 0)
+        return greek_0386[c - 0x0386];
+    if (c >= 0x0430 && c <= 0x044F)
+        return c - 0x20;
+    if (c >= 0x0450 && c <= 0x045F)
+        return c - 0x50;
+    if ((c >= 0x0460 && c <= 0x0481) || (c >= 0x048A && c <= 0x04BF) || (c >= 0x04D0 && c <= 0x052F))
+        return c & ~char32_t{1};
+    if (c >= 0x04C1 && c <= 0x04CE && (c & 1) == 0)
+        return c - 1;
+    if (c >= 0x0561 && c <= 0x0586)
+        return c - 0x30;
+    return c;
+}
+
 void append_folded(std::string& out, char32_t c, char unknown) {
     if (c < 0x80) {
         const auto ascii = static_cast<char>(c);
@@ -77,7 +126,9 @@ void append_folded(std::string& out, char32_t c, char unknown) {
         spelt = "'";
     else if (c >= 0x2010 && c <= 0x2015)
         spelt = "-";
-    if (*spelt == '\0')
+    if (*spelt == '\0' && unknown == fold_keep_unknown)
+        append_utf8(out, capital_of(c));
+    else if (*spelt == '\0')
         out += unknown;
     else
         out += spelt;
@@ -96,7 +147,9 @@ std::string fold_cp1252(std::string_view bytes) {
     return out;
 }
 
-std::string fold_utf8(std::string_view utf8) {
+namespace {
+
+std::string fold_utf8_as(std::string_view utf8, char unknown) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
@@ -122,10 +175,20 @@ std::string fold_utf8(std::string_view utf8) {
             ++i;
             continue;
         }
-        append_folded(out, c, fold_unknown_in_text);
+        append_folded(out, c, unknown);
         i += static_cast<std::size_t>(length);
     }
     return out;
+}
+
+} // namespace
+
+std::string fold_utf8(std::string_view utf8) {
+    return fold_utf8_as(utf8, fold_unknown_in_text);
+}
+
+std::string fold_utf8_all_scripts(std::string_view utf8) {
+    return fold_utf8_as(utf8, fold_keep_unknown);
 }
 
 } // namespace horavia

@@ -22,5 +22,11 @@ inline constexpr char fold_unknown_in_text = '\x01';
 std::string fold_cp1252(std::string_view bytes);
 // What the user typed (UTF-8). A byte that is no valid UTF-8 folds to the marker.
 std::string fold_utf8(std::string_view utf8);
+// The same, for names in any script (a city's other names, "Москва", "東京",
+// and what is typed to find them): a character the Latin table does not know
+// stays itself, in UTF-8, as a capital where its script has two cases
+// (Greek without its accents, Cyrillic, Armenian), so "москва" finds
+// "Москва". Latin letters fold as fold_utf8 folds them.
+std::string fold_utf8_all_scripts(std::string_view utf8);
 
 } // namespace horavia

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/app_state.h"
+#include "platform/text_codec.h"
 #include "support/error_of.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -107,6 +108,77 @@ TEST(city_catalogue, a_match_carries_everything_the_dialog_fills_in) {
     EXPECT_EQ(found[0].population, 1400000);
 }
 
+// A catalogue as the generator writes it now: UTF-8, each city with its other names.
+struct named_row {
+    std::string name; // UTF-8
+    long long population;
+    std::string other_names; // joined by commas
+};
+
+std::string utf8_catalogue_of(const std::vector<named_row>& rows) {
+    std::string text = "Horavia cities 2\n1\nBayern\n1\nEurope/Berlin\n" + std::to_string(rows.size()) + "\n";
+    for (const named_row& r : rows)
+        text +=
+            r.name + "\t0\t7\t3\t0\t" + std::to_string(r.population) + "\t10\t20\t" + r.other_names + "\n";
+    return text;
+}
+
+const std::vector<named_row> named_rows = {
+    {"Moscow", 10000000, "Moskau,Moskva,Москва"},
+    {"Tokyo", 8000000, "Tokio,東京"},
+    {"Munich", 1200000, "München,Monaco di Baviera"},
+    {"Athens", 660000, "Athènes,Αθήνα"},
+    {"Xi'an", 600000, "Sian,Xian"},
+    {"Garching bei München", 17000, ""},
+    {"Moskva", 100, ""},
+};
+
+struct other_case {
+    const char* name;
+    std::string typed; // UTF-8
+    // Each match as its name (UTF-8) and, after a slash, the other name it was found by.
+    std::vector<std::string> found;
+};
+
+class catalogue_other_names_test : public ::testing::TestWithParam<other_case> {};
+
+TEST_P(catalogue_other_names_test, finds_cities_by_their_other_names) {
+    static const city_catalogue cat = city_catalogue::parse(utf8_catalogue_of(named_rows));
+    std::vector<std::string> found;
+    for (const catalogue_match& m : cat.find(GetParam().typed))
+        found.push_back(cp1252_to_utf8(m.name) + (m.matched_name.empty() ? "" : "/" + m.matched_name));
+    EXPECT_EQ(found, GetParam().found);
+}
+
+// A city is listed once, under its own name, ranked by the best name it was
+// found by (another name counts as its own would, so the largest city comes
+// first); its own name wins a tie within the city.
+INSTANTIATE_TEST_SUITE_P(
+    cases, catalogue_other_names_test,
+    ::testing::Values(
+        other_case{"accented_other_name_typed_plain", "munchen", {"Munich/München", "Garching bei München"}},
+        other_case{"accented_other_name_typed_so", "münchen", {"Munich/München", "Garching bei München"}},
+        other_case{"cyrillic_in_small_letters", "москва", {"Moscow/Москва"}},
+        other_case{"cyrillic_begun", "МОС", {"Moscow/Москва"}},
+        other_case{"greek_without_accents", "αθηνα", {"Athens/Αθήνα"}},
+        other_case{"han_characters", "東京", {"Tokyo/東京"}},
+        other_case{"another_name_ranks_as_an_own_one", "moskva", {"Moscow/Moskva", "Moskva"}},
+        other_case{
+            "own_name_before_another_of_the_same_rank", "mun", {"Munich", "Garching bei M\u00fcnchen"}},
+        other_case{"own_name_matched_carries_no_other", "tokyo", {"Tokyo"}},
+        other_case{"apostrophe_left_out", "xian", {"Xi'an/Xian"}},
+        other_case{"inside_another_name", "baviera", {"Munich/Monaco di Baviera"}},
+        other_case{"a_comma_never_spans_two_names", "moskau,moskva", {}},
+        other_case{"one_han_character_is_too_few", "東", {}}),
+    [](const ::testing::TestParamInfo<other_case>& p) { return std::string(p.param.name); });
+
+TEST(city_catalogue, a_utf8_catalogue_stores_names_as_city_dat_does) {
+    const city_catalogue cat = city_catalogue::parse(utf8_catalogue_of({{"Köln", 1000000, ""}}));
+    const catalogue_match m = cat.match_of(0);
+    EXPECT_EQ(m.name, "K\xF6ln");
+    EXPECT_EQ(m.region, "Bayern");
+}
+
 struct damage_case {
     const char* name;
     std::string bytes;
@@ -146,7 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
         damage_case{"field_too_many", replaced(good, "\t20\n", "\t20\t5\n"), 8},
         damage_case{"letters_in_a_number", replaced(good, "190000", "19x000"), 9},
         damage_case{"empty_name", replaced(good, "Braga", ""), 9},
-        damage_case{"count_beyond_the_file", replaced(good, "\n2\nPorto", "\n99999999\nPorto"), 7}),
+        damage_case{"count_beyond_the_file", replaced(good, "\n2\nPorto", "\n99999999\nPorto"), 7},
+        damage_case{"other_names_missing_in_a_utf8_file",
+                    replaced(utf8_catalogue_of({{"Porto", 250000, ""}}), "\t20\t\n", "\t20\n"), 7},
+        damage_case{"other_names_in_an_old_file", replaced(good, "\t20\n", "\t20\tOporto\n"), 8}),
     [](const ::testing::TestParamInfo<damage_case>& p) { return std::string(p.param.name); });
 
 TEST(city_catalogue, load_refuses_a_file_far_too_large_without_reading_it_all) {

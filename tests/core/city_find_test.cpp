@@ -16,6 +16,7 @@ struct item_case {
     const char* region;
     std::int32_t country_ind;
     const char* text;
+    const char* matched = "";
 };
 
 class catalogue_item_text_test : public ::testing::TestWithParam<item_case> {};
@@ -30,6 +31,7 @@ TEST_P(catalogue_item_text_test, names_city_region_and_country) {
     m.name = c.city;
     m.region = c.region;
     m.country_ind = c.country_ind;
+    m.matched_name = c.matched;
     EXPECT_EQ(catalogue_item_text(t, m), c.text);
 }
 
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         item_case{"with_region", "Porto", "Porto", 0, "Porto, Porto, Portugal"},
         item_case{"without_region", "Abidjan", "", 1, "Abidjan, C\u00f4te d'Ivoire"},
         item_case{"windows_1252_name", "S\xe3o Jo\xe3o", "Braga", 0, "S\u00e3o Jo\u00e3o, Braga, Portugal"},
-        item_case{"country_outside_the_table", "Pristina", "Pristina", 7, "Pristina, Pristina"}),
+        item_case{"country_outside_the_table", "Pristina", "Pristina", 7, "Pristina, Pristina"},
+        item_case{"found_by_another_name", "Porto", "Porto", 0, "Porto (Порту), Porto, Portugal", "Порту"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(catalogue_notice, says_why_the_catalogue_cannot_help) {

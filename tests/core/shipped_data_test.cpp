@@ -137,6 +137,39 @@ TEST_F(shipped_data_test,
     EXPECT_LT(porto.x, first_found(cat, "madrid", "Madrid").x);
 }
 
+struct other_name_case {
+    const char* name;
+    std::string typed; // UTF-8
+    std::string city;  // Windows-1252
+};
+
+class shipped_other_names_test : public ::testing::TestWithParam<other_name_case> {};
+
+// The names people type for cities the catalogue keeps under another name
+// find that city first.
+TEST_P(shipped_other_names_test, find_the_city_first) {
+    app_state state;
+    state.app_dir = shipped_dir;
+    static const city_catalogue cat = city_catalogue::load(catalogue_file_path(state));
+    const std::vector<catalogue_match> found = cat.find(GetParam().typed);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().name, GetParam().city);
+    EXPECT_FALSE(found.front().matched_name.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    names, shipped_other_names_test,
+    ::testing::Values(other_name_case{"kyiv", "kyiv", "Kiev"},
+                      other_name_case{"muenchen", "m\u00fcnchen", "Munich"},
+                      other_name_case{"bombay", "bombay", "Mumbai"},
+                      other_name_case{"xian", "xian",
+                                      "Xi\x92"
+                                      "an"},
+                      other_name_case{"moskva_cyrillic", "\u043c\u043e\u0441\u043a\u0432\u0430", "Moscow"},
+                      other_name_case{"tokyo_kanji", "\u6771\u4eac", "Tokyo"},
+                      other_name_case{"lisboa", "lisboa", "Lisbon"}),
+    [](const ::testing::TestParamInfo<other_name_case>& p) { return std::string(p.param.name); });
+
 // The map picture, decoded just far enough to look at its pixels.
 struct bmp_view {
     std::string bytes;

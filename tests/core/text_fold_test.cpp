@@ -58,5 +58,32 @@ TEST(text_fold, unknown_characters_never_match_each_other) {
     EXPECT_EQ(fold_utf8("a\xC3"), std::string("A") + fold_unknown_in_text); // cut UTF-8
 }
 
+struct script_case {
+    const char* name;
+    std::string small; // UTF-8, as typed
+    std::string folded;
+};
+
+class all_scripts_fold_test : public ::testing::TestWithParam<script_case> {};
+
+TEST_P(all_scripts_fold_test, keeps_other_scripts_in_one_case) {
+    EXPECT_EQ(fold_utf8_all_scripts(GetParam().small), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, all_scripts_fold_test,
+    ::testing::Values(script_case{"latin_as_fold_utf8", "M\u00fcnchen", "MUNCHEN"},
+                      script_case{"russian", "\u043c\u043e\u0441\u043a\u0432\u0430 \u0451",
+                                  "\u041c\u041e\u0421\u041a\u0412\u0410 \u0401"},
+                      script_case{"ukrainian_yi", "\u043a\u0438\u0457\u0432", "\u041a\u0418\u0407\u0412"},
+                      script_case{"cyrillic_extended_pairs", "\u04d9\u04af\u04c2", "\u04d8\u04ae\u04c1"},
+                      script_case{"greek_accents_and_final_sigma", "\u03ac\u03b8\u03ae\u03bd\u03b1\u03c2",
+                                  "\u0391\u0398\u0397\u039d\u0391\u03a3"},
+                      script_case{"armenian", "\u0565\u0580", "\u0535\u0550"},
+                      script_case{"han_unchanged", "\u6771\u4eac", "\u6771\u4eac"},
+                      script_case{"invalid_utf8_is_the_marker", "a\xff",
+                                  std::string("A") + fold_unknown_in_text}),
+    [](const ::testing::TestParamInfo<script_case>& p) { return std::string(p.param.name); });
+
 } // namespace
 } // namespace horavia

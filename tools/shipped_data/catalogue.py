@@ -15,16 +15,21 @@ keeps
 - the row of "zones.dat" whose own tz zone keeps the same UTC offset as the
   city's on every day of the measured year (pick_zone_row); a zone that no row
   matches takes the row wrong on the fewest days, and is listed as a miss;
-- its population and its pixel on the map, from projection.
+- its population and its pixel on the map, from projection;
+- the other names people know it by (alternate_names), for finding it.
 
-The file, in Windows-1252 with LF line ends (its reader is
+The file, in UTF-8 with LF line ends (its reader is
 src/data/city_catalogue.h, which documents it too):
 
     Horavia cities 1
     <R>                          regions, then R lines, one name each
     <Z>                          tz zones, then Z lines, one name each
-    <C>                          cities, then C lines of 8 fields split by tabs:
-    name  region  country  zone_row  tz  population  x  y
+    <C>                          cities, then C lines of 9 fields split by tabs:
+    name  region  country  zone_row  tz  population  x  y  other_names
+
+other_names are the city's other names joined by commas ("" for none).
+Names and regions hold only letters Windows-1252 has, so that "city.dat"
+can store them.
 
 region and tz are 0-based lines of the two lists, country and zone_row rows
 of "country.dat" and "zones.dat", x and y map pixels. Cities run from the
@@ -35,17 +40,18 @@ matches keeps the largest.
 import math
 import os
 import zoneinfo
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from . import cities as city_source
-from . import projection, tz_lookup, tz_measure
+from . import alternate_names, projection, tz_lookup, tz_measure
 from .errors import GeneratorError
 
 GEONAMES_DIR = "/usr/share/libtimezonemap/ui"
 CITIES_FILE = os.path.join(GEONAMES_DIR, "cities15000.txt")
 ADMIN1_FILE = os.path.join(GEONAMES_DIR, "admin1Codes.txt")
-MAGIC = "Horavia cities 1"
-ENCODING = "cp1252"
+MAGIC = "Horavia cities 2"
+ENCODING = "cp1252"       # what a name must fit: "city.dat" stores it
+FILE_ENCODING = "utf-8"
 ZONE1970_TAB = "/usr/share/zoneinfo/zone1970.tab"
 
 # Territories "country.dat" has no row for, counted as the country they belong to.
@@ -88,6 +94,7 @@ class catalogue_city:
     population: int
     geonames_tz: str
     geonames_name: str = ""
+    other_names: list = field(default_factory=list)
     tz_key: str = ""
     country_ind: int = 0
     zone_ind: int = 0
@@ -158,8 +165,9 @@ def read_admin1(path=ADMIN1_FILE):
     return regions
 
 
-def read_cities(path=CITIES_FILE, admin1=None):
+def read_cities(path=CITIES_FILE, admin1=None, scripts=None):
     admin1 = read_admin1() if admin1 is None else admin1
+    scripts = alternate_names.country_scripts() if scripts is None else scripts
     found = []
     with open(path, encoding="utf-8") as source:
         for number, line in enumerate(source, 1):
@@ -171,7 +179,8 @@ def read_cities(path=CITIES_FILE, admin1=None):
                 geoname_id=int(fields[0]), name=storable_name(fields[1], fields[2]), ascii_name=fields[2],
                 region=admin1.get(f"{code}.{fields[10]}", ""), country_code=code,
                 lat=float(fields[4]), lon=float(fields[5]), population=int(fields[14] or 0),
-                geonames_tz=fields[17], geonames_name=fields[1]))
+                geonames_tz=fields[17], geonames_name=fields[1],
+                other_names=alternate_names.alternate_names(fields[1], fields[3], scripts.get(code, set()))))
     return found
 
 
@@ -305,10 +314,12 @@ def pixel(city):
     return round(x) % projection.MAP_WIDTH, min(max(round(y), 0), projection.MAP_HEIGHT - 1)
 
 
-def build(zones, countries, year, lookup_prefix, path=CITIES_FILE, admin1=None, looked_up=None, check_size=True):
+def build(zones, countries, year, lookup_prefix, path=CITIES_FILE, admin1=None, looked_up=None, check_size=True,
+          scripts=None):
     """The catalogue, every row checked. looked_up stands in for the lookup,
-    and check_size=False lets a small sample through, in tests."""
-    found = read_cities(path, admin1)
+    scripts for countryInfo.txt's, and check_size=False lets a small sample
+    through, in tests."""
+    found = read_cities(path, admin1, scripts)
     if looked_up is None:
         looked_up = tz_lookup.lookup_zones([[c.lat, c.lon] for c in found], lookup_prefix)
         version = tz_lookup.package_version(lookup_prefix)
@@ -371,6 +382,9 @@ def check(result, check_size=True):
                 raise GeneratorError(f"catalogue: {what} {text!r} cannot be stored")
         if not city.name.strip():
             raise GeneratorError(f"catalogue: city {city.geoname_id} has no name")
+        for other in city.other_names:
+            if not other or any(c in other for c in ",\t\n\r"):
+                raise GeneratorError(f"catalogue: other name {other!r} of {city.name!r} cannot be stored")
 
 
 def catalogue_bytes(result):
@@ -380,8 +394,9 @@ def catalogue_bytes(result):
              str(len(result.cities))]
     for c in result.cities:
         lines.append("\t".join([c.name, str(region_index[c.region]), str(c.country_ind), str(c.zone_ind),
-                                str(tz_index[c.tz_key]), str(c.population), str(c.x), str(c.y)]))
-    return "".join(line + "\n" for line in lines).encode(ENCODING)
+                                str(tz_index[c.tz_key]), str(c.population), str(c.x), str(c.y),
+                                ",".join(c.other_names)]))
+    return "".join(line + "\n" for line in lines).encode(FILE_ENCODING)
 
 
 def exact_share(result):

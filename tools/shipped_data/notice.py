@@ -28,14 +28,16 @@ zones.dat, city.dat
 
 cities.cat
     The world's cities of 15,000 people or more, with their first-level
-    regions, from GeoNames (cities15000.txt and admin1Codes.txt as packaged
-    in libtimezonemap-data {libtimezonemap-data}).
+    regions and a selection of their other names, from GeoNames
+    (cities15000.txt with its alternate names, admin1Codes.txt and
+    countryInfo.txt as packaged in libtimezonemap-data {libtimezonemap-data}).
     GeoNames, CC BY 4.0: the GeoNames data is licensed under the Creative
     Commons Attribution 4.0 International licence
     (https://creativecommons.org/licenses/by/4.0/). Horavia changed it: names
     that Windows-1252 cannot hold are given in GeoNames' ASCII spelling, each
     city carries a row of country.dat and zones.dat and a position on the
-    map, and some tz zones were replaced with those of
+    map, only the other names in Latin letters or in its country's own
+    scripts are kept (tools/shipped_data/alternate_names.py), and some tz zones were replaced with those of
     @photostructure/tz-lookup {tz-lookup} (CC0 1.0) where it finds that a city
     keeps other time; tools/data_report.txt lists every change.
 

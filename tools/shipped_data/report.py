@@ -153,6 +153,8 @@ def catalogue_lines(result, zones, countries, size):
     lines = [f"Catalogue (cities.cat, {size} bytes): {len(result.cities)} cities of GeoNames' cities15000,",
              f"{len(result.regions)} regions, {len(result.tz_keys)} tz zones; {result.ascii_names} names stored in "
              "GeoNames' ASCII spelling (Windows-1252 lacks a letter of them).",
+             f"Other names kept for finding a city: {sum(len(c.other_names) for c in result.cities)} names, "
+             f"{sum(len(','.join(c.other_names).encode()) for c in result.cities)} bytes.",
              f"tz zones cross-checked with {source.tz_lookup.PACKAGE} {result.lookup_version}.",
              f"Population whose zones.dat row keeps their time on every day of the year: "
              f"{100 * source.exact_share(result):.2f} %.", "",
