@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/city_catalogue.h"
+#include "data/pinned_clocks_file.h"
 #include "data/tables.h"
 
 namespace horavia {
@@ -208,6 +209,8 @@ struct app_state {
     planner_state planner;
     // The world's cities, read at first use (catalogue_file_path), never at start.
     lazy_catalogue catalogue;
+    // The World Clocks' pinned clocks (pinned_clocks_file_path).
+    pinned_clocks_state pinned;
 };
 
 // The user's city list and settings file.
@@ -216,6 +219,9 @@ inline std::string city_file_path(const app_state& state) {
 }
 inline std::string catalogue_file_path(const app_state& state) {
     return state.app_dir + catalogue_file_name;
+}
+inline std::string pinned_clocks_file_path(const app_state& state) {
+    return (state.cities_dir.empty() ? state.app_dir : state.cities_dir) + pinned_clocks_file_name;
 }
 inline std::string settings_file_path(const app_state& state) {
     return (state.config_dir.empty() ? state.app_dir : state.config_dir) + "Horavia.ini";
