@@ -104,12 +104,6 @@ struct settings_state {
     bool day_night_stored = false; // the settings file holds the key: keep writing it
 };
 
-// The pointer over the clock and date entry controls between events.
-struct entry_state {
-    bool button_down = false;
-    std::int32_t edit_hover_count = 0;
-};
-
 // The system's own time zone, read at start, and the zones that are it.
 struct system_zone_state {
     std::string name;                        // "America/New_York"; "" when the system names none
@@ -201,7 +195,6 @@ struct app_state {
     clock_state clocks;
     selection_state sel;
     settings_state settings;
-    entry_state entry;
     search_state search;
     system_zone_state system_zone;
     exact_zone_table exact_zones;

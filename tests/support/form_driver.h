@@ -19,6 +19,7 @@
 #include "data/app_state.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/pointer_focus.h"
 #include "gui/widgets/up_down.h"
 #include "support/fakes.h"
 

@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(clock_text("Here"), QStringLiteral("11:00 p&m"));
         QCOMPARE(d->state.clocks.title_text, std::string("11:00 pm"));
         QVERIFY(d->has_focus("SearchEdit"));
-        QVERIFY(!d->state.entry.button_down);
+        QVERIFY(!d->form().focus().button_down());
 
         d->click("ThereAMPMButton");
         QCOMPARE(clock_text("There"), QStringLiteral(" 9:00 p&m"));
@@ -497,12 +497,12 @@ private slots:
         start();
         QPushButton* b = d->find<QPushButton>("HereButton1");
         QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
-        QVERIFY(d->state.entry.button_down);
+        QVERIFY(d->form().focus().button_down());
         QVERIFY(d->has_focus("HereButton1"));
         QTest::mouseMove(b, b->rect().center() + QPoint(0, 30)); // off the button, over the panel
         QVERIFY(d->has_focus("HereButton1"));
         QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center() + QPoint(0, 30));
-        QVERIFY(!d->state.entry.button_down);
+        QVERIFY(!d->form().focus().button_down());
         QVERIFY(d->has_focus("SearchEdit"));
         QCOMPARE(clock_text("Here"), QStringLiteral(" 2:05 p&m")); // released off it: no click
     }

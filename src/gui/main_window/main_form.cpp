@@ -2,6 +2,7 @@
 
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
+#include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
 
 #include <QApplication>
@@ -33,8 +34,8 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_map_events();
     wire_commands();
     wire_day_night();
+    wire_focus();
     wire_entry();
-    wire_focus_events();
     wire_city_commands();
     wire_planner();
     name_controls();
@@ -115,10 +116,10 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove:
         if (control != map_paint_box_) // the map's moves are its own handler's
-            control_mouse_move(control);
+            focus_->control_mouse_move(control);
         break;
     case QEvent::FocusIn:
-        control_focus_in(control);
+        focus_->control_focus_in(control);
         break;
     case QEvent::WindowDeactivate:
         if (control == this)
@@ -128,30 +129,6 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// The keyboard asks for what needs the window: each request runs through
-// the guard on its own.
-void main_form::wire_entry() {
-    entry_ =
-        std::make_unique<keyboard_entry>(state_.clocks, sv_, *here_, *there_, *date_, search_->search_edit());
-    const auto recompute = [this] { guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); }); };
-    connect(entry_.get(), &keyboard_entry::recompute_wanted, this, recompute);
-    connect(entry_.get(), &keyboard_entry::arrow_pressed, this,
-            [this](arrow_dir d) { guarded([this, d] { move_via_arrow(d); }); });
-    connect(entry_.get(), &keyboard_entry::close_wanted, this, [this] { close(); });
-    connect(entry_.get(), &keyboard_entry::city_menu_wanted, this, [this] { open_city_menu_by_key(); });
-    connect(entry_.get(), &keyboard_entry::search_next_wanted, this,
-            [this] { guarded([this] { search_->search_button_click(); }); });
-    connect(entry_.get(), &keyboard_entry::focus_wanted, this, [this](QWidget* w) { focus_control(w); });
-    connect(entry_.get(), &keyboard_entry::entry_typed, this, [this] { state_.entry.edit_hover_count = 0; });
-}
-
-void main_form::move_via_arrow(arrow_dir direction) {
-    if (state_.settings.map_locked)
-        return;
-    map_obj_->set_curr_pos_via_arrow(static_cast<std::uint8_t>(direction));
-    update_time(state_.sel.curr_pos);
 }
 
 clock_panel* main_form::panel_of(const QObject* control) {

@@ -11,13 +11,13 @@
 //   main_map_events.cpp     pointer, click and paint of the map
 //   main_commands.cpp       hints, help and close
 //   main_day_night.cpp      day and night on the map
-//   main_focus.cpp          the active clock, the focus that follows the pointer,
-//                           pressing and releasing the panels' buttons
+//   main_parts.cpp          the parts' signals: what the keyboard and the focus ask of the window
 //   main_city_commands.cpp  the map's right-button menu
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 // The clock panels (clock_panel), the date controls (date_controls), the
-// search (search_controls) and the keyboard (keyboard_entry) own their
-// controls or their events. The event filter sees the
+// search (search_controls), the keyboard (keyboard_entry) and the focus
+// that follows the pointer (pointer_focus) own their controls or their
+// events. The event filter sees the
 // events of this window's controls only and passes them to the concern they
 // belong to.
 
@@ -48,6 +48,7 @@ namespace horavia {
 
 class date_controls;
 class keyboard_entry;
+class pointer_focus;
 class paint_box;
 class search_controls;
 struct city_markers;
@@ -95,6 +96,7 @@ public:
     const clock_panel& here_clock() const { return *here_; }
     const clock_panel& there_clock() const { return *there_; }
     const keyboard_entry& entry() const { return *entry_; }
+    const pointer_focus& focus() const { return *focus_; }
     bool has_world_bitmap() const { return world_bitmap_.has_value(); }
     QMenu* map_popup_menu() { return map_popup_menu_; }
 
@@ -172,24 +174,13 @@ private:
     void wire_planner();
     bool plan_shortcut_filter(const QKeyEvent* event) const;
 
-    // The parts' requests (main_form.cpp).
+    // The parts and what they ask of the window (main_parts.cpp).
     void wire_entry();
+    void wire_focus();
     void move_via_arrow(arrow_dir direction);
-
-    // The active clock, focus and the panels' buttons (main_focus.cpp).
-    void wire_focus_events();
     void set_here_there(bool here);
-    void control_focus_in(const QWidget* control);
-    void clock_panel_enter(const clock_panel& panel);
-    void control_mouse_move(const QWidget* control);
-    void panel_mouse_move();
     void form_mouse_move();
-    void edit_mouse_move(QLineEdit* edit);
-    void button_mouse_down();
-    void button_mouse_up();
-    void focus_control(QWidget* control);
-    bool is_panel_move_target(const QObject* control) const;
-    QLineEdit* entry_edit_of(const QObject* control) const; // a day, month or clock edit, else null
+    void buttons_released();
 
     // Helpers.
     void guarded(const std::function<void()>& step);
@@ -234,7 +225,7 @@ private:
     std::unique_ptr<date_controls> date_;
     std::unique_ptr<clock_panel> here_;
     std::unique_ptr<clock_panel> there_;
-    const clock_panel* focus_panel_ = nullptr; // the clock panel that last had the focus
+    std::unique_ptr<pointer_focus> focus_;
     std::unique_ptr<keyboard_entry> entry_;
 
     // Menus.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
 #include "gui/widgets/paint_box.h"
 
@@ -20,7 +21,7 @@ void main_form::wire_map_events() {
 
 void main_form::map_paint_box_mouse_move(int x, int y) {
     guarded([this, x, y] {
-        focus_control(search_->search_edit());
+        focus_->focus_search_edit();
         if (state_.settings.map_locked)
             return;
         if (!pass_would_repeat({x, y}))

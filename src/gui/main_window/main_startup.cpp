@@ -42,7 +42,6 @@ void main_form::form_create() {
 
     load_world_bitmap();
 
-    state_.entry = entry_state{};
     state_.search = search_state{};
 }
 

@@ -1,0 +1,84 @@
+// The parts of the main window and what they ask of it: the keyboard
+// (keyboard_entry) and the focus that follows the pointer (pointer_focus)
+// change their own controls, and ask by signals for what needs the model or
+// another part. Each request runs through the guard on its own.
+
+#include "gui/main_window/date_controls.h"
+#include "gui/main_window/keyboard_entry.h"
+#include "gui/main_window/main_form.h"
+#include "gui/main_window/pointer_focus.h"
+#include "gui/main_window/search_controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace horavia {
+
+// The focus part comes first: the keyboard's requests for the focus go to it.
+void main_form::wire_focus() {
+    focus_ = std::make_unique<pointer_focus>(
+        *here_, *there_, *date_, *search_,
+        std::vector<const QObject*>{info_panel_, location_label_, location_val_label_});
+    connect(focus_.get(), &pointer_focus::clock_entered, this, [this](bool here) { set_here_there(here); });
+    connect(focus_.get(), &pointer_focus::pointer_over_panels, this,
+            [this] { guarded([this] { form_mouse_move(); }); });
+    connect(focus_.get(), &pointer_focus::buttons_released, this, [this] { buttons_released(); });
+}
+
+void main_form::wire_entry() {
+    entry_ =
+        std::make_unique<keyboard_entry>(state_.clocks, sv_, *here_, *there_, *date_, search_->search_edit());
+    const auto recompute = [this] { guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); }); };
+    connect(entry_.get(), &keyboard_entry::recompute_wanted, this, recompute);
+    connect(entry_.get(), &keyboard_entry::arrow_pressed, this,
+            [this](arrow_dir d) { guarded([this, d] { move_via_arrow(d); }); });
+    connect(entry_.get(), &keyboard_entry::close_wanted, this, [this] { close(); });
+    connect(entry_.get(), &keyboard_entry::city_menu_wanted, this, [this] { open_city_menu_by_key(); });
+    connect(entry_.get(), &keyboard_entry::search_next_wanted, this,
+            [this] { guarded([this] { search_->search_button_click(); }); });
+    connect(entry_.get(), &keyboard_entry::focus_wanted, focus_.get(), &pointer_focus::focus_control);
+    connect(entry_.get(), &keyboard_entry::entry_typed, focus_.get(), &pointer_focus::forget_hover);
+}
+
+void main_form::move_via_arrow(arrow_dir direction) {
+    if (state_.settings.map_locked)
+        return;
+    map_obj_->set_curr_pos_via_arrow(static_cast<std::uint8_t>(direction));
+    update_time(state_.sel.curr_pos);
+}
+
+// With the There clock active both day labels stay empty: the computation
+// writes them only for the Here clock, and making it active again leaves
+// them for the next recomputation to fill.
+void main_form::set_here_there(bool here) {
+    if (here == state_.clocks.here_active)
+        return;
+    state_.clocks.here_active = here;
+    set_caption_colours();
+    if (here)
+        return;
+    state_.clocks.labels.there_dow.clear();
+    there_->dow_label()->clear();
+    state_.clocks.labels.here_dow.clear();
+    here_->dow_label()->clear();
+}
+
+// The common end of pointer moves over the panels and the map: the date edits
+// show the date again, typed clock values are normalised, and the focus goes
+// to the search edit unless a button is held.
+void main_form::form_mouse_move() {
+    date_->refresh_date_edits();
+    entry_->finish_typing();
+    focus_->settle_focus();
+}
+
+// A button or up-down of the panels let go: both clocks follow, and the
+// focus goes back to the search edit.
+void main_form::buttons_released() {
+    guarded([this] {
+        update_time(city_pos(state_.sel.curr_city_ind));
+        focus_->focus_search_edit();
+    });
+}
+
+} // namespace horavia
