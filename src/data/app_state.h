@@ -110,11 +110,6 @@ struct system_zone_state {
     std::array<bool, max_zones> is_system{}; // zone i's line in "zones.tz" names it
 };
 
-struct search_state {
-    bool searching = false;
-    std::int32_t search_next_ind = 0;
-};
-
 class tz_source; // timecalc/tz_source.h
 
 // The zones of zone_table that the time-zone database knows, filled once by
@@ -195,7 +190,6 @@ struct app_state {
     clock_state clocks;
     selection_state sel;
     settings_state settings;
-    search_state search;
     system_zone_state system_zone;
     exact_zone_table exact_zones;
     city_dialog_state city_dialog;

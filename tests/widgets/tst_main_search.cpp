@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "gui/main_window/search_controls.h"
 #include "support/form_driver.h"
 
 using namespace horavia;
@@ -22,6 +23,7 @@ class tst_main_search : public QObject {
     std::unique_ptr<form_driver> d;
 
     QPushButton* next() { return d->find<QPushButton>("SearchButton"); }
+    const search_controls& search() { return d->form().search(); }
     // The "No more matches" notices shown so far.
     int notices() const {
         int n = 0;
@@ -47,7 +49,7 @@ private slots:
     void starts_with_next_disabled_and_the_design_text() {
         QCOMPARE(d->text("SearchEdit"), QStringLiteral("xxx"));
         QVERIFY(!next()->isEnabled());
-        QCOMPARE(d->state.search.search_next_ind, 0);
+        QCOMPARE(search().next_ind(), 0);
         QCOMPARE(notices(), 0);
     }
 
@@ -71,10 +73,10 @@ private slots:
         QCOMPARE(d->text("SearchEdit"), typed);
         QCOMPARE(d->state.sel.curr_city_ind, city);
         QCOMPARE(d->caption("LocationValLabel"), location);
-        QCOMPARE(d->state.search.search_next_ind, city + 1);
+        QCOMPARE(search().next_ind(), city + 1);
         QVERIFY(next()->isEnabled());
         QCOMPARE(notices(), 0);
-        QVERIFY(!d->state.search.searching);
+        QVERIFY(!search().searching());
     }
 
     void a_found_city_gets_its_time_on_the_there_clock() {
@@ -88,7 +90,7 @@ private slots:
         QCOMPARE(notices(), 1); // "Z" found Zürich, "ZÜ" nothing
         QVERIFY(!next()->isEnabled());
         QCOMPARE(d->state.sel.curr_city_ind, 3);
-        QCOMPARE(d->state.search.search_next_ind, 4);
+        QCOMPARE(search().next_ind(), 4);
     }
 
     void a_character_no_stored_name_can_hold_matches_nothing() {
@@ -109,7 +111,7 @@ private slots:
         QCOMPARE(d->world.messages.shown.back().what, std::string("information"));
         QVERIFY(!next()->isEnabled());
         QCOMPARE(d->state.sel.curr_city_ind, 2); // the current city stays
-        QCOMPARE(d->state.search.search_next_ind, 4);
+        QCOMPARE(search().next_ind(), 4);
 
         d->key(Qt::Key_N, Qt::ControlModifier); // Ctrl+N works with Next disabled
         QCOMPARE(notices(), 2);
@@ -130,11 +132,11 @@ private slots:
 
     void next_from_past_the_end_of_a_shortened_table_says_no_more_matches() {
         search_for(QStringLiteral("Lyon"));
-        QCOMPARE(d->state.search.search_next_ind, 3);
+        QCOMPARE(search().next_ind(), 3);
         d->state.data.city_count = 2; // cities deleted after the search
         d->key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(notices(), 1);
-        QCOMPARE(d->state.search.search_next_ind, 3);
+        QCOMPARE(search().next_ind(), 3);
         QCOMPARE(d->state.sel.curr_city_ind, 2);
     }
 
@@ -170,7 +172,7 @@ private slots:
         const std::size_t before = d->errors().size();
         search_for(QStringLiteral("Paris"));
         QCOMPARE(d->errors().size(), before + 5); // no match could be recomputed
-        QVERIFY(!d->state.search.searching);
+        QVERIFY(!search().searching());
         QCOMPARE(d->state.sel.curr_city_ind, 0);
 
         d->rest_on("HereHrsEdit");

@@ -97,6 +97,7 @@ public:
     const clock_panel& there_clock() const { return *there_; }
     const keyboard_entry& entry() const { return *entry_; }
     const pointer_focus& focus() const { return *focus_; }
+    const search_controls& search() const { return *search_; }
     bool has_world_bitmap() const { return world_bitmap_.has_value(); }
     QMenu* map_popup_menu() { return map_popup_menu_; }
 

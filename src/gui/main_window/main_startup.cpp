@@ -41,8 +41,6 @@ void main_form::form_create() {
     guarded([this] { map_obj_->load_tables(); });
 
     load_world_bitmap();
-
-    state_.search = search_state{};
 }
 
 // A picture that is missing, unreadable or cut short is no picture: the map

@@ -31,9 +31,9 @@ std::optional<std::string> stored_form(const QString& text) {
 
 } // namespace
 
-search_controls::search_controls(QWidget* info_panel, search_state& state, const tables& data,
-                                 const services& sv, std::function<void(std::int32_t)> found)
-    : state_(state), data_(data), sv_(sv), found_(std::move(found)) {
+search_controls::search_controls(QWidget* info_panel, const tables& data, const services& sv,
+                                 std::function<void(std::int32_t)> found)
+    : data_(data), sv_(sv), found_(std::move(found)) {
     search_label_ = fixed_label(info_panel, "SearchLabel", QStringLiteral("&Search"), 4, 26, 49, 17);
     search_label_->setFont(font_px("Arial", 15, true, true));
     search_edit_ = fixed_edit(info_panel, "SearchEdit", {56, 22, 125, 25}, 32767);
@@ -62,21 +62,21 @@ bool search_controls::is_move_target(const QObject* object) const {
 // Every change of the text searches again from the first city.
 void search_controls::search_edit_change() {
     search_button_->setEnabled(false);
-    if (!search_edit_->text().isEmpty() && !state_.searching)
+    if (!search_edit_->text().isEmpty() && !searching_)
         search(0);
 }
 
 void search_controls::search_button_click() {
-    if (!state_.searching)
-        search(state_.search_next_ind);
+    if (!searching_)
+        search(search_next_ind_);
 }
 
 void search_controls::search(std::int32_t start) {
     // Cleared however the search ends, so a failed recomputation blocks no later search.
-    const QScopedValueRollback busy(state_.searching, true);
+    const QScopedValueRollback busy(searching_, true);
     const std::optional<std::string> text = stored_form(search_edit_->text());
     const std::int32_t found = text ? find_city(data_, start, *text) : -1;
-    state_.search_next_ind = found >= 0 ? found + 1 : std::max(start, data_.city_count);
+    search_next_ind_ = found >= 0 ? found + 1 : std::max(start, data_.city_count);
     if (found < 0) {
         sv_.messages.ask(dialog_kind::information, "No more matches", dialog_buttons::ok);
         search_button_->setEnabled(false);

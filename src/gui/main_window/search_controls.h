@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "data/app_state.h"
+#include "data/tables.h"
 #include "platform/services.h"
 
 class QLabel;
@@ -25,7 +25,7 @@ public:
     // Builds the controls on the information panel, at their places. `found`
     // makes a matching city current; when it throws, the search is over all
     // the same.
-    search_controls(QWidget* info_panel, search_state& state, const tables& data, const services& sv,
+    search_controls(QWidget* info_panel, const tables& data, const services& sv,
                     std::function<void(std::int32_t city_ind)> found);
 
     QLabel* search_label() const { return search_label_; }
@@ -40,15 +40,21 @@ public:
     // Throws what `found` throws.
     void search_button_click();
 
+    // The city Next starts from, and whether a search is running (a match's
+    // recomputation can change the text, which starts no second search).
+    std::int32_t next_ind() const { return search_next_ind_; }
+    bool searching() const { return searching_; }
+
 private:
     void wire_events();
     void search_edit_change();
     void search(std::int32_t start);
 
-    search_state& state_;
     const tables& data_;
     const services& sv_;
     std::function<void(std::int32_t)> found_;
+    bool searching_ = false;
+    std::int32_t search_next_ind_ = 0;
     QLabel* search_label_ = nullptr;
     QLineEdit* search_edit_ = nullptr;
     push_button* search_button_ = nullptr;
