@@ -604,9 +604,12 @@ std::string check_tzif_file(const std::string& bytes) {
     std::vector<std::pair<std::int32_t, bool>> allowed;
     for (const tzif_type& t : z.types)
         allowed.emplace_back(t.utc_offset, t.dst);
+    // A negative saving read the rearguard way turns a type's flag.
+    for (std::size_t i = 0; i < z.change_dst.size() && i < z.change_types.size(); ++i)
+        allowed.emplace_back(z.types[z.change_types[i]].utc_offset, z.change_dst[i] != 0);
     if (z.rule) {
-        allowed.emplace_back(z.rule->std_offset, false);
-        allowed.emplace_back(z.rule->dst_offset, true);
+        allowed.emplace_back(z.rule->std_offset, z.rule_saving_negative);
+        allowed.emplace_back(z.rule->dst_offset, !z.rule_saving_negative);
     }
     constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();

@@ -170,6 +170,52 @@ tz_offset offset_of(const tzif_type& t) {
     return {t.utc_offset, t.dst};
 }
 
+// Fills change_dst with the rearguard reading. A negative saving shows as a
+// period flagged summer time whose offset is below a standard neighbour's:
+// that is standard time. A standard period next to such a lower one is the
+// summer time when its other side is lower too (another negative saving, the
+// plain standard time the zone goes back to, the rule that follows the last
+// change); when the other side keeps its offset, as where a zone gave up its
+// saving for good, it stays standard time.
+void take_rearguard_reading(tzif_zone& zone) {
+    const std::optional<posix_tz_rule>& rule = zone.rule;
+    zone.rule_saving_negative = rule && rule->has_dst && rule->dst_offset < rule->std_offset;
+    const std::size_t n = zone.change_types.size();
+    // Period 0 runs before the first change, period p > 0 from change p - 1.
+    auto type_of = [&zone](std::size_t period) -> const tzif_type& {
+        return period == 0 ? zone.types.front() : zone.types[zone.change_types[period - 1]];
+    };
+    auto lower_summer = [](const tzif_type& summer, const tzif_type& standard) {
+        return summer.dst && !standard.dst && summer.utc_offset < standard.utc_offset;
+    };
+    zone.change_dst.assign(n, 0);
+    for (std::size_t p = 1; p <= n; ++p) {
+        const tzif_type& t = type_of(p);
+        const tzif_type& before = type_of(p - 1);
+        bool dst = t.dst;
+        if (t.dst) {
+            dst = !(lower_summer(t, before) || (p < n && lower_summer(t, type_of(p + 1))));
+        } else if (lower_summer(before, t) || (p < n && lower_summer(type_of(p + 1), t))) {
+            std::int32_t other = before.utc_offset;
+            if (lower_summer(before, t)) {
+                other = p < n                       ? type_of(p + 1).utc_offset
+                        : !rule                     ? t.utc_offset
+                        : zone.rule_saving_negative ? rule->dst_offset
+                                                    : rule->std_offset;
+            }
+            dst = other < t.utc_offset;
+        }
+        zone.change_dst[p - 1] = dst ? 1 : 0;
+    }
+}
+
+tz_offset offset_of_change(const tzif_zone& zone, std::size_t change) {
+    tz_offset o = offset_of(zone.types[zone.change_types[change]]);
+    if (zone.change_dst.size() == zone.change_types.size())
+        o.dst = zone.change_dst[change] != 0;
+    return o;
+}
+
 } // namespace
 
 const char* tzif_problem_text(tzif_problem problem) {
@@ -243,6 +289,8 @@ tzif_result parse_tzif(std::string_view bytes) {
         result.problem = tzif_problem::bytes_after_the_end;
     if (!result.ok())
         result.zone = tzif_zone{};
+    else
+        take_rearguard_reading(result.zone);
     return result;
 }
 
@@ -250,16 +298,19 @@ tz_offset tzif_zone::at_utc(std::int64_t utc_seconds) const {
     if (types.empty()) // never so once parse_tzif accepted it
         return {};
     if (change_times.empty() || utc_seconds > change_times.back()) {
-        if (rule)
-            return posix_offset_at(*rule, utc_seconds);
+        if (rule) {
+            tz_offset o = posix_offset_at(*rule, utc_seconds);
+            o.dst = o.dst != rule_saving_negative;
+            return o;
+        }
         if (change_times.empty())
             return offset_of(types.front());
-        return offset_of(types[change_types.back()]);
+        return offset_of_change(*this, change_types.size() - 1);
     }
     const auto after = std::upper_bound(change_times.begin(), change_times.end(), utc_seconds);
     if (after == change_times.begin())
         return offset_of(types.front());
-    return offset_of(types[change_types[static_cast<std::size_t>(after - change_times.begin()) - 1]]);
+    return offset_of_change(*this, static_cast<std::size_t>(after - change_times.begin()) - 1);
 }
 
 std::vector<std::int64_t> tzif_zone::changes_between(std::int64_t from, std::int64_t to) const {

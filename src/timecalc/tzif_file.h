@@ -61,6 +61,14 @@ public:
     std::string abbreviations;              // NUL-ended names
     std::optional<posix_tz_rule> rule;      // after the last change, for ever
     int version = 1;
+    // Whether each change starts summer time as people count it (parse_tzif
+    // fills it; without it a type's own flag counts). Where the database
+    // marks a negative saving (Europe/Dublin's winter, Africa/Casablanca's
+    // Ramadan), the lower offset carries the summer-time flag; the tz
+    // project's rearguard reading, which clocks and calendars follow, counts
+    // the higher offset of the pair as the saving, and so does this.
+    std::vector<std::uint8_t> change_dst;
+    bool rule_saving_negative = false; // the rule's summer offset is below its standard one
 
     // The offset in force at an instant. Before the first change, the first
     // type; after the last, the rule (or, without one, the last change's type).
@@ -85,8 +93,9 @@ struct tzif_result {
     bool ok() const { return problem == tzif_problem::none; }
 };
 
-// Checks and reads a whole file's bytes. Never throws for any input, never
-// reads outside `bytes`.
+// Checks and reads a whole file's bytes, summer time in the rearguard
+// reading (tzif_zone::change_dst). Never throws for any input, never reads
+// outside `bytes`.
 tzif_result parse_tzif(std::string_view bytes);
 
 // Whether `name` is a zone name that stays inside its folder: parts of

@@ -533,7 +533,18 @@ INSTANTIATE_TEST_SUITE_P(
         instant_case{"santiago_2040_january", "America/Santiago", at(2040, 1, 15), -hours(3), true},
         instant_case{"jerusalem_2040_friday", "Asia/Jerusalem", at(2040, 3, 23, 0), hours(3), true},
         instant_case{"nuuk_2040_summer", "America/Nuuk", at(2040, 7, 1), -hours(1), true},
-        instant_case{"kathmandu", "Asia/Kathmandu", at(2040, 7, 1), hours(5, 45), false}),
+        instant_case{"kathmandu", "Asia/Kathmandu", at(2040, 7, 1), hours(5, 45), false},
+        // A negative saving reads the rearguard way: the higher offset is the summer time.
+        instant_case{"dublin_january", "Europe/Dublin", at(2027, 1, 15, 12), 0, false},
+        instant_case{"dublin_july", "Europe/Dublin", at(2027, 7, 15, 12), hours(1), true},
+        instant_case{"dublin_2040_january_by_the_rule", "Europe/Dublin", at(2040, 1, 15, 12), 0, false},
+        instant_case{"dublin_2040_july_by_the_rule", "Europe/Dublin", at(2040, 7, 15, 12), hours(1), true},
+        instant_case{"dublin_1970_all_year_standard", "Europe/Dublin", at(1970, 1, 15, 12), hours(1), false},
+        instant_case{"casablanca_january", "Africa/Casablanca", at(2026, 1, 15, 12), hours(1), true},
+        instant_case{"casablanca_ramadan", "Africa/Casablanca", at(2026, 3, 1, 12), 0, false},
+        instant_case{"casablanca_july", "Africa/Casablanca", at(2026, 7, 15, 12), hours(1), true},
+        instant_case{"windhoek_after_its_saving_ended", "Africa/Windhoek", at(2027, 7, 15, 12), hours(2),
+                     false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(system_zoneinfo, new_york_0230_on_the_spring_day_is_skipped) {
