@@ -26,6 +26,7 @@
 #include "support/recording_canvas.h"
 #include "timecalc/exact_dst.h"
 #include "timecalc/planner.h"
+#include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
 
 using namespace horavia;
@@ -119,9 +120,10 @@ void update_time_pass(benchmark::State& s) {
     int step = 0;
     for (auto _ : s) {
         w.state.sel.curr_pos = walk(step);
-        w.map.snap_to_city(t);
-        benchmark::DoNotOptimize(
-            shift_time(t, w.state.clocks.time_diff, w.state.clocks.here_active, w.state.clocks.hrs24_mode));
+        w.map.snap_to_city();
+        const shown_moment m = calc_time_diff(w.state, w.world.sv, t);
+        benchmark::DoNotOptimize(shift_time(other_clock_minutes(m, w.state.clocks.here_active), 0, true,
+                                            w.state.clocks.hrs24_mode));
         w.surface.calls.clear();
     }
 }
@@ -185,7 +187,8 @@ void snap_to_city_on_pointer_move(benchmark::State& s) {
     for (auto _ : s) {
         state.sel.curr_pos = {x, 145};
         x = (x + 7) % 437;
-        map.snap_to_city(540);
+        map.snap_to_city();
+        calc_time_diff(state, world.sv, 540);
         surface.calls.clear();
     }
 }
@@ -231,7 +234,8 @@ void snap_to_city_exact_dst(benchmark::State& s) {
     for (auto _ : s) {
         state.sel.curr_pos = {x, 145};
         x = (x + 7) % 437;
-        map.snap_to_city(540);
+        map.snap_to_city();
+        calc_time_diff(state, world.sv, 540);
         surface.calls.clear();
     }
 }

@@ -7,8 +7,8 @@
 #include "cli/command_session.h"
 #include "platform/text_codec.h"
 #include "timecalc/calendar.h"
-#include "timecalc/daylight.h"
 #include "timecalc/plan_text.h"
+#include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
 #include "timecalc/typed_time.h"
 
@@ -19,18 +19,18 @@ namespace {
 // as the planner's copied line is, with the day at the --to city after it:
 //   "09:00 London = 18:00 Tokyo, Tue 10 Mar 2026, Today (Tuesday); daylight saving: London no, Tokyo no"
 //   "9:00 am London = 6:00 pm Tokyo, ..." in 12-hour form (12:00 am is midnight).
-std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t to_ind, std::int32_t t,
-                         const zone_time_diff& d, civil_date date, const locale_service& locale, bool hrs24) {
+std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t to_ind,
+                         const shown_moment& m, const locale_service& locale, bool hrs24) {
     const std::string from_name = cp1252_to_utf8(city_at(data, from_ind).name);
     const std::string to_name = cp1252_to_utf8(city_at(data, to_ind).name);
-    std::string line = plan_clock_text(t, hrs24);
-    line += ' ' + from_name + " = " + plan_clock_text(t + d.diff - d.day_shift * 1440, hrs24) + ' ' + to_name;
-    line += ", " + plan_date_text(date, locale) + ", ";
-    const civil_date there = date_plus_days(date, d.day_shift);
-    line += day_word_on(d.day_shift, there, locale);
+    std::string line = plan_clock_text(m.here_minutes, hrs24);
+    line += ' ' + from_name + " = " + plan_clock_text(m.there_minutes, hrs24) + ' ' + to_name;
+    line += ", " + plan_date_text(m.here_date, locale) + ", ";
+    const civil_date there = m.there_date;
+    line += day_word_on(m.day_shift, there, locale);
     line +=
         " (" + locale.long_day_name(weekday_of(there.year, there.month, there.day)) + "); daylight saving: ";
-    line += from_name + (d.from.dst ? " yes" : " no") + ", " + to_name + (d.to.dst ? " yes" : " no");
+    line += from_name + (m.here.dst ? " yes" : " no") + ", " + to_name + (m.there.dst ? " yes" : " no");
     return line;
 }
 
@@ -69,16 +69,16 @@ int run_convert(const session_options& session_opts, const convert_options& opti
             return exit_bad_input;
         targets.push_back(*to);
     }
-    const std::int32_t time = now_time ? session.from_now.hour * 60 + session.from_now.minute : *t;
-
-    // Compute and print: the window's rules for the date's year.
-    const civil_date date = session.date;
-    const dst_rules rules{dst_window_of_year(date.year),
-                          session.state.settings.exact_dst ? &session.state.exact_zones : nullptr};
+    // The --from city plays the home city with the Here clock set, the --to city the There clock's.
+    moment_request request;
+    request.home_city = from;
+    request.date = session.date;
+    request.t = now_time ? session.from_now.hour * 60 + session.from_now.minute : *t;
+    request.exact = session.state.settings.exact_dst ? &session.state.exact_zones : nullptr;
     std::string lines;
     for (std::int32_t to : targets) {
-        const zone_time_diff d = time_diff_between_cities(data, rules, from, to, date, time);
-        lines += convert_line(data, from, to, time, d, date, locale, session.hrs24) + '\n';
+        request.other_city = to;
+        lines += convert_line(data, from, to, moment_shown(data, request), locale, session.hrs24) + '\n';
     }
     out << lines;
     return exit_converted;

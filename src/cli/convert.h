@@ -5,10 +5,9 @@
 // no file.
 //
 // The --from city plays the window's home city with the Here clock active,
-// the --to city its current city: time_diff_between and shift_time compute
-// the answer as one pass of the window's update does, on the given date (the
-// date at the --from city, with its year), whose year also gives the fixed
-// rule its window.
+// the --to city its current city: the clocks' own moment (moment_shown)
+// gives the answer, on the given date (the date at the --from city, with its
+// year), whose year also gives the fixed rule its window.
 
 #include <string>
 

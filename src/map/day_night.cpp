@@ -4,12 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
-#include "platform/errors.h"
 #include "timecalc/calendar.h"
-#include "timecalc/daylight.h"
-#include "timecalc/exact_dst.h"
 
 namespace horavia {
 
@@ -148,27 +144,6 @@ void day_night_shading::shade(const std::uint32_t* src, std::ptrdiff_t src_strid
             out[i] = l == 0 ? in[i] : shade_word(in[i], l, c);
         }
     }
-}
-
-std::int64_t shown_utc_minutes(const app_state& state, int year, std::int32_t t) {
-    const std::int32_t date = state.clocks.display_date;
-    std::int64_t here_t = t;
-    if (!state.clocks.here_active) {
-        here_t = (std::int64_t{t} - state.clocks.time_diff) % minutes_per_day;
-        if (here_t < 0)
-            here_t += minutes_per_day;
-    }
-    std::int32_t bias = zone_bias(state, true, date).bias;
-    if (state.settings.exact_dst) {
-        try {
-            if (const std::optional<city_biases> exact = exact_city_biases(state, year, t))
-                bias = exact->home.bias;
-        } catch (const date_error&) {
-            // A date the year lacks keeps the fixed rule's bias: the shading
-            // still shows a moment while the clocks report the date.
-        }
-    }
-    return days_from_civil(year, date / 100, date % 100) * minutes_per_day + here_t + bias;
 }
 
 } // namespace horavia

@@ -2,7 +2,8 @@
 // Day and night on the map: where the sun stands at an instant, how high it
 // is at a place, and the map picture darkened where it is night.
 //
-// Instants are whole minutes of UTC counted from 1970-01-01 00:00 UTC. The
+// Instants are whole minutes of UTC counted from 1970-01-01 00:00 UTC; the
+// one the clocks show is shown_moment::utc_minutes (timecalc/shown_moment.h). The
 // sun's place comes from the usual low-precision formulas (declination and
 // equation of time as series in the fraction of the year), good to half a
 // degree: finer than a map pixel (0.8° of longitude).
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/app_state.h"
 #include "data/data_files.h"
 #include "map/map_projection.h"
 #include "platform/canvas.h"
@@ -73,12 +73,5 @@ private:
     // Per row, the night level before clamping is row_base_ + row_slope_ * hour_cos_.
     std::vector<double> row_base_, row_slope_;
 };
-
-// The instant the clocks show, in UTC minutes since 1970: the Here clock's
-// time (the active clock's time t, through time_diff when the There clock is
-// the active one) on the displayed date at the home city, in `year`, with the
-// home city's bias (from the time-zone database when the exact rule is on).
-// 29 February in a year without one counts as 1 March. Never throws.
-std::int64_t shown_utc_minutes(const app_state& state, int year, std::int32_t t);
 
 } // namespace horavia

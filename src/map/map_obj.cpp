@@ -5,7 +5,6 @@
 
 #include "data/location_text.h"
 #include "timecalc/daylight.h"
-#include "timecalc/time_diff.h"
 
 namespace horavia {
 
@@ -83,13 +82,12 @@ void map_obj::set_curr_pos_via_arrow(std::uint8_t direction) {
     state_.sel.curr_pos = chosen;
 }
 
-void map_obj::snap_to_city(std::int32_t t) {
+void map_obj::snap_to_city() {
     const std::int32_t old = state_.sel.curr_city_ind;
     state_.sel.curr_city_ind = get_nearest_city_ind();
     const city_rec& city = city_at(state_.data, state_.sel.curr_city_ind);
     state_.sel.curr_country_ind = city.country_ind;
     state_.sel.curr_zone_ind = city.zone_ind;
-    calc_time_diff(state_, sv_, t);
     follow_location(state_.clocks.labels, state_.data, state_.sel.curr_city_ind);
     if (state_.sel.curr_city_ind != old) {
         wipe_location(old);

@@ -41,10 +41,10 @@ public:
     // curr_pos := the nearest city (Manhattan distance) in that direction from
     // the current city, or the current city's own position when there is none.
     void set_curr_pos_via_arrow(std::uint8_t direction);
-    // Makes the city nearest to curr_pos current, recomputes the time
-    // difference for the active clock's time t, writes the location line and
-    // moves the current marker when the city changed. May throw date_error.
-    void snap_to_city(std::int32_t t);
+    // Makes the city nearest to curr_pos current, writes the location line
+    // and moves the current marker when the city changed. The clocks are the
+    // update pass's to compute (timecalc/shown_moment.h), after this.
+    void snap_to_city();
 
     void draw_location(std::int32_t city_ind);
     // Puts the map's own pixels back under the city's marker (the surface's

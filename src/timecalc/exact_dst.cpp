@@ -198,14 +198,6 @@ std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int3
     return bias_at_local(state.exact_zones, id, local_seconds_of(checked_date(year, date), t));
 }
 
-std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_t zone_ind,
-                                             std::int64_t utc_seconds) {
-    const std::int32_t id = zone_id(state, zone_ind);
-    if (id == no_tz_zone)
-        return std::nullopt;
-    return bias_of(state.exact_zones.source->at_utc(id, utc_seconds));
-}
-
 namespace {
 
 // Both biases, each zone through its database id or, with no_tz_zone, its row's fixed rule.
@@ -231,13 +223,6 @@ std::optional<zone_biases> biases_of(const tables& data, const dst_rules& rules,
 
 } // namespace
 
-std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules& rules,
-                                             std::int32_t from_zone, std::int32_t to_zone, civil_date date,
-                                             std::int32_t t) {
-    return biases_of(data, rules, from_zone, zone_id(rules.exact, data, from_zone), to_zone,
-                     zone_id(rules.exact, data, to_zone), date, t);
-}
-
 std::int32_t city_tz_id(const exact_zone_table* exact, const tables& data, std::int32_t city_ind) {
     const city_rec& city = city_at(data, city_ind);
     if (exact && exact->source && !city.tz_name.empty() && is_zone_name(city.tz_name)) {
@@ -253,20 +238,6 @@ std::optional<zone_biases> exact_city_pair_biases(const tables& data, const dst_
                                                   civil_date date, std::int32_t t) {
     return biases_of(data, rules, city_at(data, from_city).zone_ind, city_tz_id(rules.exact, data, from_city),
                      city_at(data, to_city).zone_ind, city_tz_id(rules.exact, data, to_city), date, t);
-}
-
-std::optional<city_biases> exact_city_biases(const app_state& state, int year, std::int32_t t) {
-    if (!state.settings.exact_dst)
-        return std::nullopt;
-    const civil_date date = checked_date(year, state.clocks.display_date);
-    const bool here = state.clocks.here_active;
-    const std::int32_t active_city = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
-    const std::int32_t other_city = here ? state.sel.curr_city_ind : state.sel.home_city_ind;
-    const std::optional<zone_biases> b =
-        exact_city_pair_biases(state.data, dst_rules_of(state), active_city, other_city, date, t);
-    if (!b)
-        return std::nullopt;
-    return here ? city_biases{b->from, b->to} : city_biases{b->to, b->from};
 }
 
 } // namespace horavia

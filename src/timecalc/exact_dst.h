@@ -80,29 +80,16 @@ std::string exact_zone_message(const tables& data, const exact_zone_report& repo
 // Whether zone zone_ind takes its bias from the database (whatever the setting).
 bool has_exact_zone(const app_state& state, std::int32_t zone_ind);
 
-// The bias of a zone with has_exact_zone, from the database: at the wall-clock
-// time t (minutes after midnight) of date (month * 100 + day) in `year`, or at
-// an instant. std::nullopt for a zone that keeps the fixed rule.
+// The bias of a zone with has_exact_zone, from the database, at the
+// wall-clock time t (minutes after midnight) of date (month * 100 + day) in
+// `year`. std::nullopt for a zone that keeps the fixed rule.
 std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int32_t zone_ind, int year,
                                                std::int32_t date, std::int32_t t);
-std::optional<bias_result> exact_bias_at_utc(const app_state& state, std::int32_t zone_ind,
-                                             std::int64_t utc_seconds);
 
 struct zone_biases {
     bias_result from;
     bias_result to;
 };
-
-// Both zones' biases under `rules` when the wall clock of zone from_zone shows
-// t (minutes after midnight) on `date`, through one instant as the header
-// comment describes, with from_zone as the active clock's zone. A zone the
-// database does not decide takes the fixed rule: the from zone on `date`, the
-// to zone on its own date at that instant, found with its standard offset.
-// std::nullopt when neither zone is decided by the database (always while
-// rules.exact is null): the fixed rule then decides everything. Never throws.
-std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules& rules,
-                                             std::int32_t from_zone, std::int32_t to_zone, civil_date date,
-                                             std::int32_t t);
 
 // The database id a city's bias comes from under the exact rule: its own zone
 // (city_rec::tz_name, from "city.tz") where the database knows it, else its
@@ -111,25 +98,16 @@ std::optional<zone_biases> exact_zone_biases(const tables& data, const dst_rules
 // quietly: the row keeps the city's offsets all year. Never throws.
 std::int32_t city_tz_id(const exact_zone_table* exact, const tables& data, std::int32_t city_ind);
 
-// As exact_zone_biases, for two cities of the tables, each through
-// city_tz_id: from_city is the active clock's. Never throws.
+// Both cities' biases under `rules` when the wall clock of from_city (the
+// active clock's) shows t (minutes after midnight) on `date`, through one
+// instant as the header comment describes, each city through city_tz_id. A
+// city the database does not decide takes its zone row's fixed rule: the
+// from city on `date`, the other on its own date at that instant, found with
+// its standard offset. std::nullopt when neither city is decided by the
+// database (always while rules.exact is null): the fixed rule then decides
+// everything. Never throws.
 std::optional<zone_biases> exact_city_pair_biases(const tables& data, const dst_rules& rules,
                                                   std::int32_t from_city, std::int32_t to_city,
                                                   civil_date date, std::int32_t t);
-
-struct city_biases {
-    bias_result home;
-    bias_result curr;
-};
-
-// Both cities' biases for the active clock's time t on state.clocks.display_date
-// in `year`, as the header comment describes, each city through city_tz_id;
-// a city whose zone has no name
-// takes the fixed rule on its own date at that instant (found, as the fixed rule
-// does, with its standard offset). std::nullopt when settings.exact_dst is off
-// or neither zone has a name: the fixed rule then decides everything, exactly
-// as before. Throws date_error("Invalid date") for a display_date that names
-// no day of the year 2000.
-std::optional<city_biases> exact_city_biases(const app_state& state, int year, std::int32_t t);
 
 } // namespace horavia

@@ -164,13 +164,6 @@ plan_request city_plan_request(const app_state& state, const std::vector<std::in
     return r;
 }
 
-civil_date date_in_year(std::int32_t display_date, int year) {
-    civil_date d{year, display_date / 100, display_date % 100};
-    if (d.month == 2 && d.day == 29 && !is_leap_year(year))
-        d = {year, 3, 1};
-    return d;
-}
-
 day_plan plan_day(const plan_request& request) {
     if (!is_real_date(request.date))
         throw date_error("Invalid date");

@@ -65,10 +65,6 @@ struct plan_request {
 plan_request city_plan_request(const app_state& state, const std::vector<std::int32_t>& city_inds,
                                civil_date date, day_span working = default_working_hours);
 
-// The date controls' day (month * 100 + day) in `year`; 29 February of a
-// common year is taken as 1 March, as the exact rule takes it.
-civil_date date_in_year(std::int32_t display_date, int year);
-
 // Ordered so that a lower kind is less free: an hour is as free as its least free minute.
 enum class hour_kind : std::uint8_t { night, waking, working };
 

@@ -1,10 +1,7 @@
 #include "timecalc/time_diff.h"
 
-#include <optional>
 #include <string>
 #include <utility>
-
-#include "timecalc/exact_dst.h"
 
 namespace horavia {
 
@@ -12,15 +9,6 @@ namespace {
 
 constexpr std::int64_t minutes_per_day = 1440;
 constexpr std::uint16_t leap_year = 2000; // lets 29 February through
-
-zone_time_diff diff_of(bias_result from, bias_result to, std::int32_t t) {
-    zone_time_diff d;
-    d.diff = static_cast<std::int32_t>(std::int64_t{from.bias} - to.bias);
-    d.day_shift = days_shifted(static_cast<std::int64_t>(t) + d.diff);
-    d.from = from;
-    d.to = to;
-    return d;
-}
 
 std::int32_t sign_of(std::int32_t n) {
     return n < 0 ? -1 : (n > 0 ? 1 : 0);
@@ -44,30 +32,6 @@ civil_date other_zone_date(const zone_rec& from, const zone_rec& to, civil_date 
             ++year;
     }
     return {year, moved.month, moved.day};
-}
-
-zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std::int32_t from_zone,
-                                 std::int32_t to_zone, civil_date from_date, std::int32_t t) {
-    if (const std::optional<zone_biases> exact =
-            exact_zone_biases(data, rules, from_zone, to_zone, from_date, t))
-        return diff_of(exact->from, exact->to, t);
-    const zone_rec& from = zone_at(data, from_zone);
-    const zone_rec& to = zone_at(data, to_zone);
-    return diff_of(zone_bias(from, from_date, rules.window),
-                   zone_bias(to, other_zone_date(from, to, from_date, t), rules.window), t);
-}
-
-zone_time_diff time_diff_between_cities(const tables& data, const dst_rules& rules, std::int32_t from_city,
-                                        std::int32_t to_city, civil_date from_date, std::int32_t t) {
-    if (const std::optional<zone_biases> exact =
-            exact_city_pair_biases(data, rules, from_city, to_city, from_date, t))
-        return diff_of(exact->from, exact->to, t);
-    return time_diff_between(data, rules, city_at(data, from_city).zone_ind, city_at(data, to_city).zone_ind,
-                             from_date, t);
-}
-
-std::int32_t day_shift_of(std::int64_t minutes) {
-    return minutes < 0 ? -1 : (minutes >= minutes_per_day ? 1 : 0);
 }
 
 std::int32_t days_shifted(std::int64_t minutes) {
@@ -103,33 +67,6 @@ std::string day_label(std::int32_t day_shift, const std::string& weekday_name) {
     label += weekday_name;
     label += ')';
     return label;
-}
-
-std::int32_t other_city_date(const app_state& state, std::int32_t t) {
-    return date_number(other_zone_date(zone_of_city(state.data, state.sel.home_city_ind),
-                                       zone_of_city(state.data, state.sel.curr_city_ind),
-                                       checked_date(leap_year, state.clocks.display_date), t));
-}
-
-void calc_time_diff(app_state& state, const services& sv, std::int32_t t) {
-    // The only step that can fail comes first, so a bad display_date leaves
-    // time_diff and every label as they were.
-    const int year = state.clocks.display_year > 0 ? state.clocks.display_year : sv.clock.now().year;
-    const civil_date date = checked_date(year, state.clocks.display_date);
-    const tables& data = state.data;
-    const std::int32_t home = state.sel.home_city_ind;
-    const std::int32_t curr = state.sel.curr_city_ind;
-    const dst_rules rules = dst_rules_of(state);
-    // The database reads the There clock's time at the current city; the
-    // fixed rule reads it, as it always has, as a time at the home city.
-    const std::optional<zone_biases> there_exact =
-        state.clocks.here_active ? std::nullopt : exact_city_pair_biases(data, rules, curr, home, date, t);
-    const zone_time_diff d = there_exact ? diff_of(there_exact->to, there_exact->from, t)
-                                         : time_diff_between_cities(data, rules, home, curr, date, t);
-    state.clocks.labels.here_dst_visible = d.from.dst;
-    state.clocks.labels.there_dst_visible = d.to.dst;
-    state.clocks.time_diff = d.diff;
-    set_day_labels(state, sv, date, d.day_shift);
 }
 
 void set_day_labels(app_state& state, const services& sv, civil_date home_date, int day_offset) {

@@ -1,6 +1,7 @@
 #pragma once
-// The time difference between two zones, the date at the other zone and the
-// weekday labels; and the same for the window's home and current cities.
+// The pieces of a moment shown on two clocks (timecalc/shown_moment.h): the
+// date at the other zone, day shifts, the weekday labels and the other
+// clock's value.
 
 #include <cstdint>
 #include <string>
@@ -20,29 +21,6 @@ namespace horavia {
 // with the month lengths of a leap year, as the date controls allow
 // 29 February in any year.
 civil_date other_zone_date(const zone_rec& from, const zone_rec& to, civil_date from_date, std::int32_t t);
-
-struct zone_time_diff {
-    std::int32_t diff = 0;      // minutes: local time at `to` = local time at `from` + diff
-    std::int32_t day_shift = 0; // days from the day at `from` to the day at `to`: -2 .. +2
-    bias_result from{};         // each zone's bias, and whether daylight saving is in force
-    bias_result to{};
-};
-
-// The difference between zones from_zone and to_zone of `data` when the
-// clock at from_zone shows t on from_date, under `rules`. Under the fixed rule
-// the from zone's daylight saving is decided on from_date and the to zone's on
-// other_zone_date; where the database decides either zone, as
-// exact_zone_biases does. The day shift is that of t + diff. Never throws.
-zone_time_diff time_diff_between(const tables& data, const dst_rules& rules, std::int32_t from_zone,
-                                 std::int32_t to_zone, civil_date from_date, std::int32_t t);
-
-// The same for two cities of `data`: where the database decides, each city
-// through its own zone when it has one (city_tz_id), else its zone row's.
-zone_time_diff time_diff_between_cities(const tables& data, const dst_rules& rules, std::int32_t from_city,
-                                        std::int32_t to_city, civil_date from_date, std::int32_t t);
-
-// -1, 0 or +1 for a time of day (minutes) before, within or after its day.
-std::int32_t day_shift_of(std::int64_t minutes);
 
 // The whole days a time of day (minutes) lies before or after its day: -1
 // for -1440 .. -1, +2 for 2880 .. 4319. Two zones can be 26 hours apart.
@@ -67,16 +45,6 @@ int shifted_weekday(int weekday, std::int32_t day_shift);
 std::string day_label(std::int32_t day_shift, const std::string& weekday_name);
 
 // ---- the window's home and current cities -------------------------------------
-
-// Sets state.clocks.time_diff from the active clock's time t (minutes after
-// midnight), both daylight-saving labels and, while the Here clock is active,
-// both weekday labels. Throws date_error when state.clocks.display_date names no day of
-// the year 2000; nothing but the current city's index has changed by then.
-void calc_time_diff(app_state& state, const services& sv, std::int32_t t);
-
-// The current city's date (month * 100 + day) when the active clock shows t on
-// state.clocks.display_date, from the standard offsets alone. Throws date_error.
-std::int32_t other_city_date(const app_state& state, std::int32_t t);
 
 // Writes both weekday labels, unless the There clock is active: the Here
 // label names the weekday of home_date, the There label the day day_offset

@@ -278,50 +278,5 @@ TEST(shade, leaves_day_pixels_alone_and_darkens_the_rest_by_their_level) {
     EXPECT_LT(shaded, cols * rows);
 }
 
-// ---- the moment the clocks show ------------------------------------------------
-
-struct moment_case {
-    const char* name;
-    std::int32_t home_offset; // tenths of an hour, bias sign
-    std::uint8_t home_rule;
-    std::int32_t display_date;
-    bool here_active;
-    std::int32_t t;
-    std::int32_t time_diff;
-    std::int64_t expected;
-};
-
-class moment_test : public ::testing::TestWithParam<moment_case> {};
-
-TEST_P(moment_test, is_the_here_clock_on_the_shown_date_at_home) {
-    const moment_case& c = GetParam();
-    app_state state;
-    state.clocks.dst_start = 329; // 2026
-    state.clocks.dst_end = 1025;
-    state.data.zone_table[0] = {"Home zone", c.home_offset, c.home_rule, 0};
-    state.data.zone_count = 1;
-    state.data.city_table[0] = {"Home", 0, 0, 10, 10};
-    state.data.city_count = 1;
-    state.clocks.display_date = c.display_date;
-    state.clocks.here_active = c.here_active;
-    state.clocks.time_diff = c.time_diff;
-    EXPECT_EQ(shown_utc_minutes(state, 2026, c.t), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    clocks, moment_test,
-    ::testing::Values(
-        moment_case{"greenwich_noon", 0, 2, 621, true, 720, 0, utc(2026, 6, 21, 12, 0)},
-        moment_case{"new_york_in_summer_time", 50, 0, 621, true, 8 * 60, 0, utc(2026, 6, 21, 12, 0)},
-        moment_case{"new_york_in_winter", 50, 0, 1221, true, 8 * 60, 0, utc(2026, 12, 21, 13, 0)},
-        moment_case{"tokyo_morning_is_yesterday_in_utc", -90, 2, 621, true, 6 * 60, 0,
-                    utc(2026, 6, 20, 21, 0)},
-        // There shows 9 pm where it is nine hours ahead: Here shows noon.
-        moment_case{"there_clock_set", 0, 2, 621, false, 21 * 60, 540, utc(2026, 6, 21, 12, 0)},
-        moment_case{"there_clock_set_past_midnight_here", 0, 2, 621, false, 2 * 60, 540,
-                    utc(2026, 6, 21, 17, 0)},
-        moment_case{"february_29_in_a_common_year", 0, 2, 229, true, 0, 0, utc(2026, 3, 1, 0, 0)}),
-    [](const auto& row) { return std::string(row.param.name); });
-
 } // namespace
 } // namespace horavia

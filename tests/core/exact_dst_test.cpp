@@ -20,6 +20,7 @@
 #include "support/error_of.h"
 #include "support/fakes.h"
 #include "support/temp_dir.h"
+#include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
 
 namespace horavia {
@@ -302,7 +303,7 @@ TEST_F(exact_dst_test, an_impossible_date_fails_as_before_and_changes_nothing) {
     EXPECT_EQ(error_of<date_error>([&] { pass(ny, lon, true, 230, hm(12, 0)); }), "Invalid date");
     EXPECT_EQ(state.clocks.time_diff, 123);
     state.clocks.display_date = 431;
-    EXPECT_THROW(exact_city_biases(state, 2026, 0), date_error);
+    EXPECT_THROW(clocks_moment(state, 2026, 0), date_error);
 }
 
 // ---- over values: two zones, no selection -------------------------------------
@@ -313,23 +314,31 @@ TEST_F(exact_dst_test, the_value_form_converts_between_any_two_zones_under_the_r
     // The selection names other cities: the value form must not read it.
     state.sel.home_city_ind = utc;
     state.sel.curr_city_ind = ktm;
-    const dst_rules exact = dst_rules_of(state);
+    // City i stands in zone i.
+    const auto moment = [this](std::int32_t from, std::int32_t to, std::int32_t t, bool exact) {
+        moment_request r;
+        r.home_city = from;
+        r.other_city = to;
+        r.date = {2026, 3, 8};
+        r.t = t;
+        r.exact = exact ? &state.exact_zones : nullptr;
+        return moment_shown(state.data, r);
+    };
 
     // 02:30 on 8 March 2026 is skipped in New York: 03:30 summer time, 07:30 in London.
-    const zone_time_diff there = time_diff_between(state.data, exact, ny, lon, {2026, 3, 8}, hm(2, 30));
+    const shown_moment there = moment(ny, lon, hm(2, 30), true);
     EXPECT_EQ(there.diff, 300);
-    EXPECT_TRUE(there.from.dst);
-    EXPECT_FALSE(there.to.dst);
+    EXPECT_TRUE(there.here.dst);
+    EXPECT_FALSE(there.there.dst);
     // And from London later that day, when New York has changed.
-    const zone_time_diff back = time_diff_between(state.data, exact, lon, ny, {2026, 3, 8}, hm(12, 0));
+    const shown_moment back = moment(lon, ny, hm(12, 0), true);
     EXPECT_EQ(back.diff, -240);
-    EXPECT_TRUE(back.to.dst);
+    EXPECT_TRUE(back.there.dst);
     // Across midnight into the next day at the other zone.
-    EXPECT_EQ(time_diff_between(state.data, exact, ny, lon, {2026, 3, 8}, hm(22, 0)).day_shift, 1);
+    EXPECT_EQ(moment(ny, lon, hm(22, 0), true).day_shift, 1);
 
     // Without the database's zones, the fixed window (not yet open on 8 March).
-    const dst_rules fixed{exact.window, nullptr};
-    EXPECT_EQ(time_diff_between(state.data, fixed, ny, lon, {2026, 3, 8}, hm(2, 30)).diff, 300);
+    EXPECT_EQ(moment(ny, lon, hm(2, 30), false).diff, 300);
 }
 
 // ---- "zones.tz" -----------------------------------------------------------------
@@ -443,10 +452,10 @@ TEST_P(own_zone_test, a_city_with_its_own_zone_uses_it_under_the_exact_rule) {
     EXPECT_TRUE(state.clocks.labels.here_dst_visible);
 
     // The command line's and the planner's value form take the same zone.
-    const dst_rules rules{dst_window_of_year(2026), c.exact_on ? &state.exact_zones : nullptr};
-    const civil_date july{2026, 7, 15};
     if (c.here_active) {
-        EXPECT_EQ(time_diff_between_cities(state.data, rules, lon, utc, july, hm(12, 0)).diff, c.time_diff);
+        const moment_request r{lon,       utc,  {2026, 7, 15},
+                               hm(12, 0), true, c.exact_on ? &state.exact_zones : nullptr};
+        EXPECT_EQ(moment_shown(state.data, r).diff, c.time_diff);
     }
 }
 

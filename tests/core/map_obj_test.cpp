@@ -7,6 +7,7 @@
 
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
+#include "timecalc/shown_moment.h"
 
 namespace horavia {
 namespace {
@@ -119,7 +120,8 @@ TEST_F(map_obj_test, snap_moves_the_markers_only_when_the_city_changes) {
     state.sel.curr_city_ind = 0;
 
     state.sel.curr_pos = {195, 104};
-    map.snap_to_city(600);
+    map.snap_to_city();
+    calc_time_diff(state, world.sv, 600);
     EXPECT_EQ(state.sel.curr_city_ind, 1);
     EXPECT_EQ(state.sel.curr_zone_ind, 1);
     EXPECT_EQ(state.sel.curr_country_ind, 1);
@@ -131,12 +133,12 @@ TEST_F(map_obj_test, snap_moves_the_markers_only_when_the_city_changes) {
 
     surface.calls.clear();
     state.sel.curr_pos = {205, 98};
-    map.snap_to_city(600);
+    map.snap_to_city();
     EXPECT_TRUE(surface.calls.empty());
     EXPECT_EQ(state.clocks.labels.location, "Away, Zone B, Other");
 
     state.sel.curr_pos = {101, 101};
-    map.snap_to_city(600);
+    map.snap_to_city();
     ASSERT_EQ(surface.calls.size(), 2u);
     EXPECT_EQ(surface.calls[0], "restore 197,97,203,103");
     EXPECT_EQ(surface.calls[1], "ellipse 97,97,103,103 pen white brush green");
@@ -146,14 +148,15 @@ TEST_F(map_obj_test, location_line_shows_names_from_the_single_byte_files_as_utf
     state.data.country_names[0] = "C\xf4te d'Ivoire";
     add_city("S\xe3o Paulo", 10, 10);
     state.sel.curr_pos = {10, 10};
-    map.snap_to_city(0);
+    map.snap_to_city();
     EXPECT_EQ(state.clocks.labels.location, "S\xc3\xa3o Paulo, Zone A, C\xc3\xb4te d'Ivoire");
 }
 
 TEST_F(map_obj_test, a_damaged_zone_or_country_index_reads_a_blank_entry) {
     add_city("Broken", 10, 10, 57, -4);
     state.sel.curr_pos = {10, 10};
-    map.snap_to_city(0);
+    map.snap_to_city();
+    calc_time_diff(state, world.sv, 0);
     EXPECT_EQ(state.clocks.labels.location, "Broken, , ");
     EXPECT_EQ(state.clocks.time_diff, 0);
 }

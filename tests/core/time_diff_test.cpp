@@ -10,6 +10,7 @@
 #include "support/civil_date_print.h"
 #include "support/error_of.h"
 #include "support/fakes.h"
+#include "timecalc/shown_moment.h"
 
 namespace horavia {
 
@@ -245,7 +246,7 @@ TEST_F(time_diff_test, an_impossible_date_fails_and_changes_nothing) {
     EXPECT_EQ(state.clocks.labels.there_dow, "old there");
 }
 
-// ---- other_city_date ---------------------------------------------------------
+// ---- the current city's date from the standard offsets -----------------------
 
 struct date_case {
     const char* name;
@@ -262,7 +263,9 @@ TEST_P(other_city_date_test, moves_at_most_one_day_across_month_and_year_ends) {
     // Daylight-saving rules must not count here: both zones would shift.
     set_zones(c.home_offset, 0, c.there_offset, 1);
     state.clocks.display_date = c.display_date;
-    EXPECT_EQ(other_city_date(state, c.t), c.expected);
+    EXPECT_EQ(date_number(other_zone_date(state.data.zone_table[0], state.data.zone_table[1],
+                                          checked_date(2000, state.clocks.display_date), c.t)),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(roll_overs, other_city_date_test,
@@ -289,7 +292,7 @@ class bad_date_test : public time_diff_test, public ::testing::WithParamInterfac
 
 TEST_P(bad_date_test, throws_invalid_date) {
     state.clocks.display_date = GetParam().display_date;
-    EXPECT_EQ(error_of<date_error>([&] { other_city_date(state, 600); }), "Invalid date");
+    EXPECT_EQ(error_of<date_error>([&] { clocks_moment(state, 2025, 600); }), "Invalid date");
 }
 
 INSTANTIATE_TEST_SUITE_P(no_such_day_in_2000, bad_date_test,
@@ -299,68 +302,7 @@ INSTANTIATE_TEST_SUITE_P(no_such_day_in_2000, bad_date_test,
                                            bad_date_case{"negative", -101}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// ---- over values: two zones on a date with its year ----------------------------
-
-struct between_case {
-    const char* name;
-    zone_rec from, to;
-    civil_date from_date;
-    std::int32_t t;
-    std::int32_t diff, day_shift;
-    bool from_dst, to_dst;
-};
-
-class time_diff_between_test : public ::testing::TestWithParam<between_case> {};
-
-TEST_P(time_diff_between_test, gives_difference_day_shift_and_daylight_saving) {
-    const between_case& c = GetParam();
-    tables t;
-    t.zone_table[0] = c.from;
-    t.zone_table[1] = c.to;
-    t.zone_count = 2;
-    const zone_time_diff d = time_diff_between(t, {{330, 1026}, nullptr}, 0, 1, c.from_date, c.t);
-    EXPECT_EQ(d.diff, c.diff);
-    EXPECT_EQ(d.day_shift, c.day_shift);
-    EXPECT_EQ(d.from.dst, c.from_dst);
-    EXPECT_EQ(d.to.dst, c.to_dst);
-}
-
-const zone_rec greenwich{"G", 0, 2, 0};
-const zone_rec east_ten{"E", -100, 2, 0};
-const zone_rec west_five_north{"W", 50, 0, 0};
-const zone_rec east_ten_south{"S", -100, 1, 0};
-const zone_rec greenwich_south{"GS", 0, 1, 0};
-
-INSTANTIATE_TEST_SUITE_P(
-    window_2025, time_diff_between_test,
-    ::testing::Values(
-        between_case{
-            "east_ten_hours_tomorrow", greenwich, east_ten, {2025, 12, 25}, 1200, 600, 1, false, false},
-        between_case{
-            "west_ten_hours_yesterday", east_ten, greenwich, {2025, 12, 25}, 300, -600, -1, false, false},
-        // The other zone's date, 26 October, is outside the window: southern summer there.
-        between_case{"other_zone_decides_on_its_own_date",
-                     west_five_north,
-                     east_ten_south,
-                     {2025, 10, 25},
-                     1200,
-                     900,
-                     1,
-                     true,
-                     true},
-        between_case{"daylight_saving_alone_pushes_into_tomorrow",
-                     greenwich,
-                     greenwich_south,
-                     {2025, 3, 29},
-                     1410,
-                     60,
-                     1,
-                     false,
-                     true},
-        // Past New Year's Eve the southern zone is on 1 January, outside the window.
-        between_case{
-            "into_the_new_year", west_five_north, east_ten_south, {2025, 12, 31}, 1200, 960, 1, false, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+// ---- over values: the date at the other zone ----------------------------------
 
 struct zone_date_case {
     const char* name;

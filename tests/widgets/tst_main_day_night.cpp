@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "gui/widgets/paint_box.h"
@@ -19,6 +20,7 @@
 #include "support/paint_log.h"
 #include "support/qt_file_bytes.h"
 #include "timecalc/calendar.h"
+#include "timecalc/shown_moment.h"
 
 using namespace horavia;
 using horavia::testing::form_driver;
@@ -36,10 +38,10 @@ QPoint pixel_at(double lon, double lat) {
     return {static_cast<int>(xy.x), static_cast<int>(xy.y)};
 }
 
-QRgb night_of(QRgb c) {
+QRgb night_of(QRgb c, int level = night_levels) {
     const rgb n = night_colour({static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
                                 static_cast<std::uint8_t>(qBlue(c))},
-                               night_levels);
+                               level);
     return qRgb(n.r, n.g, n.b);
 }
 
@@ -166,6 +168,46 @@ private slots:
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
         QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 0, 2));
+    }
+
+    // A date that the date controls stand for in the next year is shaded for
+    // that day: 28 March 2027, the day London's summer time begins that year
+    // (in 2026, the year the program runs in, it began on the 29th), at noon
+    // is 11:00 UTC, not noon of 28 March 2026.
+    void a_date_in_the_next_year_is_shaded_for_that_day() {
+        d->world.clock.time = {2026, 12, 30, 1, 0, 0};
+        start();
+        item()->trigger();
+        d->updown("MonthUpDown")->set_position(3);
+        d->updown("DayUpDown")->set_position(28);
+        d->click("HereButton3");
+        const std::int64_t moment = utc(2027, 3, 28, 11, 0);
+        QCOMPARE(d->state.clocks.display_year, 2027);
+        QCOMPARE(clocks_moment(d->state, 2027, 12 * 60).utc_minutes, moment);
+        QCOMPARE(*d->state.clocks.shown_utc_minutes, moment);
+
+        // Along the terminator, where the two instants shade apart, the map is the right one's.
+        day_night_shading right(map_size{}, 437, 291), wrong(map_size{}, 437, 291);
+        right.set_sun(subsolar_point(moment));
+        wrong.set_sun(subsolar_point(utc(2026, 3, 28, 12, 0)));
+        const auto near_a_marker = [this](int x, int y) {
+            for (int i = 0; i < d->state.data.city_count; ++i) {
+                const city_rec& c = d->state.data.city_table[i];
+                if (std::abs(c.x - x) < 5 && std::abs(c.y - y) < 5)
+                    return true;
+            }
+            return false;
+        };
+        int apart = 0;
+        for (int y = 20; y < 250; y += 5) {
+            for (int x = 0; x < 437; ++x) {
+                if (right.level(x, y) == wrong.level(x, y) || near_a_marker(x, y))
+                    continue;
+                QCOMPARE(shown(QPoint(x, y)), night_of(picture(QPoint(x, y)), right.level(x, y)));
+                ++apart;
+            }
+        }
+        QVERIFY(apart > 100);
     }
 
     void the_pointer_across_night_cities_leaves_no_bright_disc() {

@@ -51,7 +51,9 @@ class tst_plan_form : public QObject {
         d->state.sel.curr_city_ind = new_york;
     }
     void open_plan() {
-        plan = std::make_unique<plan_form>(d->state, d->world.sv, d->form().here_clock().read_minutes(true),
+        const shown_moment moment =
+            clocks_moment(d->state, d->state.clocks.display_year, d->form().here_clock().read_minutes(true));
+        plan = std::make_unique<plan_form>(d->state, d->world.sv, moment,
                                            [this](std::int32_t m) { d->form().set_here_minutes(m); });
         plan->show();
         QVERIFY(QTest::qWaitForWindowExposed(plan.get()));

@@ -13,6 +13,7 @@
 
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/paint_box.h"
+#include "timecalc/shown_moment.h"
 
 namespace horavia {
 
@@ -25,7 +26,10 @@ void main_form::day_night_itm_click() {
     day_night_itm_->setChecked(state_.settings.day_night);
     state_.clocks.shown_utc_minutes.reset();
     if (state_.settings.day_night) {
-        guarded([this] { follow_shown_moment(get_time_from_display(state_.clocks.here_active)); });
+        guarded([this] {
+            const std::int32_t t = get_time_from_display(state_.clocks.here_active);
+            follow_shown_moment(clocks_moment(state_, state_.clocks.display_year, t).utc_minutes);
+        });
         // A clock that holds no number leaves no instant: the map is laid
         // down unshaded until the next pass, so that wipes have it to restore.
         if (!state_.clocks.shown_utc_minutes)
@@ -36,8 +40,7 @@ void main_form::day_night_itm_click() {
     }
 }
 
-void main_form::follow_shown_moment(std::int32_t t) {
-    const std::int64_t moment = shown_utc_minutes(state_, sv_.clock.now().year, t);
+void main_form::follow_shown_moment(std::int64_t moment) {
     if (state_.clocks.shown_utc_minutes == moment)
         return;
     state_.clocks.shown_utc_minutes = moment;

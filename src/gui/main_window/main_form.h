@@ -156,7 +156,8 @@ private:
 
     // Day and night on the map (main_day_night.cpp).
     void wire_day_night();
-    void follow_shown_moment(std::int32_t t);
+    // Shades the map for the instant the clocks show (UTC minutes since 1970), repainting when it moved.
+    void follow_shown_moment(std::int64_t utc_minutes);
     void draw_day_night_picture();
     void drop_day_night_pictures();
 

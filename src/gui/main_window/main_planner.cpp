@@ -7,6 +7,7 @@
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/planner/plan_form.h"
+#include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
 
 namespace horavia {
@@ -24,9 +25,10 @@ bool main_form::plan_shortcut_filter(const QKeyEvent* event) const {
 
 void main_form::plan_itm_click() {
     guarded([this] {
-        const std::int32_t here_minutes = get_time_from_display(true);
+        const shown_moment moment = clocks_moment(state_, state_.clocks.display_year,
+                                                  get_time_from_display(state_.clocks.here_active));
         run_plan_dialog(
-            state_, sv_, here_minutes, [this](std::int32_t minutes) { set_here_minutes(minutes); }, this);
+            state_, sv_, moment, [this](std::int32_t minutes) { set_here_minutes(minutes); }, this);
     });
 }
 

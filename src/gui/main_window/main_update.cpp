@@ -15,6 +15,7 @@
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
 #include "timecalc/calendar.h"
+#include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
 
 namespace horavia {
@@ -81,13 +82,15 @@ void main_form::update_time(map_point point) {
     read_display_date();
     state_.sel.curr_pos = point;
     const std::int32_t t = get_time_from_display(state_.clocks.here_active);
-    map_obj_->snap_to_city(t);
+    map_obj_->snap_to_city();
+    const shown_moment moment = calc_time_diff(state_, sv_, t);
     apply_labels();
+    const bool here_active = state_.clocks.here_active;
     const clock_value v =
-        shift_time(t, state_.clocks.time_diff, state_.clocks.here_active, state_.clocks.hrs24_mode);
-    set_time_display(v.hours, v.minutes, v.am, !state_.clocks.here_active);
+        shift_time(other_clock_minutes(moment, here_active), 0, true, state_.clocks.hrs24_mode);
+    set_time_display(v.hours, v.minutes, v.am, !here_active);
     if (state_.settings.day_night)
-        follow_shown_moment(t);
+        follow_shown_moment(moment.utc_minutes);
     last_pass_ = inputs_of_pass(state_, system_minute, state_.sel.curr_city_ind, state_.clocks.display_date);
 }
 

@@ -46,16 +46,12 @@ QWidget* legend_entry(const QString& name, hour_kind kind, const QString& text, 
 
 } // namespace
 
-plan_form::plan_form(app_state& state, const services& sv, std::int32_t here_minutes,
+plan_form::plan_form(app_state& state, const services& sv, const shown_moment& moment,
                      std::function<void(std::int32_t)> set_here, QWidget* parent)
-    : QDialog(parent), state_(state), sv_(sv), set_here_(std::move(set_here)), here_minutes_(here_minutes) {
+    : QDialog(parent), state_(state), sv_(sv), set_here_(std::move(set_here)), date_(moment.here_date),
+      here_minutes_(moment.here_minutes) {
     setObjectName(QStringLiteral("PlanForm"));
     setWindowTitle(QStringLiteral("Plan a Meeting"));
-    const local_time today = sv_.clock.now();
-    date_ = date_in_year(state_.clocks.display_date,
-                         state_.clocks.display_year > 0 ? state_.clocks.display_year : today.year);
-    if (!is_real_date(date_))
-        date_ = {today.year, today.month, today.day};
     build_layout();
     wire_events();
     replan();
@@ -209,9 +205,9 @@ void plan_form::copy_button_click() {
             to_qstring(plan_hour_line(plan_, *row, names_, state_.clocks.hrs24_mode, sv_.locale)));
 }
 
-void run_plan_dialog(app_state& state, const services& sv, std::int32_t here_minutes,
+void run_plan_dialog(app_state& state, const services& sv, const shown_moment& moment,
                      std::function<void(std::int32_t)> set_here, QWidget* parent) {
-    plan_form form(state, sv, here_minutes, std::move(set_here), parent);
+    plan_form form(state, sv, moment, std::move(set_here), parent);
     form.exec();
 }
 

@@ -19,6 +19,7 @@
 #include "data/app_state.h"
 #include "platform/services.h"
 #include "timecalc/planner.h"
+#include "timecalc/shown_moment.h"
 
 class QLabel;
 class QPushButton;
@@ -33,9 +34,10 @@ class plan_form : public QDialog {
     Q_OBJECT
 
 public:
-    // `here_minutes` is the Here clock's time, the hour first chosen;
-    // `set_here` sets the Here clock to minutes after midnight.
-    plan_form(app_state& state, const services& sv, std::int32_t here_minutes,
+    // `moment` is what the clocks show: the day planned is its Here date,
+    // the hour first chosen its Here time; `set_here` sets the Here clock to
+    // minutes after midnight.
+    plan_form(app_state& state, const services& sv, const shown_moment& moment,
               std::function<void(std::int32_t)> set_here, QWidget* parent = nullptr);
 
     // Handlers that tests drive directly, each as its event runs it.
@@ -75,7 +77,7 @@ private:
 
 // The main window's Plan command: a dialog for this one opening, shown
 // modally and released when it has closed.
-void run_plan_dialog(app_state& state, const services& sv, std::int32_t here_minutes,
+void run_plan_dialog(app_state& state, const services& sv, const shown_moment& moment,
                      std::function<void(std::int32_t)> set_here, QWidget* parent);
 
 } // namespace horavia
