@@ -6,8 +6,8 @@
 #include "data/city_search.h"
 #include "data/data_files.h"
 #include "data/location_text.h"
+#include "data/settings_file.h"
 #include "platform/errors.h"
-#include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "timecalc/exact_dst.h"
 #include "timecalc/zone_now.h"
@@ -57,8 +57,7 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
 
 void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages) {
     // The settings file is read only when no option settles the question.
-    state.settings.exact_dst =
-        option ? *option : ini_file(settings_file_path(state)).read_bool("Params", "Exact DST", false);
+    state.settings.exact_dst = option ? *option : load_settings_file(state).exact_dst;
     if (!state.settings.exact_dst)
         return;
     const exact_zone_report report = init_exact_zones(state);

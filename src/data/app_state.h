@@ -13,6 +13,7 @@
 #include "data/city_catalogue.h"
 #include "data/pinned_clocks_file.h"
 #include "data/tables.h"
+#include "platform/errors.h"
 
 namespace horavia {
 
@@ -142,9 +143,18 @@ struct city_dialog_state {
 // What the load found of "city.tz", the cities' own zones (data/city_zones.h).
 struct city_zones_file {
     bool leave_alone = false; // it could not be read, or is too large to be one: never replaced
+    // Why, when it is there but could not be read: a save that would put a
+    // city's zone in it says so, naming the file.
+    std::optional<io_error_kind> unreadable;
     // The file as read, when a save would not write all of it back; the save
     // keeps it beside the file first.
     std::optional<std::string> damaged;
+    // Lines that fit no city of "city.dat" (city name, zone), left out.
+    std::vector<std::pair<std::string, std::string>> dropped;
+    // The file as this run last read or wrote it; none when there was none.
+    std::optional<std::string> seen;
+    // What a save would have written just after the load.
+    std::string ours_at_load;
 };
 
 // What the Plan dialog remembers from one opening to the next (not saved

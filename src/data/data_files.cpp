@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/city_zones.h"
+#include "data/user_file.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_file.h"
@@ -206,8 +207,31 @@ void load_cities(app_state& state, message_service& messages, map_size size) {
     load_city_zones(state);
 }
 
+namespace {
+
+// Lines of "city.tz" that fit no city are said once, with where the file as
+// it was is kept; without a copy the file is left as it is.
+void keep_dropped_city_zones(app_state& state, message_service& messages) {
+    city_zones_file& zones = state.city_zones;
+    if (zones.dropped.empty() || !zones.damaged || zones.leave_alone)
+        return;
+    try {
+        const kept_copy copy = keep_copy_beside(city_zones_file_path(state), *zones.damaged);
+        if (copy.made_now)
+            messages.show_message(msg_city_zones_dropped(zones.dropped, copy.path));
+    } catch (const io_error& e) {
+        zones.leave_alone = true;
+        zones.unreadable = e.kind();
+    }
+}
+
+} // namespace
+
 void keep_damaged_city_file(app_state& state, message_service& messages) {
-    if (!state.cities_loaded || !state.damaged_city_file)
+    if (!state.cities_loaded)
+        return;
+    keep_dropped_city_zones(state, messages);
+    if (!state.damaged_city_file)
         return;
     try {
         const kept_copy copy = keep_copy_beside(city_file_path(state), *state.damaged_city_file);
@@ -231,32 +255,17 @@ public:
 
 } // namespace
 
-save_step check_city_save(const app_state& state, map_size size) {
-    if (!state.city_file_seen)
-        return save_step::save;
-    std::optional<std::string> now;
-    try {
-        now = read_whole_file(city_file_path(state));
-    } catch (const io_error&) {
-        // Gone or unreadable since: the save itself says what is wrong.
-    }
-    if (now == state.city_file_seen)
-        return save_step::save;
-    tables as_read;
+std::string city_file_meaning(const file_content& bytes, map_size size) {
+    if (!bytes)
+        return "none";
+    tables read;
     quiet_messages quiet;
     try {
-        parse_cities(*state.city_file_seen, as_read, quiet, size);
+        parse_cities(*bytes, read, quiet, size);
     } catch (const io_error&) {
-        return save_step::ask;
+        return "bytes:" + *bytes;
     }
-    return format_cities(as_read, size) == format_cities(state.data, size) ? save_step::keep_theirs
-                                                                           : save_step::ask;
-}
-
-std::string msg_city_file_changed(const std::string& path) {
-    return "Another program has changed \"city.dat\" since Horavia read it. Replace it with the cities "
-           "shown here, and lose that program's changes?\n" +
-           path;
+    return "cities:" + format_cities(read, size);
 }
 
 std::string format_cities(const tables& data, map_size size) {
@@ -283,25 +292,38 @@ void save_cities(const app_state& state, map_size size) {
     save_city_zones(state);
 }
 
-void save_cities_once_seen(app_state& state, message_service& messages, map_size size) {
+void save_cities_once_seen(app_state& state, message_service& messages, map_size size,
+                           const save_observer& observe) {
     if (!state.cities_loaded)
         return;
-    switch (check_city_save(state, size)) {
-    case save_step::keep_theirs:
+    const auto at = [&observe](save_point p) {
+        if (observe)
+            observe(p);
+    };
+    user_file_save file;
+    file.path = city_file_path(state);
+    file.name = "city.dat";
+    file.ours_called = "the cities shown here";
+    file.seen = state.city_file_seen;
+    const std::string ours = format_cities(state.data, size);
+    file.compose = [&ours](const file_content&) { return ours; };
+    file.meaning = [size](const file_content& bytes) { return city_file_meaning(bytes, size); };
+    file.ours_at_start = city_file_meaning(state.city_file_seen, size);
+    at(save_point::start);
+    bring_city_zones_to_named_lines(state);
+    at(save_point::before_city_file);
+    const user_file_saved saved = save_user_file(file, messages);
+    state.city_file_seen = saved.now;
+    at(save_point::after_city_file);
+    // "city.tz" follows "city.dat": where the other program's cities stay, so
+    // do its zones; this run's zones then go beside them with its cities.
+    if (saved.outcome == save_outcome::kept_theirs) {
+        if (saved.asked)
+            keep_city_zones_beside(state);
         return;
-    case save_step::ask:
-        if (messages.ask(dialog_kind::warning, msg_city_file_changed(city_file_path(state)),
-                         dialog_buttons::yes_no) != dialog_answer::yes)
-            return;
-        break;
-    case save_step::save:
-        break;
     }
-    const std::string bytes = format_cities(state.data, size);
-    replace_file(city_file_path(state), bytes);
-    state.city_file_seen = bytes;
-    // "city.tz" follows "city.dat": kept where "city.dat" is kept, written where it is.
-    save_city_zones(state);
+    save_city_zones_once_seen(state, messages);
+    at(save_point::after_zones_file);
 }
 
 } // namespace horavia

@@ -7,9 +7,11 @@
 // capacity shows its limit message and stops reading, which is no error.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/app_state.h"
+#include "data/user_file.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
 
@@ -54,8 +56,10 @@ void load_cities(app_state& state, message_service& messages, map_size size);
 // Before anything may replace a damaged "city.dat": keeps the file as it was
 // beside it (keep_copy_beside) and tells the user where, once. When no copy
 // can be made, tells the user that and clears cities_loaded, so that the file
-// is never rewritten. Nothing to do after an undamaged load. A run that never
-// saves (the command line's conversion) need not call it.
+// is never rewritten. The same for a "city.tz" with lines that fit no city
+// (load_city_zones): kept beside, and the dropped lines named. Nothing to do
+// after an undamaged load. A run that never saves (the command line's
+// conversion) need not call it.
 void keep_damaged_city_file(app_state& state, message_service& messages);
 
 // What a parse of "city.dat" noticed beyond the cities themselves.
@@ -82,12 +86,10 @@ inline constexpr const char* msg_damaged_city_file_left =
     "Some of \"city.dat\" could not be read, and no copy of it could be kept beside it, so Horavia will "
     "leave the file as it is.";
 
-// What the exit save should do about a "city.dat" that may have changed on
-// disk since this run read it (state.city_file_seen); see save_step.
-save_step check_city_save(const app_state& state, map_size size);
-
-// The question for city_save_step::ask; Yes replaces the file.
-std::string msg_city_file_changed(const std::string& path);
+// What a "city.dat" says, for the change check (user_file_save::meaning):
+// its cities as a save would write them, so that a layout or a position off
+// the pixel grid is not taken for a change.
+std::string city_file_meaning(const file_content& bytes, map_size size);
 
 // Rewrites the user's "city.dat" (city_file_path) from the table, through a temporary file so
 // that a failed write leaves the old file whole, and then "city.tz"
@@ -95,10 +97,18 @@ std::string msg_city_file_changed(const std::string& path);
 // Throws io_error.
 void save_cities(const app_state& state, map_size size);
 
-// The save at exit: save_cities after check_city_save, asking `messages`
-// (Yes replaces the file) where both this run and another program changed
-// it; "city.tz" (save_city_zones) only where "city.dat" is written. Throws io_error.
-void save_cities_once_seen(app_state& state, message_service& messages, map_size size);
+// Where the exit save may be stopped: a test kills it at each of them.
+// Between start and before_city_file an older "city.tz" is rewritten in the
+// form that names each line's city (bring_city_zones_to_named_lines).
+enum class save_point { start, before_city_file, after_city_file, after_zones_file };
+using save_observer = std::function<void(save_point)>;
+
+// The save at exit: "city.dat" through save_user_file (the change check, and
+// the question where both this run and another program changed it), then
+// "city.tz" (save_city_zones_once_seen) unless the other program's cities
+// stay. Does nothing unless the cities were loaded in full. Throws io_error.
+void save_cities_once_seen(app_state& state, message_service& messages, map_size size,
+                           const save_observer& observe = {});
 
 // The bytes save_cities writes, for tests and the writer itself. A number
 // that would fill its whole field gets one blank before it (the first field

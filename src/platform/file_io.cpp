@@ -434,37 +434,62 @@ bool create_new_file(const std::string& path, const std::string& content, temp_f
     return true;
 }
 
-kept_copy keep_copy_beside(const std::string& path, const std::string& content) {
-    constexpr int last_number = 99;
-    const auto name_of_copy = [&path](int n) {
-        return path + ".bak" + (n == 1 ? std::string() : std::to_string(n));
-    };
-    for (int n = 1; n <= last_number; ++n) {
-        const std::string name = name_of_copy(n);
+namespace {
+
+constexpr int last_copy_number = 99;
+
+std::string name_of_copy(const std::string& path, int n) {
+    return path + ".bak" + (n == 1 ? std::string() : std::to_string(n));
+}
+
+// A copy beside `path` that holds exactly `content` already.
+std::optional<std::string> existing_copy(const std::string& path, const std::string& content) {
+    for (int n = 1; n <= last_copy_number; ++n) {
+        const std::string name = name_of_copy(path, n);
         struct stat st {};
         if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
             static_cast<std::size_t>(st.st_size) != content.size())
             continue;
         try {
             if (read_whole_file(name) == content)
-                return {name, false};
+                return name;
         } catch (const io_error&) {
             // Unreadable: not the copy looked for.
         }
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string copy_name_beside(const std::string& path, const std::string& content) {
+    if (std::optional<std::string> found = existing_copy(path, content))
+        return *found;
+    for (int n = 1; n <= last_copy_number; ++n) {
+        const std::string name = name_of_copy(path, n);
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT)
+            return name;
+    }
+    return name_of_copy(path, last_copy_number);
+}
+
+kept_copy keep_copy_beside(const std::string& path, const std::string& content) {
+    if (std::optional<std::string> found = existing_copy(path, content))
+        return {*found, false};
     // The copy may be read by whoever may read the file, and by nobody else;
     // when the file has gone meanwhile, by its owner alone.
     struct stat original {};
     const unsigned mode = ::stat(path.c_str(), &original) == 0 ? (original.st_mode & 0777) : 0600;
-    for (int n = 1; n <= last_number; ++n) {
-        const std::string name = name_of_copy(n);
+    for (int n = 1; n <= last_copy_number; ++n) {
+        const std::string name = name_of_copy(path, n);
         struct stat st {};
         // A name taken meanwhile, by another program, leaves create_new_file false: the next one then.
         if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT &&
             create_new_file(name, content, temp_file_start::unnamed_where_possible, mode))
             return {name, true};
     }
-    throw_write_error(EEXIST, name_of_copy(last_number));
+    throw_write_error(EEXIST, name_of_copy(path, last_copy_number));
 }
 
 } // namespace horavia

@@ -63,16 +63,6 @@ bool create_new_file(const std::string& path, const std::string& content,
                      temp_file_start start = temp_file_start::unnamed_where_possible,
                      std::optional<unsigned> mode = std::nullopt);
 
-// What a save should do about a file that may have changed on disk since
-// this run read it:
-//  - save: the file is as it was read (or nothing was read): save as usual;
-//  - keep_theirs: another program changed it, and nothing here differs from
-//    what was read: saving would only undo the other program's work, so
-//    nothing is written;
-//  - ask: both changed it: the user decides, so that the file is never
-//    overwritten unseen.
-enum class save_step { save, keep_theirs, ask };
-
 // A copy of a file's old content, kept where a save will not reach it.
 struct kept_copy {
     std::string path;      // where the copy is
@@ -88,6 +78,10 @@ struct kept_copy {
 // Throws io_error: "File access denied" (also when all names are taken),
 // "Disk full".
 kept_copy keep_copy_beside(const std::string& path, const std::string& content);
+
+// The name keep_copy_beside would give a copy of `content` now, for a
+// question that says where each side of it will go. Never throws.
+std::string copy_name_beside(const std::string& path, const std::string& content);
 
 // Whether `name` (no folder) is a temporary file that replace_file makes for
 // a file named `target` (no folder).

@@ -295,19 +295,6 @@ void ini_file::write_values(const std::string& section,
     store(doc);
 }
 
-save_step check_ini_save(const std::string& seen, const std::string& now, const ini_values& values_seen,
-                         const ini_values& values) {
-    if (now == seen)
-        return save_step::save;
-    return values == values_seen ? save_step::keep_theirs : save_step::ask;
-}
-
-std::string msg_settings_file_changed(const std::string& path) {
-    return "Another program has changed \"Horavia.ini\" since Horavia read it. Replace its settings with "
-           "the ones of this window?\n" +
-           path;
-}
-
 void ini_file::store(const ini_document& doc) {
     if (!writable_)
         throw app_error("Unable to write to " + path_);

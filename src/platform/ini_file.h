@@ -91,16 +91,6 @@ private:
 // Keys and their values, in the order they are written.
 using ini_values = std::vector<std::pair<std::string, std::string>>;
 
-// Whether writing `values` into the settings file, whose text is `now` and
-// was `seen` when this run read it, may go ahead (see save_step):
-// keep_theirs when the values are still `values_seen`, the ones this run
-// had just after reading the file.
-save_step check_ini_save(const std::string& seen, const std::string& now, const ini_values& values_seen,
-                         const ini_values& values);
-
-// The question for save_step::ask; Yes writes this run's settings.
-std::string msg_settings_file_changed(const std::string& path);
-
 // Parses an integer the way read_integer does (blanks around the number are
 // allowed); false when the text is no such number.
 bool parse_profile_int(const std::string& text, std::int32_t& value);

@@ -56,7 +56,9 @@ public:
 };
 
 enum class dialog_kind { warning, information };
-enum class dialog_buttons { ok, yes_no };
+// yes_no has Yes as its default button; yes_no_default_no, for a question
+// whose Yes would replace someone else's work, has No.
+enum class dialog_buttons { ok, yes_no, yes_no_default_no };
 enum class dialog_answer { ok, yes, no };
 
 // Texts are UTF-8. Every box has the application title as its caption unless a
@@ -69,7 +71,8 @@ public:
     // The application's error report: stop icon, OK button. The text is shown
     // as given; the caller appends the full stop.
     virtual void show_error(const std::string& text) = 0;
-    // A confirmation or notice; OK, else Yes, is the default; Cancel, else No, answers Escape.
+    // A confirmation or notice; OK, else Yes, is the default (No for
+    // yes_no_default_no); Cancel, else No, answers Escape.
     virtual dialog_answer ask(dialog_kind kind, const std::string& text, dialog_buttons buttons) = 0;
 };
 

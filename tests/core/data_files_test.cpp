@@ -585,6 +585,14 @@ TEST(data_files, a_damaged_city_file_that_cannot_be_copied_is_never_replaced) {
 
 // --- another program on the same file -----------------------------------------------
 
+// The bytes a save writes for `bytes` read in the standard map.
+std::string format_cities_of(const std::string& bytes) {
+    tables t;
+    fake_messages quiet;
+    parse_cities(bytes, t, quiet, standard_map);
+    return format_cities(t, standard_map);
+}
+
 // The cities as this run loaded them from `seen`, changed here when
 // `changed_here`; meanwhile the file on disk became `now`.
 struct city_seen_case {
@@ -593,7 +601,6 @@ struct city_seen_case {
     std::string now;
     bool changed_here;
     std::deque<dialog_answer> answers;
-    save_step step;
     bool asked;
     bool replaced;
     friend void PrintTo(const city_seen_case& c, std::ostream* os) { *os << c.label; }
@@ -611,47 +618,47 @@ TEST_P(city_seen_test, a_save_never_overwrites_changes_it_has_not_seen) {
     load_cities(state, messages, standard_map);
     if (c.changed_here)
         state.data.city_table[0].name = "Mine";
+    const std::string mine = format_cities(state.data, standard_map);
     write_bytes(dir.file("city.dat"), c.now);
-    EXPECT_EQ(check_city_save(state, standard_map), c.step);
     messages.answers = c.answers;
     save_cities_once_seen(state, messages, standard_map);
     EXPECT_EQ(!messages.shown.empty(), c.asked);
     if (c.asked) {
-        EXPECT_EQ(texts_of(messages),
-                  std::vector<std::string>{"warning: " + msg_city_file_changed(dir.file("city.dat"))});
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].what, "warning");
+        EXPECT_NE(messages.shown[0].text.find("Another program has changed \"city.dat\""), std::string::npos);
+        // The side not kept is beside the file.
+        EXPECT_EQ(read_bytes(dir.file("city.dat.bak")), c.replaced ? c.now : mine);
     }
-    EXPECT_EQ(read_bytes(dir.file("city.dat")) != c.now, c.replaced);
+    EXPECT_EQ(read_bytes(dir.file("city.dat")), c.replaced ? mine : c.now);
 }
 
 const std::string theirs = alpha_line + "Theirs\r\n    1     1       0       0\r\n";
+// Positions off the pixel grid: any save rewrites them as their pixels' values.
+const std::string off_grid = "Alpha\r\n    7    12    2000    2500\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     data_files, city_seen_test,
     ::testing::Values(
-        city_seen_case{
-            "untouched_file_is_saved", alpha_line, alpha_line, true, {}, save_step::save, false, true},
-        city_seen_case{"changed_there_only_keeps_theirs",
-                       alpha_line,
-                       theirs,
-                       false,
-                       {},
-                       save_step::keep_theirs,
-                       false,
-                       false},
+        city_seen_case{"untouched_file_is_saved", alpha_line, alpha_line, true, {}, false, true},
+        city_seen_case{"changed_there_only_keeps_theirs", alpha_line, theirs, false, {}, false, false},
         city_seen_case{"respaced_as_read_and_changed_there_keeps_theirs",
                        "Alpha\r\n7 12 5000 2500\r\n",
                        theirs,
                        false,
                        {},
-                       save_step::keep_theirs,
                        false,
                        false},
+        // Another window that changed only its settings wrote the same cities on the grid.
+        city_seen_case{
+            "rounded_there_is_no_change", off_grid, format_cities_of(off_grid), true, {}, false, true},
+        city_seen_case{
+            "changed_on_both_sides_the_default_keeps_theirs", alpha_line, theirs, true, {}, true, false},
         city_seen_case{"changed_on_both_sides_and_no_keeps_theirs",
                        alpha_line,
                        theirs,
                        true,
                        {dialog_answer::no},
-                       save_step::ask,
                        true,
                        false},
         city_seen_case{"changed_on_both_sides_and_yes_saves_mine",
@@ -659,7 +666,6 @@ INSTANTIATE_TEST_SUITE_P(
                        theirs,
                        true,
                        {dialog_answer::yes},
-                       save_step::ask,
                        true,
                        true}),
     [](const auto& row) { return std::string(row.param.label); });

@@ -330,41 +330,5 @@ INSTANTIATE_TEST_SUITE_P(names, bad_write_test,
                                                      std::string(1024, '1')}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// --- another program on the same file ------------------------------------------
-
-struct seen_case {
-    const char* name;
-    const char* now; // the file at the save; it read "[Params]\r\nLocked=0\r\n" at the start
-    ini_values values;
-    save_step step;
-};
-
-class ini_save_test : public ::testing::TestWithParam<seen_case> {};
-
-TEST_P(ini_save_test, never_overwrites_unseen_changes) {
-    const seen_case& c = GetParam();
-    const ini_values at_start = {{"Locked", "0"}, {"Hints", "1"}};
-    EXPECT_EQ(check_ini_save("[Params]\r\nLocked=0\r\n", c.now, at_start, c.values), c.step);
-}
-
-INSTANTIATE_TEST_SUITE_P(cases, ini_save_test,
-                         ::testing::Values(seen_case{"unchanged_file_is_saved",
-                                                     "[Params]\r\nLocked=0\r\n",
-                                                     {{"Locked", "1"}, {"Hints", "1"}},
-                                                     save_step::save},
-                                           seen_case{"changed_only_there_keeps_theirs",
-                                                     "[Params]\r\nLocked=0\r\nHints=0\r\n",
-                                                     {{"Locked", "0"}, {"Hints", "1"}},
-                                                     save_step::keep_theirs},
-                                           seen_case{"changed_on_both_sides_asks",
-                                                     "[Params]\r\nLocked=0\r\nHints=0\r\n",
-                                                     {{"Locked", "1"}, {"Hints", "1"}},
-                                                     save_step::ask},
-                                           seen_case{"removed_there_while_changed_here_asks",
-                                                     "",
-                                                     {{"Locked", "1"}, {"Hints", "1"}},
-                                                     save_step::ask}),
-                         [](const auto& row) { return std::string(row.param.name); });
-
 } // namespace
 } // namespace horavia

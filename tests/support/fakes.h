@@ -56,7 +56,7 @@ public:
         std::string text;
     };
     std::vector<entry> shown;
-    std::deque<dialog_answer> answers; // answers to ask(); OK / Yes when empty
+    std::deque<dialog_answer> answers; // answers to ask(); the default button when empty
 
     void show_message(const std::string& text) override { shown.push_back({"message", text}); }
     // Runs after an error is recorded, as a real box would have been shown then.
@@ -74,7 +74,9 @@ public:
             answers.pop_front();
             return a;
         }
-        return buttons == dialog_buttons::ok ? dialog_answer::ok : dialog_answer::yes;
+        if (buttons == dialog_buttons::ok)
+            return dialog_answer::ok;
+        return buttons == dialog_buttons::yes_no_default_no ? dialog_answer::no : dialog_answer::yes;
     }
 };
 

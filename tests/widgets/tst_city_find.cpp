@@ -344,8 +344,8 @@ private slots:
         d.stop();
         const QByteArray zones = testing::read_bytes(d.path("city.tz"));
         const QList<QByteArray> lines = zones.split('\n');
-        QCOMPARE(lines.size(), 101); // 100 lines and the end
-        QCOMPARE(lines[before], QByteArray("Europe/Lisbon\r"));
+        QCOMPARE(lines.size(), 101);                                       // 100 lines and the end
+        QCOMPARE(lines[before], QByteArray("Europe/Lisbon\t32\tPorto\r")); // the zone, its row and its city
         QCOMPARE(lines[0], QByteArray("\r"));
     }
 };

@@ -419,9 +419,16 @@ private slots:
     }
 
     // Another Horavia (or an editor) saved both files while this window ran,
-    // and this window changed its own: nothing is overwritten without asking,
-    // and No keeps the other program's files.
+    // and this window changed its own: nothing is overwritten without asking.
+    // Each question's default keeps the other program's file, and this
+    // window's side goes beside it; Yes keeps the other side there instead.
+    void files_changed_by_another_program_are_not_overwritten_unasked_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("the default") << false;
+        QTest::newRow("yes") << true;
+    }
     void files_changed_by_another_program_are_not_overwritten_unasked() {
+        QFETCH(bool, yes);
         QVERIFY(write_bytes(path("Horavia.ini"), "[Params]\r\nHints=1\r\n"));
         start();
         const QByteArray cities = read_bytes(path("city.dat")) + "Theirs\r\n    0     0       0       0\r\n";
@@ -431,13 +438,28 @@ private slots:
         form->hints_itm_click(); // hints off: a change of this window's
         state->data.city_table[1].name = "Mine";
         world->messages.shown.clear();
-        world->messages.answers = {dialog_answer::no, dialog_answer::no};
+        if (yes)
+            world->messages.answers = {dialog_answer::yes, dialog_answer::yes};
         stop();
-        QCOMPARE(read_bytes(path("city.dat")), cities);
-        QCOMPARE(read_bytes(path("Horavia.ini")), settings);
         QCOMPARE(world->messages.shown.size(), std::size_t{2});
-        QCOMPARE(world->messages.shown[0].text, msg_settings_file_changed(path("Horavia.ini").toStdString()));
-        QCOMPARE(world->messages.shown[1].text, msg_city_file_changed(path("city.dat").toStdString()));
+        const std::string ini_path = path("Horavia.ini").toStdString();
+        const std::string dat_path = path("city.dat").toStdString();
+        QCOMPARE(world->messages.shown[0].text,
+                 "Another program has changed \"Horavia.ini\" since Horavia read it. Replace it with this "
+                 "window's "
+                 "settings?\n" +
+                     ini_path + "\n\nYes replaces it and keeps the other program's version as " + ini_path +
+                     ".bak.\nNo (the default) leaves the file as the other program saved it and keeps this "
+                     "window's settings as " +
+                     ini_path + ".bak.");
+        QVERIFY(world->messages.shown[1].text.find("\"city.dat\"") != std::string::npos);
+        QVERIFY(world->messages.shown[1].text.find(dat_path + ".bak.") != std::string::npos);
+        const QByteArray mine_cities = yes ? read_bytes(path("city.dat")) : read_bytes(path("city.dat.bak"));
+        QVERIFY(mine_cities.contains("Mine"));
+        QVERIFY(!mine_cities.contains("Theirs"));
+        QCOMPARE(read_bytes(path(yes ? "city.dat.bak" : "city.dat")), cities);
+        QCOMPARE(read_bytes(path(yes ? "Horavia.ini.bak" : "Horavia.ini")), settings);
+        QVERIFY(read_bytes(path(yes ? "Horavia.ini" : "Horavia.ini.bak")).contains("Hints=0"));
     }
 
     // Changed there only: the other program's files simply stay.

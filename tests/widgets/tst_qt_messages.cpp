@@ -165,6 +165,26 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Warning);
     }
 
+    // A question whose Yes would replace another program's file: one Enter keeps that file.
+    void a_question_that_defaults_to_no_answers_enter_and_escape_with_no_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+    void a_question_that_defaults_to_no_answers_enter_and_escape_with_no() {
+        QFETCH(int, key);
+        qt_message_service service;
+        seen_box seen;
+        close_next_box_with(Qt::Key(key), seen);
+        QCOMPARE(service.ask(dialog_kind::warning, "Replace it?", dialog_buttons::yes_no_default_no),
+                 dialog_answer::no);
+        QCOMPARE(seen.text, QStringLiteral("Replace it?"));
+        service.set_headless(true);
+        QCOMPARE(service.ask(dialog_kind::warning, "Replace it?", dialog_buttons::yes_no_default_no),
+                 dialog_answer::no);
+        QCOMPARE(service.shown().back().default_button, QMessageBox::No);
+    }
+
     void a_real_error_box_shows_the_text_as_given() {
         qt_message_service service;
         seen_box seen;

@@ -29,11 +29,11 @@
 #include <optional>
 
 #include "data/app_state.h"
+#include "data/settings_file.h"
 #include "gui/main_window/clock_panel.h"
 #include "gui/main_window/update_inputs.h"
 #include "map/day_night.h"
 #include "map/map_obj.h"
-#include "platform/ini_file.h"
 #include "platform/services.h"
 
 class QAction;
@@ -124,7 +124,6 @@ private:
     void load_world_bitmap();
     void load_settings();
     void save_settings();
-    ini_values settings_values() const;
     void init_clocks();
     void init_date();
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/city_list.h"
+#include "data/settings_file.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/compact_picture.h"
@@ -15,7 +16,6 @@
 #include "gui/widgets/qt_canvas.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
-#include "platform/ini_file.h"
 #include "platform/picture_file.h"
 #include "platform/time_format.h"
 #include "timecalc/clock_values.h"
@@ -24,11 +24,6 @@
 #include "timecalc/zone_now.h"
 
 namespace horavia {
-namespace {
-
-constexpr const char* section = "Params";
-
-} // namespace
 
 void main_form::form_create() {
     state_.clocks.hrs24_mode = read_time_format(sv_.locale);
@@ -82,7 +77,7 @@ void main_form::form_show() {
         state_.clocks.here_active = true;
         set_caption_colours();
         update_time(city_pos(state_.sel.curr_city_ind));
-        state_.settings_values_seen = settings_values();
+        note_settings_at_start(state_);
     });
 }
 
@@ -106,76 +101,35 @@ void main_form::form_destroy() {
 
 void main_form::load_settings() {
     settings_loaded_ = true;
-    const ini_file ini(settings_file_path(state_));
-    state_.settings_file_seen = ini.content();
-    state_.settings.hints_on = ini.read_bool(section, "Hints", true);
+    const stored_settings stored = load_settings_file(state_);
+    state_.settings.hints_on = stored.hints;
     hints_itm_->setChecked(state_.settings.hints_on);
-    state_.sel.home_city_ind = ini.read_integer(section, "Home City Index", 0);
-    state_.sel.curr_city_ind = ini.read_integer(section, "Current City Index", 0);
+    state_.sel.home_city_ind = stored.home_city_ind;
+    state_.sel.curr_city_ind = stored.curr_city_ind;
     // A first start has no home city yet: the system's zone gives it, and
     // the map starts there too.
-    if (ini.read_string(section, "Home City Index").empty()) {
+    if (!stored.home_city_stored) {
         state_.sel.home_city_ind = first_start_home_city(state_, sv_.clock, system_tz_source);
-        if (ini.read_string(section, "Current City Index").empty())
+        if (!stored.curr_city_stored)
             state_.sel.curr_city_ind = state_.sel.home_city_ind;
     }
     // Inverted here: the lock toggle that start-up runs next turns it back and applies it.
-    state_.settings.map_locked = !ini.read_bool(section, "Locked", false);
-    state_.settings.hint_form_setting = ini.read_bool(section, "Hint Form", true);
-    state_.settings.exact_dst_stored = !ini.read_string(section, "Exact DST").empty();
-    state_.settings.exact_dst = ini.read_bool(section, "Exact DST", false);
+    state_.settings.map_locked = !stored.locked;
+    state_.settings.hint_form_setting = stored.hint_form;
+    state_.settings.exact_dst_stored = stored.exact_dst_stored;
+    state_.settings.exact_dst = stored.exact_dst;
     exact_dst_itm_->setChecked(state_.settings.exact_dst);
-    state_.settings.day_night_stored = !ini.read_string(section, "Day and Night").empty();
-    state_.settings.day_night = ini.read_bool(section, "Day and Night", false);
+    state_.settings.day_night_stored = stored.day_night_stored;
+    state_.settings.day_night = stored.day_night;
     day_night_itm_->setChecked(state_.settings.day_night);
     // A settings file from another city list may name cities that are not there.
     bring_indices_into_table(state_);
 }
 
-// What the settings file is to hold, in the order the keys are written.
-ini_values main_form::settings_values() const {
-    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
-    ini_values values = {{"Hints", flag(state_.settings.hints_on)}};
-    // After a failed load the indices point into a table that was never read
-    // whole: the file keeps the ones it had.
-    if (state_.cities_loaded) {
-        values.emplace_back("Home City Index", std::to_string(state_.sel.home_city_ind));
-        values.emplace_back("Current City Index", std::to_string(state_.sel.curr_city_ind));
-    }
-    values.emplace_back("Locked", flag(state_.settings.map_locked));
-    values.emplace_back("Hint Form", flag(state_.settings.hint_form_setting));
-    // A settings file of a user who never turned the option on keeps its five keys.
-    if (state_.settings.exact_dst || state_.settings.exact_dst_stored)
-        values.emplace_back("Exact DST", flag(state_.settings.exact_dst));
-    if (state_.settings.day_night || state_.settings.day_night_stored)
-        values.emplace_back("Day and Night", flag(state_.settings.day_night));
-    return values;
-}
-
 // All keys in one replacement of the file: a kill at any moment leaves
-// either the old settings or the new ones, never a mix. Another program
-// (another Horavia on the same files) may have saved meanwhile: its settings
-// are never replaced unseen.
+// either the old settings or the new ones, never a mix.
 void main_form::save_settings() {
-    const ini_values values = settings_values();
-    ini_file ini(settings_file_path(state_));
-    if (state_.settings_file_seen) {
-        switch (
-            check_ini_save(*state_.settings_file_seen, ini.content(), state_.settings_values_seen, values)) {
-        case save_step::keep_theirs:
-            return;
-        case save_step::ask:
-            if (sv_.messages.ask(dialog_kind::warning, msg_settings_file_changed(ini.path()),
-                                 dialog_buttons::yes_no) != dialog_answer::yes)
-                return;
-            break;
-        case save_step::save:
-            break;
-        }
-    }
-    ini.write_values(section, values);
-    state_.settings_file_seen = ini.content();
-    state_.settings_values_seen = values;
+    save_settings_file(state_, sv_.messages);
 }
 
 void main_form::init_clocks() {

@@ -36,8 +36,12 @@ dialog_answer to_answer(QMessageBox::StandardButton button) {
     }
 }
 
-// OK, else Yes, is the default; Cancel, else No, answers Escape.
-QMessageBox::StandardButton default_of(QMessageBox::StandardButtons buttons) {
+// OK, else Yes, is the default unless the question names its own; Cancel,
+// else No, answers Escape.
+QMessageBox::StandardButton default_of(QMessageBox::StandardButtons buttons,
+                                       QMessageBox::StandardButton given = QMessageBox::NoButton) {
+    if (given != QMessageBox::NoButton)
+        return given;
     return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
 }
 
@@ -54,20 +58,23 @@ QMessageBox::StandardButton escape_of(QMessageBox::StandardButtons buttons) {
 std::unique_ptr<QMessageBox> qt_message_service::make_box(const QString& caption, const QString& text,
                                                           QMessageBox::Icon icon,
                                                           QMessageBox::StandardButtons buttons,
-                                                          QWidget* parent) {
+                                                          QWidget* parent,
+                                                          QMessageBox::StandardButton default_button) {
     auto box = std::make_unique<QMessageBox>(icon, caption, text, buttons, parent);
     box->setTextFormat(Qt::PlainText); // a city name with "<" is no markup
-    box->setDefaultButton(default_of(buttons));
+    box->setDefaultButton(default_of(buttons, default_button));
     box->setEscapeButton(escape_of(buttons));
     return box;
 }
 
 QMessageBox::StandardButton qt_message_service::run(const QString& caption, const std::string& text,
                                                     QMessageBox::Icon icon,
-                                                    QMessageBox::StandardButtons buttons) {
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton default_button) {
     const QString qtext = to_qstring(text);
+    const QMessageBox::StandardButton by_default = default_of(buttons, default_button);
     if (!answers_.empty()) {
-        shown_.push_back({caption, qtext, icon, buttons});
+        shown_.push_back({caption, qtext, icon, buttons, by_default});
         const dialog_answer answer = answers_.front();
         answers_.pop_front();
         return to_button(answer);
@@ -78,11 +85,11 @@ QMessageBox::StandardButton qt_message_service::run(const QString& caption, cons
         return escape_of(buttons);
     }
     if (headless_) {
-        shown_.push_back({caption, qtext, icon, buttons});
-        return default_of(buttons);
+        shown_.push_back({caption, qtext, icon, buttons, by_default});
+        return by_default;
     }
     // A modal box runs its own event loop, so timers keep ticking meanwhile.
-    const auto box = make_box(caption, qtext, icon, buttons, parent_);
+    const auto box = make_box(caption, qtext, icon, buttons, parent_, by_default);
     box->exec();
     const auto clicked = box->standardButton(box->clickedButton());
     return clicked == QMessageBox::NoButton ? escape_of(buttons) : clicked;
@@ -103,7 +110,9 @@ dialog_answer qt_message_service::ask(dialog_kind kind, const std::string& text,
     const QMessageBox::StandardButtons set = buttons == dialog_buttons::ok
                                                  ? QMessageBox::StandardButtons(QMessageBox::Ok)
                                                  : (QMessageBox::Yes | QMessageBox::No);
-    return to_answer(run(caption, text, icon, set));
+    return to_answer(
+        run(caption, text, icon, set,
+            buttons == dialog_buttons::yes_no_default_no ? QMessageBox::No : QMessageBox::NoButton));
 }
 
 } // namespace horavia

@@ -37,7 +37,7 @@ public:
     // The next box is not shown: it is recorded, and an ask() returns `answer`.
     void set_next_answer(dialog_answer answer) { answers_.push_back(answer); }
     // While on, no box is shown: each is recorded, and ask() answers from the
-    // queue, else with its default button (OK, else Yes).
+    // queue, else with its default button.
     void set_headless(bool on) { headless_ = on; }
 
     struct shown_box {
@@ -45,6 +45,7 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton default_button = QMessageBox::NoButton;
     };
     // While `when` returns true, boxes go to `out` (standard error when not
     // given; borrowed) as lines of the program's name
@@ -59,14 +60,16 @@ public:
     const std::vector<shown_box>& shown() const { return shown_; }
 
     // The box as it would be shown, with its default and Escape buttons set.
-    static std::unique_ptr<QMessageBox> make_box(const QString& caption, const QString& text,
-                                                 QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                                                 QWidget* parent);
+    static std::unique_ptr<QMessageBox>
+    make_box(const QString& caption, const QString& text, QMessageBox::Icon icon,
+             QMessageBox::StandardButtons buttons, QWidget* parent,
+             QMessageBox::StandardButton default_button = QMessageBox::NoButton);
 
 private:
     // Shows (or records) one box and returns the button that closed it.
     QMessageBox::StandardButton run(const QString& caption, const std::string& text, QMessageBox::Icon icon,
-                                    QMessageBox::StandardButtons buttons);
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton default_button = QMessageBox::NoButton);
 
     QWidget* parent_;
     std::deque<dialog_answer> answers_;
