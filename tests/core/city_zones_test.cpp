@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_session.h"
 #include "cli/convert.h"
 #include "data/city_list.h"
 #include "data/data_files.h"
@@ -359,15 +360,16 @@ TEST_P(save_kill_test, leaves_every_city_on_its_own_zone) {
     locale.hrs24 = true;
     for (std::int32_t i = 1; i < started.data.city_count; ++i) {
         const std::string name = started.data.city_table[i].name;
+        session_options session;
+        session.from = "London";
+        session.date = "2027-01-15";
+        session.exact_dst = true;
         convert_options options;
         options.time = "12:00";
-        options.from = "London";
         options.to = name;
-        options.date = "2027-01-15";
-        options.exact_dst = true;
         string_writer out;
         string_writer err;
-        ASSERT_EQ(run_convert(options, paths, clock, locale, out, err), exit_converted) << err.text();
+        ASSERT_EQ(run_convert(session, options, paths, clock, locale, out, err), exit_converted) << err.text();
         EXPECT_NE(out.text().find(noon_in_london.at(name)), std::string::npos) << out.text();
     }
 }
