@@ -369,7 +369,8 @@ TEST_P(save_kill_test, leaves_every_city_on_its_own_zone) {
         options.to = name;
         string_writer out;
         string_writer err;
-        ASSERT_EQ(run_convert(session, options, paths, clock, locale, out, err), exit_converted) << err.text();
+        ASSERT_EQ(run_convert(session, options, paths, clock, locale, out, err), exit_converted)
+            << err.text();
         EXPECT_NE(out.text().find(noon_in_london.at(name)), std::string::npos) << out.text();
     }
 }
