@@ -126,20 +126,6 @@ struct exact_zone_table {
     std::array<std::int32_t, max_zones> ids = none(); // per zone: the source's id, or -1
 };
 
-// What the city dialog remembers from one opening to the next (not saved
-// between runs). The names are table bytes (Windows-1252); "???" stands for
-// no country or zone stored yet in this run.
-struct city_dialog_state {
-    std::int32_t sel_country_ind = 0;
-    std::int32_t sel_zone_ind = 0;
-    std::string sel_country_name = "???";
-    std::string sel_zone_name = "???";
-    // The IANA zone that goes with sel_zone_ind in this opening: the edited
-    // city's own, or a catalogue city's; "" once a zone row is chosen by hand.
-    // Not carried from one opening for adding to the next.
-    std::string sel_tz_name;
-};
-
 // What the load found of "city.tz", the cities' own zones (data/city_zones.h).
 struct city_zones_file {
     bool leave_alone = false; // it could not be read, or is too large to be one: never replaced
@@ -202,7 +188,6 @@ struct app_state {
     settings_state settings;
     system_zone_state system_zone;
     exact_zone_table exact_zones;
-    city_dialog_state city_dialog;
     planner_state planner;
     // The world's cities, read at first use (catalogue_file_path), never at start.
     lazy_catalogue catalogue;

@@ -81,8 +81,7 @@ std::vector<std::string> zone_list_items(const tables& t) {
     return items;
 }
 
-city_fields init_add_fields(app_state& state) {
-    city_dialog_state& memory = state.city_dialog;
+city_fields init_add_fields(const app_state& state, city_dialog_state& memory) {
     memory.sel_tz_name.clear();
     return {"Horavia - Add City",
             cp1252_to_utf8(memory.sel_country_name),
@@ -92,9 +91,8 @@ city_fields init_add_fields(app_state& state) {
             std::to_string(state.sel.last_mouse_pos.y)};
 }
 
-city_fields init_edit_fields(app_state& state) {
+city_fields init_edit_fields(const app_state& state, city_dialog_state& memory) {
     const city_rec& c = city_at(state.data, state.sel.curr_city_ind);
-    city_dialog_state& memory = state.city_dialog;
     memory.sel_country_ind = c.country_ind;
     memory.sel_country_name = country_at(state.data, c.country_ind);
     memory.sel_zone_ind = c.zone_ind;
@@ -108,46 +106,49 @@ city_fields init_edit_fields(app_state& state) {
             std::to_string(c.y)};
 }
 
-std::optional<std::string> choose_country(app_state& state, std::int32_t country_ind) {
+std::optional<std::string> choose_country(const app_state& state, city_dialog_state& memory,
+                                          std::int32_t country_ind) {
     if (!inside(country_ind, state.data.country_count))
         return std::nullopt;
-    state.city_dialog.sel_country_ind = country_ind;
-    state.city_dialog.sel_country_name = country_at(state.data, country_ind);
-    return cp1252_to_utf8(state.city_dialog.sel_country_name);
+    memory.sel_country_ind = country_ind;
+    memory.sel_country_name = country_at(state.data, country_ind);
+    return cp1252_to_utf8(memory.sel_country_name);
 }
 
-std::optional<std::string> choose_zone(app_state& state, std::int32_t zone_ind) {
+std::optional<std::string> choose_zone(const app_state& state, city_dialog_state& memory,
+                                       std::int32_t zone_ind) {
     if (!inside(zone_ind, state.data.zone_count))
         return std::nullopt;
-    if (zone_ind != state.city_dialog.sel_zone_ind)
-        state.city_dialog.sel_tz_name.clear();
-    state.city_dialog.sel_zone_ind = zone_ind;
-    state.city_dialog.sel_zone_name = zone_at(state.data, zone_ind).name;
-    return cp1252_to_utf8(state.city_dialog.sel_zone_name);
+    if (zone_ind != memory.sel_zone_ind)
+        memory.sel_tz_name.clear();
+    memory.sel_zone_ind = zone_ind;
+    memory.sel_zone_name = zone_at(state.data, zone_ind).name;
+    return cp1252_to_utf8(memory.sel_zone_name);
 }
 
-city_fields choose_catalogue_city(app_state& state, const catalogue_match& city) {
+city_fields choose_catalogue_city(const app_state& state, city_dialog_state& memory,
+                                  const catalogue_match& city) {
     city_fields f;
-    const std::optional<std::string> country = choose_country(state, city.country_ind);
-    const std::optional<std::string> zone = choose_zone(state, city.zone_ind);
-    f.country_label = country.value_or(cp1252_to_utf8(state.city_dialog.sel_country_name));
-    f.zone_label = zone.value_or(cp1252_to_utf8(state.city_dialog.sel_zone_name));
+    const std::optional<std::string> country = choose_country(state, memory, city.country_ind);
+    const std::optional<std::string> zone = choose_zone(state, memory, city.zone_ind);
+    f.country_label = country.value_or(cp1252_to_utf8(memory.sel_country_name));
+    f.zone_label = zone.value_or(cp1252_to_utf8(memory.sel_zone_name));
     if (zone)
-        state.city_dialog.sel_tz_name = city.tz_name;
+        memory.sel_tz_name = city.tz_name;
     f.name = cp1252_to_utf8(city.name);
     f.x_text = std::to_string(city.x);
     f.y_text = std::to_string(city.y);
     return f;
 }
 
-void store_city_fields(app_state& state, std::int32_t index, const typed_city& typed, map_size size) {
+void store_city_fields(app_state& state, city_dialog_state& memory, std::int32_t index,
+                       const typed_city& typed, map_size size) {
     if (!inside(index, max_cities))
         return;
     std::string name = name_bytes(typed.name);
     const std::int32_t x = position("X", typed.x_text, size.width);
     const std::int32_t y = position("Y", typed.y_text, size.height);
 
-    city_dialog_state& memory = state.city_dialog;
     city_rec& c = state.data.city_table[static_cast<std::size_t>(index)];
     c.country_ind = memory.sel_country_ind;
     memory.sel_country_name = country_at(state.data, memory.sel_country_ind);
@@ -159,21 +160,22 @@ void store_city_fields(app_state& state, std::int32_t index, const typed_city& t
     c.y = y;
 }
 
-std::optional<std::int32_t> confirm_city_fields(app_state& state, city_dialog_mode mode,
-                                                const typed_city& typed, map_size size) {
+std::optional<std::int32_t> confirm_city_fields(app_state& state, city_dialog_state& memory,
+                                                city_dialog_mode mode, const typed_city& typed,
+                                                map_size size) {
     tables& t = state.data;
     if (mode == city_dialog_mode::add) {
         if (city_table_full(t))
             return std::nullopt;
         const std::int32_t index = t.city_count;
-        store_city_fields(state, index, typed, size);
+        store_city_fields(state, memory, index, typed, size);
         ++t.city_count;
         return index;
     }
     const std::int32_t index = state.sel.curr_city_ind;
     if (!inside(index, t.city_count))
         return std::nullopt;
-    store_city_fields(state, index, typed, size);
+    store_city_fields(state, memory, index, typed, size);
     return index;
 }
 

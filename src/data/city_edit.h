@@ -22,6 +22,20 @@ inline constexpr const char* no_choice_name = "???";
 
 enum class city_dialog_mode { add, edit };
 
+// What the city dialog remembers from one opening to the next (not saved
+// between runs; the window keeps it, beside the model). The names are table bytes (Windows-1252); "???"
+// stands for no country or zone stored yet in this run.
+struct city_dialog_state {
+    std::int32_t sel_country_ind = 0;
+    std::int32_t sel_zone_ind = 0;
+    std::string sel_country_name = "???";
+    std::string sel_zone_name = "???";
+    // The IANA zone that goes with sel_zone_ind in this opening: the edited
+    // city's own, or a catalogue city's; "" once a zone row is chosen by hand.
+    // Not carried from one opening for adding to the next.
+    std::string sel_tz_name;
+};
+
 // A typed value that the city table cannot keep: a character of the name
 // that Windows-1252 does not have, or a position the city file cannot hold.
 class city_entry_error : public app_error {
@@ -54,25 +68,28 @@ struct city_fields {
 
 // Adding: the remembered country and zone, "???" as the name, and the last
 // pointer position over the map. No own zone yet.
-city_fields init_add_fields(app_state& state);
+city_fields init_add_fields(const app_state& state, city_dialog_state& memory);
 // Editing the current city: its own values. Its country and zone become the
 // remembered choice, so that the next add shows and stores them; its own
 // zone goes with its zone row.
-city_fields init_edit_fields(app_state& state);
+city_fields init_edit_fields(const app_state& state, city_dialog_state& memory);
 
 // A choice in a list: it is remembered (index and name), and the returned
 // text goes into the value label. Nothing for an index outside the table.
 // A zone row other than the one the own zone goes with drops the own zone:
 // the user has said the city keeps another time.
-std::optional<std::string> choose_country(app_state& state, std::int32_t country_ind);
-std::optional<std::string> choose_zone(app_state& state, std::int32_t zone_ind);
+std::optional<std::string> choose_country(const app_state& state, city_dialog_state& memory,
+                                          std::int32_t country_ind);
+std::optional<std::string> choose_zone(const app_state& state, city_dialog_state& memory,
+                                       std::int32_t zone_ind);
 
 // A city of the catalogue chosen in the find field: its country and zone are
 // chosen as in the lists, its tz zone becomes the own zone, and the returned
 // fields (caption untouched, left empty) hold its name and map position. A
 // country or zone row outside the tables (a catalogue made for other tables)
 // is left as it was, and then no own zone is taken either.
-city_fields choose_catalogue_city(app_state& state, const catalogue_match& city);
+city_fields choose_catalogue_city(const app_state& state, city_dialog_state& memory,
+                                  const catalogue_match& city);
 
 // What the user typed, as typed (UTF-8, no trimming).
 struct typed_city {
@@ -91,13 +108,15 @@ struct typed_city {
 // lacks, city_entry_error for a position too far off the map for the city
 // file to hold.
 // An index outside the table's capacity stores nothing.
-void store_city_fields(app_state& state, std::int32_t index, const typed_city& typed, map_size size);
+void store_city_fields(app_state& state, city_dialog_state& memory, std::int32_t index,
+                       const typed_city& typed, map_size size);
 
 // OK of the dialog. Adding appends the city behind the last one; editing
 // stores it over the current city. Returns the index stored, or nothing when
 // there was no place for it (a full table, no current city). Throws as
 // store_city_fields, and then nothing is added or changed.
-std::optional<std::int32_t> confirm_city_fields(app_state& state, city_dialog_mode mode,
-                                                const typed_city& typed, map_size size);
+std::optional<std::int32_t> confirm_city_fields(app_state& state, city_dialog_state& memory,
+                                                city_dialog_mode mode, const typed_city& typed,
+                                                map_size size);
 
 } // namespace horavia

@@ -19,6 +19,7 @@ constexpr map_size map{437, 291};
 class city_edit_test : public ::testing::Test {
 protected:
     app_state s;
+    city_dialog_state memory; // what the dialog remembers between openings
 
     void SetUp() override {
         for (int i = 0; i < 8; ++i)
@@ -36,12 +37,12 @@ protected:
     const city_rec& city(std::int32_t i) const { return s.data.city_table[static_cast<std::size_t>(i)]; }
     // OK on a dialog whose edits still hold what they were opened with.
     std::optional<std::int32_t> ok_as_shown(city_dialog_mode mode, const city_fields& f) {
-        return confirm_city_fields(s, mode, {f.name, f.x_text, f.y_text}, map);
+        return confirm_city_fields(s, memory, mode, {f.name, f.x_text, f.y_text}, map);
     }
 };
 
 TEST_F(city_edit_test, first_add_of_the_run_stores_the_placeholder_with_country_and_zone_0) {
-    const city_fields f = init_add_fields(s);
+    const city_fields f = init_add_fields(s, memory);
     EXPECT_EQ(f.caption, "Horavia - Add City");
     EXPECT_EQ(f.country_label, "???");
     EXPECT_EQ(f.zone_label, "???");
@@ -54,13 +55,13 @@ TEST_F(city_edit_test, first_add_of_the_run_stores_the_placeholder_with_country_
     EXPECT_EQ(city(2).name, "???");
     EXPECT_EQ(city(2).country_ind, 0);
     EXPECT_EQ(city(2).zone_ind, 0);
-    EXPECT_EQ(s.city_dialog.sel_country_name, "Country 0");
-    EXPECT_EQ(s.city_dialog.sel_zone_name, "Zone 0");
+    EXPECT_EQ(memory.sel_country_name, "Country 0");
+    EXPECT_EQ(memory.sel_zone_name, "Zone 0");
 }
 
 TEST_F(city_edit_test, the_first_add_of_a_run_shows_the_last_pointer_position_and_no_names) {
     s.sel.last_mouse_pos = {120, 80};
-    const city_fields f = init_add_fields(s);
+    const city_fields f = init_add_fields(s, memory);
     EXPECT_EQ(f.x_text, "120");
     EXPECT_EQ(f.y_text, "80");
     EXPECT_EQ(f.country_label, "???");
@@ -68,15 +69,15 @@ TEST_F(city_edit_test, the_first_add_of_a_run_shows_the_last_pointer_position_an
 }
 
 TEST_F(city_edit_test, stored_choices_are_shown_and_stored_again_by_the_next_add) {
-    EXPECT_EQ(choose_country(s, 4), "Country 4");
-    EXPECT_EQ(choose_zone(s, 9), "Zone 9");
-    ASSERT_EQ(confirm_city_fields(s, city_dialog_mode::add, {"???", "120", "80"}, map), 2);
+    EXPECT_EQ(choose_country(s, memory, 4), "Country 4");
+    EXPECT_EQ(choose_zone(s, memory, 9), "Zone 9");
+    ASSERT_EQ(confirm_city_fields(s, memory, city_dialog_mode::add, {"???", "120", "80"}, map), 2);
     EXPECT_EQ(city(2).country_ind, 4);
     EXPECT_EQ(city(2).zone_ind, 9);
     EXPECT_EQ(city(2).x, 120);
     EXPECT_EQ(city(2).y, 80);
 
-    const city_fields f = init_add_fields(s);
+    const city_fields f = init_add_fields(s, memory);
     EXPECT_EQ(f.country_label, "Country 4");
     EXPECT_EQ(f.zone_label, "Zone 9");
     ASSERT_EQ(ok_as_shown(city_dialog_mode::add, f), 3);
@@ -87,18 +88,18 @@ TEST_F(city_edit_test, stored_choices_are_shown_and_stored_again_by_the_next_add
 // What the add dialog shows is what its OK stores, also after an opening
 // that stored nothing.
 TEST_F(city_edit_test, add_labels_follow_the_last_choice_even_when_it_was_not_stored) {
-    choose_country(s, 3);
-    choose_zone(s, 7);
-    ok_as_shown(city_dialog_mode::add, init_add_fields(s));
+    choose_country(s, memory, 3);
+    choose_zone(s, memory, 7);
+    ok_as_shown(city_dialog_mode::add, init_add_fields(s, memory));
 
     s.sel.curr_city_ind = 1;
-    init_edit_fields(s); // opened for editing Beta, then cancelled
-    city_fields f = init_add_fields(s);
+    init_edit_fields(s, memory); // opened for editing Beta, then cancelled
+    city_fields f = init_add_fields(s, memory);
     EXPECT_EQ(f.country_label, "Espa\u00f1a");
     EXPECT_EQ(f.zone_label, "Zone 5");
 
-    choose_zone(s, 8); // a choice in a dialog that was cancelled
-    f = init_add_fields(s);
+    choose_zone(s, memory, 8); // a choice in a dialog that was cancelled
+    f = init_add_fields(s, memory);
     EXPECT_EQ(f.zone_label, "Zone 8");
     ASSERT_EQ(ok_as_shown(city_dialog_mode::add, f), 3);
     EXPECT_EQ(city(3).country_ind, 5);
@@ -106,16 +107,16 @@ TEST_F(city_edit_test, add_labels_follow_the_last_choice_even_when_it_was_not_st
 }
 
 TEST_F(city_edit_test, a_choice_outside_the_list_is_ignored) {
-    choose_country(s, 3);
-    EXPECT_EQ(choose_country(s, 8), std::nullopt);
-    EXPECT_EQ(choose_zone(s, -1), std::nullopt);
-    EXPECT_EQ(s.city_dialog.sel_country_ind, 3);
-    EXPECT_EQ(s.city_dialog.sel_zone_ind, 0);
+    choose_country(s, memory, 3);
+    EXPECT_EQ(choose_country(s, memory, 8), std::nullopt);
+    EXPECT_EQ(choose_zone(s, memory, -1), std::nullopt);
+    EXPECT_EQ(memory.sel_country_ind, 3);
+    EXPECT_EQ(memory.sel_zone_ind, 0);
 }
 
 TEST_F(city_edit_test, edit_shows_the_current_city_and_ok_without_change_stores_it_again) {
     s.sel.curr_city_ind = 1;
-    const city_fields f = init_edit_fields(s);
+    const city_fields f = init_edit_fields(s, memory);
     EXPECT_EQ(f.caption, "Horavia - Edit City");
     EXPECT_EQ(f.country_label, "Espa\u00f1a");
     EXPECT_EQ(f.zone_label, "Zone 5");
@@ -131,17 +132,17 @@ TEST_F(city_edit_test, edit_shows_the_current_city_and_ok_without_change_stores_
     EXPECT_EQ(city(1).zone_ind, before.zone_ind);
     EXPECT_EQ(city(1).x, before.x);
     EXPECT_EQ(city(1).y, before.y);
-    EXPECT_EQ(s.city_dialog.sel_country_name, "Espa\xf1"
-                                              "a");
-    EXPECT_EQ(s.city_dialog.sel_zone_name, "Zone 5");
+    EXPECT_EQ(memory.sel_country_name, "Espa\xf1"
+                                       "a");
+    EXPECT_EQ(memory.sel_zone_name, "Zone 5");
 }
 
 TEST_F(city_edit_test, edit_stores_a_new_name_country_zone_and_place) {
     s.sel.curr_city_ind = 0;
-    init_edit_fields(s);
-    choose_country(s, 6);
-    choose_zone(s, 2);
-    ASSERT_EQ(confirm_city_fields(s, city_dialog_mode::edit, {" Gamma ", "-5", "300"}, map), 0);
+    init_edit_fields(s, memory);
+    choose_country(s, memory, 6);
+    choose_zone(s, memory, 2);
+    ASSERT_EQ(confirm_city_fields(s, memory, city_dialog_mode::edit, {" Gamma ", "-5", "300"}, map), 0);
     EXPECT_EQ(city(0).name, " Gamma "); // as typed
     EXPECT_EQ(city(0).country_ind, 6);
     EXPECT_EQ(city(0).zone_ind, 2);
@@ -153,16 +154,17 @@ TEST_F(city_edit_test, the_hundredth_city_is_the_last) {
     while (s.data.city_count < 99)
         add({"Filler", 0, 0, 1, 1});
     EXPECT_FALSE(city_table_full(s.data));
-    EXPECT_EQ(confirm_city_fields(s, city_dialog_mode::add, {"Last", "1", "2"}, map), 99);
+    EXPECT_EQ(confirm_city_fields(s, memory, city_dialog_mode::add, {"Last", "1", "2"}, map), 99);
     EXPECT_TRUE(city_table_full(s.data));
-    EXPECT_EQ(confirm_city_fields(s, city_dialog_mode::add, {"One more", "1", "2"}, map), std::nullopt);
+    EXPECT_EQ(confirm_city_fields(s, memory, city_dialog_mode::add, {"One more", "1", "2"}, map),
+              std::nullopt);
     EXPECT_EQ(s.data.city_count, 100);
     EXPECT_EQ(city(99).name, "Last");
 }
 
 TEST_F(city_edit_test, edit_without_a_current_city_stores_nothing) {
     s.sel.curr_city_ind = 2;
-    EXPECT_EQ(confirm_city_fields(s, city_dialog_mode::edit, {"X", "1", "2"}, map), std::nullopt);
+    EXPECT_EQ(confirm_city_fields(s, memory, city_dialog_mode::edit, {"X", "1", "2"}, map), std::nullopt);
     EXPECT_EQ(city(2).name, "");
 }
 
@@ -204,26 +206,26 @@ TEST_P(store_typed_test, stores_valid_values_and_refuses_the_rest_whole) {
         s = app_state{};
         SetUp();
         s.sel.curr_city_ind = 0;
-        choose_country(s, 3);
-        choose_zone(s, 7);
-        s.city_dialog.sel_country_name = "before";
+        choose_country(s, memory, 3);
+        choose_zone(s, memory, 7);
+        memory.sel_country_name = "before";
         const std::int32_t index = mode == city_dialog_mode::add ? 2 : 0;
         if (c.error == nullptr) {
-            ASSERT_EQ(confirm_city_fields(s, mode, c.typed, map), index);
+            ASSERT_EQ(confirm_city_fields(s, memory, mode, c.typed, map), index);
             EXPECT_EQ(city(index).name, c.name_bytes);
             EXPECT_EQ(city(index).x, c.x);
             EXPECT_EQ(city(index).y, c.y);
             EXPECT_EQ(city(index).country_ind, 3);
             continue;
         }
-        EXPECT_EQ(error_of([&] { confirm_city_fields(s, mode, c.typed, map); }), c.error);
+        EXPECT_EQ(error_of([&] { confirm_city_fields(s, memory, mode, c.typed, map); }), c.error);
         EXPECT_EQ(s.data.city_count, 2);
         EXPECT_EQ(city(0).name, "Alpha");
         EXPECT_EQ(city(0).country_ind, 2);
         EXPECT_EQ(city(0).zone_ind, 1);
         EXPECT_EQ(city(0).x, 30);
         EXPECT_EQ(city(2).name, "");
-        EXPECT_EQ(s.city_dialog.sel_country_name, "before");
+        EXPECT_EQ(memory.sel_country_name, "before");
     }
 }
 
@@ -277,8 +279,8 @@ catalogue_match porto() {
 }
 
 TEST_F(city_edit_test, a_catalogue_city_fills_the_fields_and_brings_its_own_zone) {
-    init_add_fields(s);
-    const city_fields f = choose_catalogue_city(s, porto());
+    init_add_fields(s, memory);
+    const city_fields f = choose_catalogue_city(s, memory, porto());
     EXPECT_EQ(f.country_label, "Espa\u00f1a");
     EXPECT_EQ(f.zone_label, "Zone 7");
     EXPECT_EQ(f.name, "Porto");
@@ -291,25 +293,25 @@ TEST_F(city_edit_test, a_catalogue_city_fills_the_fields_and_brings_its_own_zone
     EXPECT_EQ(city(2).x, 189);
 
     // The next add starts without it, whatever zone it remembers.
-    ASSERT_EQ(ok_as_shown(city_dialog_mode::add, init_add_fields(s)), 3);
+    ASSERT_EQ(ok_as_shown(city_dialog_mode::add, init_add_fields(s, memory)), 3);
     EXPECT_EQ(city(3).zone_ind, 7);
     EXPECT_EQ(city(3).tz_name, "");
 }
 
 // The user may still change what the catalogue filled in.
 TEST_F(city_edit_test, typed_changes_keep_the_own_zone_a_zone_row_chosen_by_hand_drops_it) {
-    init_add_fields(s);
-    choose_catalogue_city(s, porto());
-    choose_country(s, 3);
-    choose_zone(s, 7); // the same row again
-    ASSERT_EQ(confirm_city_fields(s, city_dialog_mode::add, {"Oporto", "190", "96"}, map), 2);
+    init_add_fields(s, memory);
+    choose_catalogue_city(s, memory, porto());
+    choose_country(s, memory, 3);
+    choose_zone(s, memory, 7); // the same row again
+    ASSERT_EQ(confirm_city_fields(s, memory, city_dialog_mode::add, {"Oporto", "190", "96"}, map), 2);
     EXPECT_EQ(city(2).name, "Oporto");
     EXPECT_EQ(city(2).country_ind, 3);
     EXPECT_EQ(city(2).tz_name, "Europe/Lisbon");
 
-    init_add_fields(s);
-    choose_catalogue_city(s, porto());
-    choose_zone(s, 8);
+    init_add_fields(s, memory);
+    choose_catalogue_city(s, memory, porto());
+    choose_zone(s, memory, 8);
     ASSERT_EQ(ok_as_shown(city_dialog_mode::add, {"", "", "", "Porto", "189", "97"}), 3);
     EXPECT_EQ(city(3).zone_ind, 8);
     EXPECT_EQ(city(3).tz_name, "");
@@ -318,11 +320,11 @@ TEST_F(city_edit_test, typed_changes_keep_the_own_zone_a_zone_row_chosen_by_hand
 TEST_F(city_edit_test, editing_keeps_the_own_zone_unless_the_zone_row_changes) {
     s.data.city_table[1].tz_name = "Europe/Madrid";
     s.sel.curr_city_ind = 1;
-    ok_as_shown(city_dialog_mode::edit, init_edit_fields(s));
+    ok_as_shown(city_dialog_mode::edit, init_edit_fields(s, memory));
     EXPECT_EQ(city(1).tz_name, "Europe/Madrid");
 
-    const city_fields f = init_edit_fields(s);
-    choose_zone(s, 6);
+    const city_fields f = init_edit_fields(s, memory);
+    choose_zone(s, memory, 6);
     ok_as_shown(city_dialog_mode::edit, f);
     EXPECT_EQ(city(1).zone_ind, 6);
     EXPECT_EQ(city(1).tz_name, "");
@@ -330,15 +332,15 @@ TEST_F(city_edit_test, editing_keeps_the_own_zone_unless_the_zone_row_changes) {
 
 // A catalogue made for other tables: its rows are not taken, nor its zone.
 TEST_F(city_edit_test, a_catalogue_city_with_rows_outside_the_tables_leaves_them) {
-    init_add_fields(s);
-    choose_zone(s, 4);
+    init_add_fields(s, memory);
+    choose_zone(s, memory, 4);
     catalogue_match m = porto();
     m.country_ind = 200;
     m.zone_ind = 60;
-    const city_fields f = choose_catalogue_city(s, m);
+    const city_fields f = choose_catalogue_city(s, memory, m);
     EXPECT_EQ(f.name, "Porto");
-    EXPECT_EQ(s.city_dialog.sel_zone_ind, 4);
-    EXPECT_EQ(s.city_dialog.sel_tz_name, "");
+    EXPECT_EQ(memory.sel_zone_ind, 4);
+    EXPECT_EQ(memory.sel_tz_name, "");
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 using horavia::add_city_form;
 using horavia::app_state;
 using horavia::city_dialog_mode;
+using horavia::city_dialog_state;
 using horavia::city_markers;
 using horavia::city_rec;
 using horavia::map_size;
@@ -31,6 +32,7 @@ class tst_city_dialog : public QObject {
 
 private:
     app_state state_;
+    city_dialog_state memory_; // what the window keeps between openings
     std::unique_ptr<horavia::testing::fake_world> world_;
     std::vector<std::pair<char, std::int32_t>> marker_calls_; // 'w'ipe or 'd'raw, city index
     std::unique_ptr<add_city_form> dialog_;
@@ -47,8 +49,8 @@ private:
                              [this](std::int32_t i) {
                                  marker_calls_.push_back({'d', i});
                              }};
-        dialog_ =
-            std::make_unique<add_city_form>(state_, world_->sv, mode, map_size{437, 291}, std::move(markers));
+        dialog_ = std::make_unique<add_city_form>(state_, memory_, world_->sv, mode, map_size{437, 291},
+                                                  std::move(markers));
         dialog_->show();
         if (!QTest::qWaitForWindowExposed(dialog_.get()))
             qWarning("dialog not exposed");
@@ -85,6 +87,7 @@ private:
 private slots:
     void init() {
         state_ = app_state{};
+        memory_ = city_dialog_state{};
         world_ = std::make_unique<horavia::testing::fake_world>();
         marker_calls_.clear();
         for (int i = 0; i < 6; ++i)
@@ -205,7 +208,7 @@ private slots:
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
         QCOMPARE(city(2).name, std::string("Gamma"));
         QCOMPARE(city(2).country_ind, 0);
-        QCOMPARE(state_.city_dialog.sel_country_ind, 5);
+        QCOMPARE(memory_.sel_country_ind, 5);
         QCOMPARE(marker_calls_, (std::vector<std::pair<char, std::int32_t>>{{'w', 2}, {'d', 2}}));
     }
 
@@ -237,7 +240,7 @@ private slots:
         QFETCH(QString, y);
         QFETCH(QString, error);
         state_.sel.curr_city_ind = 0;
-        const std::string remembered = state_.city_dialog.sel_country_name;
+        const std::string remembered = memory_.sel_country_name;
         open(static_cast<city_dialog_mode>(mode));
         control<QListWidget>("CountryListBox")->setCurrentRow(4);
         type_into("CityEdit", name);
@@ -364,7 +367,7 @@ private slots:
     void the_hundredth_city_is_added_and_then_the_table_is_full() {
         while (state_.data.city_count < 99)
             add_city({"Filler", 0, 0, 1, 1});
-        add_city_form first(state_, world_->sv, city_dialog_mode::add, map_size{});
+        add_city_form first(state_, memory_, world_->sv, city_dialog_mode::add, map_size{});
         QTimer::singleShot(0, this, [] {
             if (auto* d = qobject_cast<add_city_form*>(QApplication::activeModalWidget()))
                 QTest::keyClick(d, Qt::Key_Return);
@@ -373,7 +376,7 @@ private slots:
         QCOMPARE(state_.data.city_count, 100);
         QVERIFY(world_->messages.shown.empty());
 
-        add_city_form second(state_, world_->sv, city_dialog_mode::add, map_size{});
+        add_city_form second(state_, memory_, world_->sv, city_dialog_mode::add, map_size{});
         QCOMPARE(second.exec(), int(QDialog::Rejected)); // returns without a modal loop
         QVERIFY(!second.isVisible());
         QCOMPARE(world_->messages.shown.size(), std::size_t(1));

@@ -67,6 +67,7 @@ class tst_city_find : public QObject {
     Q_OBJECT
 
     app_state state_;
+    city_dialog_state memory_; // what the window keeps between openings
     std::unique_ptr<horavia::testing::fake_world> world_;
     std::unique_ptr<add_city_form> dialog_;
 
@@ -78,7 +79,7 @@ class tst_city_find : public QObject {
         state_.data.city_count = 1;
     }
     add_city_form* open(city_dialog_mode mode = city_dialog_mode::add) {
-        dialog_ = std::make_unique<add_city_form>(state_, world_->sv, mode, map_size{437, 291});
+        dialog_ = std::make_unique<add_city_form>(state_, memory_, world_->sv, mode, map_size{437, 291});
         dialog_->show();
         QApplication::setActiveWindow(dialog_.get());
         if (!QTest::qWaitForWindowActive(dialog_.get()))
@@ -114,6 +115,7 @@ class tst_city_find : public QObject {
 private slots:
     void init() {
         state_ = app_state{};
+        memory_ = city_dialog_state{};
         world_ = std::make_unique<horavia::testing::fake_world>();
         load_shipped_tables();
     }

@@ -99,9 +99,10 @@ int chosen_row(const QListWidget* list) {
 
 } // namespace
 
-add_city_form::add_city_form(app_state& state, const services& sv, city_dialog_mode mode, map_size map,
-                             city_markers markers, QWidget* parent)
-    : QDialog(parent), state_(state), sv_(sv), mode_(mode), map_(map), markers_(std::move(markers)) {
+add_city_form::add_city_form(app_state& state, city_dialog_state& memory, const services& sv,
+                             city_dialog_mode mode, map_size map, city_markers markers, QWidget* parent)
+    : QDialog(parent), state_(state), memory_(memory), sv_(sv), mode_(mode), map_(map),
+      markers_(std::move(markers)) {
     setObjectName(QStringLiteral("AddCityForm"));
     build_layout();
     add_find_field();
@@ -181,12 +182,12 @@ void add_city_form::form_show() {
     shown_ = true;
     fill_lists();
     if (mode_ == city_dialog_mode::add) {
-        show_fields(init_add_fields(state_));
+        show_fields(init_add_fields(state_, memory_));
     } else {
         // Painted over first, so that no marker stays behind if OK moves the city.
         if (markers_.wipe_location)
             markers_.wipe_location(state_.sel.curr_city_ind);
-        show_fields(init_edit_fields(state_));
+        show_fields(init_edit_fields(state_, memory_));
         const city_rec& c = city_at(state_.data, state_.sel.curr_city_ind);
         show_chosen(country_list_box_, c.country_ind);
         show_chosen(zone_list_box_, c.zone_ind);
@@ -216,24 +217,25 @@ void add_city_form::show_fields(const city_fields& fields) {
 }
 
 void add_city_form::country_list_box_click() {
-    if (const std::optional<std::string> label = choose_country(state_, chosen_row(country_list_box_)))
+    if (const std::optional<std::string> label =
+            choose_country(state_, memory_, chosen_row(country_list_box_)))
         set_value_text(country_val_label_, to_qstring(*label));
 }
 
 void add_city_form::zone_list_box_click() {
-    if (const std::optional<std::string> label = choose_zone(state_, chosen_row(zone_list_box_)))
+    if (const std::optional<std::string> label = choose_zone(state_, memory_, chosen_row(zone_list_box_)))
         set_value_text(zone_val_label_, to_qstring(*label));
 }
 
 void add_city_form::city_find_choose(const catalogue_match& city) {
-    const city_fields fields = choose_catalogue_city(state_, city);
+    const city_fields fields = choose_catalogue_city(state_, memory_, city);
     set_value_text(country_val_label_, to_qstring(fields.country_label));
     set_value_text(zone_val_label_, to_qstring(fields.zone_label));
     city_edit_->setText(to_qstring(fields.name));
     x_edit_->setText(to_qstring(fields.x_text));
     y_edit_->setText(to_qstring(fields.y_text));
-    show_chosen(country_list_box_, state_.city_dialog.sel_country_ind);
-    show_chosen(zone_list_box_, state_.city_dialog.sel_zone_ind);
+    show_chosen(country_list_box_, memory_.sel_country_ind);
+    show_chosen(zone_list_box_, memory_.sel_zone_ind);
 }
 
 // The dialog closes after OK also when storing failed: the error has been
@@ -248,7 +250,7 @@ void add_city_form::ok_bit_btn_click() {
         const typed_city typed{to_utf8(city_edit_->text().normalized(QString::NormalizationForm_C)),
                                to_utf8(x_edit_->text()), to_utf8(y_edit_->text())};
         try {
-            confirm_city_fields(state_, mode_, typed, map_);
+            confirm_city_fields(state_, memory_, mode_, typed, map_);
         } catch (const city_name_error&) {
             name_refused = true;
             throw;
@@ -269,9 +271,9 @@ void add_city_form::done(int result) {
         markers_.draw_location(state_.sel.curr_city_ind);
 }
 
-void run_city_dialog(app_state& state, const services& sv, city_dialog_mode mode, map_size map,
-                     city_markers markers, QWidget* parent) {
-    add_city_form dialog(state, sv, mode, map, std::move(markers), parent);
+void run_city_dialog(app_state& state, city_dialog_state& memory, const services& sv, city_dialog_mode mode,
+                     map_size map, city_markers markers, QWidget* parent) {
+    add_city_form dialog(state, memory, sv, mode, map, std::move(markers), parent);
     dialog.exec();
 }
 

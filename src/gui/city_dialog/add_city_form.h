@@ -1,7 +1,7 @@
 #pragma once
 // The city dialog: adds a city to the city table or edits the current city.
 // A new dialog is made for every opening; what it remembers between openings
-// lives in app_state::city_dialog.
+// lives in a city_dialog_state that the opener keeps.
 //
 // A find field above the lists fills the fields from the catalogue of the
 // world's cities (city_find_field); the user may still change them.
@@ -42,8 +42,9 @@ class add_city_form : public QDialog {
 
 public:
     // `map` is the map area whose size the city file measures positions by.
-    add_city_form(app_state& state, const services& sv, city_dialog_mode mode, map_size map,
-                  city_markers markers = {}, QWidget* parent = nullptr);
+    // `memory` must outlive the dialog.
+    add_city_form(app_state& state, city_dialog_state& memory, const services& sv, city_dialog_mode mode,
+                  map_size map, city_markers markers = {}, QWidget* parent = nullptr);
 
     int exec() override;
     // Editing: the current city's marker is drawn again whenever the dialog
@@ -68,6 +69,7 @@ private:
     void show_fields(const city_fields& fields);
 
     app_state& state_;
+    city_dialog_state& memory_;
     const services& sv_;
     city_dialog_mode mode_;
     map_size map_;
@@ -95,7 +97,7 @@ private:
 
 // Add City and Edit City of the main window: a dialog for this one opening,
 // shown modally and released when it has closed.
-void run_city_dialog(app_state& state, const services& sv, city_dialog_mode mode, map_size map,
-                     city_markers markers, QWidget* parent);
+void run_city_dialog(app_state& state, city_dialog_state& memory, const services& sv, city_dialog_mode mode,
+                     map_size map, city_markers markers, QWidget* parent);
 
 } // namespace horavia

@@ -1,5 +1,6 @@
 #include "gui/main_window/main_form.h"
 
+#include "gui/main_window/city_commands.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/pointer_focus.h"
@@ -64,8 +65,7 @@ void main_form::showEvent(QShowEvent* event) {
 
 // The right-button menu opens anywhere on the window, but only while the map is unlocked.
 void main_form::contextMenuEvent(QContextMenuEvent* event) {
-    if (!state_.settings.map_locked)
-        map_popup_menu_->popup(event->globalPos());
+    city_->popup_at(event->globalPos());
     event->accept();
 }
 
@@ -103,12 +103,12 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
         return hints_filter();
     case QEvent::ShortcutOverride:
-        return city_shortcut_filter(static_cast<QKeyEvent*>(event)) ||
+        return city_->shortcut_filter(static_cast<QKeyEvent*>(event)) ||
                plan_shortcut_filter(static_cast<QKeyEvent*>(event));
     case QEvent::Shortcut:
         return entry_->ampm_shortcut(control);
     case QEvent::ContextMenu:
-        return keyboard_menu_filter(static_cast<QContextMenuEvent*>(event));
+        return city_commands::keyboard_menu_filter(static_cast<QContextMenuEvent*>(event));
     case QEvent::KeyPress:
         return entry_->key_down(control, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
@@ -142,6 +142,10 @@ clock_panel* main_form::panel_of(const QObject* control) {
 map_point main_form::city_pos(std::int32_t city_ind) const {
     const city_rec& c = city_at(state_.data, city_ind);
     return {c.x, c.y};
+}
+
+QMenu* main_form::map_popup_menu() {
+    return city_->menu();
 }
 
 QString main_form::app_file(const char* name) const {

@@ -12,12 +12,11 @@
 //   main_commands.cpp       hints, help and close
 //   main_day_night.cpp      day and night on the map
 //   main_parts.cpp          the parts' signals: what the keyboard and the focus ask of the window
-//   main_city_commands.cpp  the map's right-button menu
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 // The clock panels (clock_panel), the date controls (date_controls), the
-// search (search_controls), the keyboard (keyboard_entry) and the focus
-// that follows the pointer (pointer_focus) own their controls or their
-// events. The event filter sees the
+// search (search_controls), the keyboard (keyboard_entry), the focus
+// that follows the pointer (pointer_focus) and the map's right-button menu
+// (city_commands) own their controls or their events. The event filter sees the
 // events of this window's controls only and passes them to the concern they
 // belong to.
 
@@ -46,12 +45,12 @@ class QPushButton;
 
 namespace horavia {
 
+class city_commands;
 class date_controls;
 class keyboard_entry;
 class pointer_focus;
 class paint_box;
 class search_controls;
-struct city_markers;
 class help_viewer;
 class push_button;
 
@@ -99,7 +98,7 @@ public:
     const pointer_focus& focus() const { return *focus_; }
     const search_controls& search() const { return *search_; }
     bool has_world_bitmap() const { return world_bitmap_.has_value(); }
-    QMenu* map_popup_menu() { return map_popup_menu_; }
+    QMenu* map_popup_menu();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -160,17 +159,6 @@ private:
     void draw_day_night_picture();
     void drop_day_night_pictures();
 
-    // City commands of the right-button menu (main_city_commands.cpp).
-    void wire_city_commands();
-    bool city_shortcut_filter(const QKeyEvent* event) const;
-    city_markers markers();
-    void add_city_itm_click();
-    void edit_city_itm_click();
-    void delete_city_itm_click();
-    void home_city_itm_click();
-    void open_city_menu_by_key();
-    bool keyboard_menu_filter(const QContextMenuEvent* event) const;
-
     // The Plan command (main_planner.cpp).
     void wire_planner();
     bool plan_shortcut_filter(const QKeyEvent* event) const;
@@ -178,6 +166,7 @@ private:
     // The parts and what they ask of the window (main_parts.cpp).
     void wire_entry();
     void wire_focus();
+    void wire_city_commands();
     void move_via_arrow(arrow_dir direction);
     void set_here_there(bool here);
     void form_mouse_move();
@@ -227,6 +216,7 @@ private:
     std::unique_ptr<clock_panel> here_;
     std::unique_ptr<clock_panel> there_;
     std::unique_ptr<pointer_focus> focus_;
+    std::unique_ptr<city_commands> city_;
     std::unique_ptr<keyboard_entry> entry_;
 
     // Menus.
@@ -237,11 +227,6 @@ private:
     QAction* day_night_itm_ = nullptr;
     QAction* index_itm_ = nullptr;
     QAction* about_itm_ = nullptr;
-    QMenu* map_popup_menu_ = nullptr;
-    QAction* add_city_itm_ = nullptr;
-    QAction* edit_city_itm_ = nullptr;
-    QAction* delete_city_itm_ = nullptr;
-    QAction* home_city_itm_ = nullptr;
 
     QTimer clock_timer_;
 };

@@ -107,17 +107,6 @@ void main_form::build_menus() {
     help->setObjectName(QStringLiteral("HelpItm"));
     index_itm_ = menu_item(help, "IndexItm", QStringLiteral("&Index"));
     about_itm_ = menu_item(help, "AboutItm", QStringLiteral("&About"));
-
-    map_popup_menu_ = new QMenu(this);
-    map_popup_menu_->setObjectName(QStringLiteral("MapPopupMenu"));
-    add_city_itm_ = menu_item(map_popup_menu_, "AddCityItm", QStringLiteral("&Add City"));
-    add_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    edit_city_itm_ = menu_item(map_popup_menu_, "EditCityItm", QStringLiteral("&Edit City"));
-    edit_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    delete_city_itm_ = menu_item(map_popup_menu_, "DeleteCityItm", QStringLiteral("&Delete City"));
-    delete_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    home_city_itm_ = menu_item(map_popup_menu_, "HomeCityItm", QStringLiteral("Home &Base"));
-    home_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 
 } // namespace horavia

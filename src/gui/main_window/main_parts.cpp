@@ -1,8 +1,9 @@
 // The parts of the main window and what they ask of it: the keyboard
-// (keyboard_entry) and the focus that follows the pointer (pointer_focus)
-// change their own controls, and ask by signals for what needs the model or
+// (keyboard_entry), the focus that follows the pointer (pointer_focus) and
+// the city commands (city_commands) change their own controls, and ask by signals for what needs the model or
 // another part. Each request runs through the guard on its own.
 
+#include "gui/main_window/city_commands.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
@@ -33,11 +34,17 @@ void main_form::wire_entry() {
     connect(entry_.get(), &keyboard_entry::arrow_pressed, this,
             [this](arrow_dir d) { guarded([this, d] { move_via_arrow(d); }); });
     connect(entry_.get(), &keyboard_entry::close_wanted, this, [this] { close(); });
-    connect(entry_.get(), &keyboard_entry::city_menu_wanted, this, [this] { open_city_menu_by_key(); });
+    connect(entry_.get(), &keyboard_entry::city_menu_wanted, this, [this] { city_->open_menu_by_key(); });
     connect(entry_.get(), &keyboard_entry::search_next_wanted, this,
             [this] { guarded([this] { search_->search_button_click(); }); });
     connect(entry_.get(), &keyboard_entry::focus_wanted, focus_.get(), &pointer_focus::focus_control);
     connect(entry_.get(), &keyboard_entry::entry_typed, focus_.get(), &pointer_focus::forget_hover);
+}
+
+void main_form::wire_city_commands() {
+    city_ = std::make_unique<city_commands>(this, state_, sv_, *map_obj_, *map_paint_box_);
+    connect(city_.get(), &city_commands::current_city_deleted, this,
+            [this] { guarded([this] { update_time(state_.sel.curr_pos); }); });
 }
 
 void main_form::move_via_arrow(arrow_dir direction) {
