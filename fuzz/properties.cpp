@@ -15,6 +15,7 @@
 #include "data/data_files.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "platform/text_fold.h"
 #include "timecalc/tzif_file.h"
 
 namespace horavia::fuzz {
@@ -516,6 +517,11 @@ std::string check_city_search(const std::string& bytes) {
     }
 
     const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    const std::string typed = fold_utf8(text);
+    // What the search cannot fold in a name is a marker that nothing typed may fold to.
+    if (typed.find(fold_unknown_in_name) != std::string::npos)
+        return "the typed text folds to the marker of a character the search cannot fold";
     const auto matches = [&](std::int32_t i) {
         const city_rec& c = t.city_table[static_cast<std::size_t>(i)];
         const std::string zone = c.zone_ind >= 0 && c.zone_ind < t.zone_count
@@ -525,9 +531,13 @@ std::string check_city_search(const std::string& bytes) {
                                         ? t.country_names[static_cast<std::size_t>(c.country_ind)]
                                         : std::string();
         const std::string joined = c.name + zone + country;
-        return !text.empty() &&
-               std::search(joined.begin(), joined.end(), text.begin(), text.end(),
-                           [&](char a, char b) { return fold(a) == fold(b); }) != joined.end();
+        if (text.empty())
+            return false;
+        if (std::search(joined.begin(), joined.end(), text.begin(), text.end(),
+                        [&](char a, char b) { return fold(a) == fold(b); }) != joined.end())
+            return true;
+        // A text of ASCII alone also matches the names with their accents left out.
+        return plain && fold_cp1252(joined).find(typed) != std::string::npos;
     };
     std::int32_t expected = -1;
     for (std::int32_t i = std::max(start, 0); i < t.city_count && expected < 0; ++i) {

@@ -35,7 +35,9 @@ std::string check_settings_write(const std::string& bytes);
 // texts: the search text, the countries, the zones, then city names with
 // their zone and country indices in the byte before each name. The result
 // must be the first matching city from the start, by a plain reference
-// search, and searching again from it finds it again.
+// search: the text in any ASCII case, or, for a text of ASCII alone, in the
+// names with their accents left out; a character the search cannot fold
+// never matches a typed one. Searching again from the match finds it again.
 std::string check_city_search(const std::string& bytes);
 
 // A compiled zone file (TZif) as the exact daylight-saving rule reads it:

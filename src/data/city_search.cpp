@@ -13,6 +13,8 @@ std::int32_t find_city(const tables& t, std::int32_t start, const std::string& t
         return -1;
     const std::string wanted = ascii_upper(text);
     const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    // Folded as typed text, so that no character of it matches a name's marker.
+    const std::string wanted_folded = plain ? fold_utf8(text) : std::string();
     const std::int32_t end = std::min(t.city_count, max_cities);
     for (std::int32_t i = std::max(start, 0); i < end; ++i) {
         const city_rec& city = city_at(t, i);
@@ -22,7 +24,7 @@ std::int32_t find_city(const tables& t, std::int32_t start, const std::string& t
         if (ascii_upper(joined).find(wanted) != std::string::npos)
             return i;
         // A text typed without accents also finds the names that have them.
-        if (plain && fold_cp1252(joined).find(wanted) != std::string::npos)
+        if (plain && fold_cp1252(joined).find(wanted_folded) != std::string::npos)
             return i;
     }
     return -1;

@@ -112,7 +112,13 @@ char32_t capital_of(char32_t c) {
 void append_folded(std::string& out, char32_t c, char unknown) {
     if (c < 0x80) {
         const auto ascii = static_cast<char>(c);
-        out += (ascii >= 'a' && ascii <= 'z') ? static_cast<char>(ascii - 'a' + 'A') : ascii;
+        // A control character that is a marker byte would pass for one: it
+        // becomes this side's marker, so that nothing typed ever folds to a
+        // name's marker.
+        if ((ascii == fold_unknown_in_name || ascii == fold_unknown_in_text) && unknown != fold_keep_unknown)
+            out += unknown;
+        else
+            out += (ascii >= 'a' && ascii <= 'z') ? static_cast<char>(ascii - 'a' + 'A') : ascii;
         return;
     }
     const char* spelt = "";

@@ -8,7 +8,9 @@
 // apostrophes become "'" and dashes "-", no-break spaces " ". Any other
 // character folds to a marker byte that never matches: names and typed texts
 // get different markers, so two characters the table does not know never
-// match each other.
+// match each other. The two control characters that are the marker bytes
+// fold to their side's marker too, so that a typed "\x02" never passes for a
+// name's unknown character.
 
 #include <string>
 #include <string_view>

@@ -96,6 +96,21 @@ TEST(find_city, accent_free_matches_take_their_place_in_the_table_order) {
     EXPECT_EQ(all_found("S\xc3O"), (std::vector<std::int32_t>{}));     // other case beyond ASCII: as before
 }
 
+// The fold stands for a character it cannot fold by a marker byte; a typed
+// control character of that value found every city with such a character.
+TEST(find_city, a_typed_control_character_never_matches_a_character_the_search_cannot_fold) {
+    tables t;
+    t.city_table[0] = {"10\xb0 East", 0, 0, 0, 0}; // the degree sign, which the fold does not know
+    t.city_table[1] = {"A\x02"
+                       "B",
+                       0, 0, 0, 0}; // the control character itself, stored
+    t.city_count = 2;
+    EXPECT_EQ(find_city(t, 0, "\x02"), 1);
+    EXPECT_EQ(find_city(t, 0, "\x01"), -1);
+    EXPECT_EQ(cities_named_by(t, "\x02"), std::vector<std::int32_t>{});
+    EXPECT_EQ(cities_named_by(t, "10\x01 east"), std::vector<std::int32_t>{});
+}
+
 TEST(find_city, a_city_naming_no_zone_or_country_is_searched_by_its_name) {
     tables t = search_tables();
     t.city_table[1].zone_ind = 70; // past zone_count

@@ -56,6 +56,11 @@ TEST(text_fold, unknown_characters_never_match_each_other) {
     EXPECT_EQ(name, std::string("A") + fold_unknown_in_name + "B");
     EXPECT_EQ(typed, std::string("A") + fold_unknown_in_text + "B");
     EXPECT_EQ(fold_utf8("a\xC3"), std::string("A") + fold_unknown_in_text); // cut UTF-8
+    // The marker bytes themselves, typed or stored, are their side's marker.
+    for (const char marker : {fold_unknown_in_name, fold_unknown_in_text}) {
+        EXPECT_EQ(fold_utf8(std::string(1, marker)), std::string(1, fold_unknown_in_text));
+        EXPECT_EQ(fold_cp1252(std::string(1, marker)), std::string(1, fold_unknown_in_name));
+    }
 }
 
 struct script_case {
