@@ -196,25 +196,90 @@ private slots:
         QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("14")); // closing it changes nothing
     }
 
-    void its_cells_grow_with_the_font() {
+    void its_cells_follow_the_font_and_shrink_to_fit() {
         start();
         const QFont before = QApplication::font();
         QFont small = before;
         small.setPointSize(8);
         QApplication::setFont(small);
         open_plan();
+        plan->grid()->fit_within(5000);
         const int narrow = plan->grid()->columnWidth(0);
-        const int narrow_dialog = plan->width();
         plan.reset();
         QFont big = before;
         big.setPointSize(16);
         QApplication::setFont(big);
         open_plan();
-        const int wide = plan->grid()->columnWidth(0);
-        const int wide_dialog = plan->width();
-        QApplication::setFont(before);
+        plan_grid* g = plan->grid();
+        g->fit_within(5000);
+        const int wide = g->columnWidth(0);
         QVERIFY2(wide > narrow * 3 / 2, qPrintable(QStringLiteral("%1 -> %2").arg(narrow).arg(wide)));
-        QVERIFY(wide_dialog > narrow_dialog);
+        // Where the screen is too narrow for the day the hours get smaller, never a scroll bar.
+        const int room = g->full_width() * 3 / 4;
+        g->fit_within(room);
+        QApplication::setFont(before);
+        QVERIFY2(g->full_width() <= room,
+                 qPrintable(QStringLiteral("%1 in %2").arg(g->full_width()).arg(room)));
+        QVERIFY(g->columnWidth(0) < wide);
+    }
+
+    // A laptop's screen of 1366 x 768 shows the whole day in both clock forms,
+    // with a third city ticked, in a common desktop font.
+    void the_whole_day_shows_without_scrolling_data() {
+        QTest::addColumn<bool>("hrs24");
+        QTest::newRow("24-hour") << true;
+        QTest::newRow("12-hour") << false;
+    }
+    void the_whole_day_shows_without_scrolling() {
+        QFETCH(bool, hrs24);
+        start();
+        d->state.clocks.hrs24_mode = hrs24;
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        open_plan();
+        plan->city_list()->set_ticked(tokyo, true);
+        const QSize laptop(1366, 768);
+        plan->fit_to(laptop * 19 / 20);
+        QApplication::setFont(before);
+        plan_grid* g = plan->grid();
+        QVERIFY(plan->width() <= laptop.width() && plan->height() <= laptop.height());
+        QTRY_VERIFY2(
+            g->horizontalHeader()->length() <= g->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 in %2").arg(g->horizontalHeader()->length()).arg(g->viewport()->width())));
+        // A day shift sits under the time, in a taller strip, not over the time's last digit.
+        QVERIFY(cell(1, 0)->data(Qt::UserRole + 2).toInt() != 0);
+        QVERIFY(g->verticalHeader()->sectionSize(1) > g->verticalHeader()->sectionSize(0));
+    }
+
+    void the_keyboard_walks_the_hours_and_leaves_them_by_tab() {
+        start();
+        open_plan();
+        plan->activateWindow();
+        plan_grid* g = plan->grid();
+        QTRY_VERIFY(g->hasFocus());
+        QCOMPARE(g->currentColumn(), 14); // opens on the framed hour
+        QTest::keyClick(g, Qt::Key_Right);
+        QCOMPARE(g->currentColumn(), 15);
+        QCOMPARE(g->chosen(), std::optional<std::size_t>(14)); // moving is not choosing
+        QTest::keyClick(g, Qt::Key_End);
+        QCOMPARE(g->currentColumn(), 23);
+        QTest::keyClick(g, Qt::Key_Home);
+        QCOMPARE(g->currentColumn(), 0);
+        QTest::keyClick(g, Qt::Key_Right);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->chosen(), std::optional<std::size_t>(1));
+        QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("01"));
+        QVERIFY(plan->isVisible()); // Enter on an hour is no Close
+        QCOMPARE(label("PlanHourLabel"),
+                 QStringLiteral("01:00 London = 20:00 New York (-1), Wed 10 Mar 2027"));
+        // Tab leaves the hours at once and reaches every other control, then comes back.
+        const char* order[] = {"PlanCitiesList", "PlanWorkFromSpin", "PlanWorkToSpin",
+                               "PlanCopyButton", "PlanCloseButton",  "PlanGrid"};
+        for (const char* name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        }
     }
 };
 

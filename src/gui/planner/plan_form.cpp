@@ -24,12 +24,12 @@
 namespace horavia {
 namespace {
 
-// A colour swatch and its word, for the legend under the hours.
-QWidget* legend_entry(const QString& name, hour_kind kind, const QString& text, QWidget* parent) {
-    auto* entry = new QWidget(parent);
-    auto* row = new QHBoxLayout(entry);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* swatch = new QLabel(entry);
+// A colour swatch and its word, for the legend under the hours. The swatch
+// says its kind to a reader, who cannot see the colour.
+QLabel* legend_entry(const QString& name, hour_kind kind, const QString& text, const QString& swatch_name,
+                     QHBoxLayout* row, QWidget* parent) {
+    auto* swatch = new QLabel(parent);
+    swatch->setAccessibleName(swatch_name);
     const int side = swatch->fontMetrics().height();
     swatch->setFixedSize(side, side);
     swatch->setAutoFillBackground(true);
@@ -37,11 +37,11 @@ QWidget* legend_entry(const QString& name, hour_kind kind, const QString& text, 
     p.setColor(QPalette::Window, plan_grid::kind_colour(kind));
     swatch->setPalette(p);
     swatch->setFrameShape(QFrame::Box);
-    auto* label = new QLabel(text, entry);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     row->addWidget(swatch);
     row->addWidget(label);
-    return entry;
+    return label;
 }
 
 } // namespace
@@ -55,26 +55,23 @@ plan_form::plan_form(app_state& state, const services& sv, const shown_moment& m
     build_layout();
     wire_events();
     replan();
-    // A window starts at most two thirds of the screen wide unless told: the
-    // whole day should show where the screen has room for it.
-    QSize want = sizeHint();
-    if (const QScreen* s = screen())
-        want = want.boundedTo(s->availableGeometry().size() * 19 / 20);
-    resize(want);
-    fit_width();
+    fit_to_screen();
 }
 
-// Widens the dialog by what the hours still lack, as far as the screen allows.
-void plan_form::fit_width() {
-    layout()->activate();
-    const int missing = grid_->horizontalHeader()->length() - grid_->viewport()->width();
-    if (missing <= 0)
-        return;
-    int width = this->width() + missing;
+// A window starts at most two thirds of the screen wide unless told: the
+// whole day shows, and the dialog is as big as it needs within the screen.
+void plan_form::fit_to_screen() {
+    QSize room(1366, 768);
     if (const QScreen* s = screen())
-        width = std::min(width, s->availableGeometry().width() * 19 / 20);
-    if (width > this->width())
-        resize(width, height());
+        room = s->availableGeometry().size();
+    fit_to(room * 19 / 20);
+}
+
+void plan_form::fit_to(QSize room) {
+    const QMargins m = layout()->contentsMargins();
+    grid_->fit_within(room.width() - m.left() - m.right());
+    layout()->activate();
+    resize(sizeHint().expandedTo(isVisible() ? size() : QSize()).boundedTo(room));
 }
 
 void plan_form::build_layout() {
@@ -88,11 +85,17 @@ void plan_form::build_layout() {
     outer->addWidget(grid_);
 
     auto* lower = new QHBoxLayout;
+    auto* list_column = new QVBoxLayout;
+    auto* cities_label = new QLabel(QStringLiteral("Cit&ies"), this);
     cities_ = new plan_city_list(state_, state_.sel.home_city_ind, state_.sel.curr_city_ind,
                                  state_.planner.ticked_names, this);
     cities_->setFixedWidth(cities_->fontMetrics().averageCharWidth() * 24);
     cities_->setMinimumHeight(cities_->fontMetrics().height() * 8);
-    lower->addWidget(cities_);
+    cities_->setAccessibleName(QStringLiteral("Cities"));
+    cities_label->setBuddy(cities_);
+    list_column->addWidget(cities_label);
+    list_column->addWidget(cities_, 1);
+    lower->addLayout(list_column);
     auto* right = new QVBoxLayout;
     lower->addLayout(right, 1);
     outer->addLayout(lower, 1);
@@ -108,18 +111,22 @@ void plan_form::build_layout() {
     work_to_spin_->setRange(work_from_spin_->value() + 1, 24);
     work_to_spin_->setValue(state_.planner.work_to_hour);
     work_to_spin_->setAccessibleName(QStringLiteral("Working hours to"));
-    legend->addWidget(legend_entry(QStringLiteral("PlanWorkingLegend"), hour_kind::working,
-                                   QStringLiteral("Working, Monday to Friday, from"), this));
+    legend_entry(QStringLiteral("PlanWorkingLegend"), hour_kind::working,
+                 QStringLiteral("Working, Monday to Friday, &from"),
+                 QStringLiteral("Colour of working hours"), legend, this)
+        ->setBuddy(work_from_spin_);
     legend->addWidget(work_from_spin_);
-    legend->addWidget(new QLabel(QStringLiteral("to"), this));
+    auto* to_label = new QLabel(QStringLiteral("&to"), this);
+    to_label->setBuddy(work_to_spin_);
+    legend->addWidget(to_label);
     legend->addWidget(work_to_spin_);
     legend->addSpacing(fontMetrics().averageCharWidth() * 3);
-    legend->addWidget(legend_entry(QStringLiteral("PlanWakingLegend"), hour_kind::waking,
-                                   QStringLiteral("Waking, ") + to_qstring(plan_hours_text(waking_hours)),
-                                   this));
+    legend_entry(QStringLiteral("PlanWakingLegend"), hour_kind::waking,
+                 QStringLiteral("Waking, ") + to_qstring(plan_hours_text(waking_hours)),
+                 QStringLiteral("Colour of waking hours"), legend, this);
     legend->addSpacing(fontMetrics().averageCharWidth() * 3);
-    legend->addWidget(
-        legend_entry(QStringLiteral("PlanNightLegend"), hour_kind::night, QStringLiteral("Night"), this));
+    legend_entry(QStringLiteral("PlanNightLegend"), hour_kind::night, QStringLiteral("Night"),
+                 QStringLiteral("Colour of night hours"), legend, this);
     legend->addStretch(1);
     right->addLayout(legend);
 
@@ -139,11 +146,19 @@ void plan_form::build_layout() {
     copy_button_->setObjectName(QStringLiteral("PlanCopyButton"));
     copy_button_->setToolTip(QStringLiteral("Copy the chosen hour as a line of text"));
     bottom->addWidget(copy_button_);
-    close_button_ = new QPushButton(QStringLiteral("Close"), this);
+    close_button_ = new QPushButton(QStringLiteral("C&lose"), this);
     close_button_->setObjectName(QStringLiteral("PlanCloseButton"));
     close_button_->setDefault(true);
     bottom->addWidget(close_button_);
     right->addLayout(bottom);
+
+    // The keyboard goes through the dialog as the eye reads it.
+    setTabOrder(grid_, cities_);
+    setTabOrder(cities_, work_from_spin_);
+    setTabOrder(work_from_spin_, work_to_spin_);
+    setTabOrder(work_to_spin_, copy_button_);
+    setTabOrder(copy_button_, close_button_);
+    grid_->setFocus();
 }
 
 void plan_form::wire_events() {
@@ -178,7 +193,7 @@ void plan_form::replan() {
         overlap_label_->setText(to_qstring(plan_summary_text(plan_, names_, hrs24)));
         show_chosen();
         if (isVisible())
-            fit_width();
+            fit_to_screen();
     });
 }
 

@@ -43,6 +43,9 @@ public:
     // Handlers that tests drive directly, each as its event runs it.
     void plan_grid_hour_clicked(int row);
     void copy_button_click();
+    // Sizes the dialog to show every hour within `room` pixels, as it does
+    // for the screen it opens on.
+    void fit_to(QSize room);
 
     const day_plan& plan() const { return plan_; }
     plan_city_list* city_list() { return cities_; }
@@ -53,7 +56,7 @@ private:
     void wire_events();
     void replan();
     void show_chosen();
-    void fit_width();
+    void fit_to_screen();
 
     app_state& state_;
     const services& sv_;

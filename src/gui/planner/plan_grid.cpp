@@ -1,7 +1,8 @@
 #include "gui/planner/plan_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
-#include <QScreen>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <QPainter>
@@ -19,7 +20,10 @@ constexpr int chosen_role = Qt::UserRole + 1;
 
 constexpr int shift_role = Qt::UserRole + 2;
 
-// "+1", "-1": drawn small in the cell's corner, so a cell is as narrow as its time.
+// Room above and below a cell's text for the keyboard's ring.
+constexpr int cell_margin = 3;
+
+// "+1", "-1": drawn small under the time, so a cell is as narrow as its time.
 QString shift_mark(int day_shift) {
     if (day_shift == 0)
         return {};
@@ -28,7 +32,7 @@ QString shift_mark(int day_shift) {
 
 QFont mark_font(QFont f) {
     f.setBold(false);
-    f.setPointSizeF(f.pointSizeF() * 0.7);
+    f.setPointSizeF(f.pointSizeF() * 0.75);
     return f;
 }
 
@@ -45,29 +49,37 @@ QString cell_time(std::int32_t minutes, bool hrs24) {
 }
 
 // The toolkit's selection would paint over the colours; the chosen column is
-// framed instead.
+// framed instead, and the cell with the keyboard focus gets a ring of its own.
 class cell_delegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyleOptionViewItem o(option);
-        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        const bool focused = (option.state & QStyle::State_HasFocus) != 0;
         const bool chosen = index.data(chosen_role).toBool();
-        if (chosen)
-            o.font.setBold(true);
-        QStyledItemDelegate::paint(painter, o, index);
+        const QColor ink = index.data(Qt::ForegroundRole).value<QBrush>().color();
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        painter->save();
+        QFont f = option.font;
+        f.setBold(chosen);
+        painter->setFont(f);
+        painter->setPen(ink);
+        painter->drawText(option.rect.adjusted(0, cell_margin, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
         const QString mark = shift_mark(index.data(shift_role).toInt());
         if (!mark.isEmpty()) {
+            // The time keeps the top of the cell; the day below it.
             painter->save();
             painter->setFont(mark_font(option.font));
-            painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-            painter->drawText(option.rect.adjusted(0, 0, -3, 0), Qt::AlignTop | Qt::AlignRight, mark);
+            painter->setPen(ink);
+            painter->drawText(option.rect.adjusted(0, 0, 0, -2), Qt::AlignBottom | Qt::AlignHCenter, mark);
             painter->restore();
         }
         if (chosen) {
             painter->save();
-            painter->setPen(QPen(option.palette.color(QPalette::WindowText), 2));
+            // The cells keep their own colours in every theme, and so does their frame.
+            painter->setPen(QPen(Qt::black, 2));
             const QRect r = option.rect.adjusted(1, 0, -1, 0);
             painter->drawLine(r.topLeft(), r.bottomLeft());
             painter->drawLine(r.topRight(), r.bottomRight());
@@ -77,6 +89,22 @@ public:
                 painter->drawLine(r.bottomLeft(), r.bottomRight());
             painter->restore();
         }
+        if (focused) {
+            painter->save();
+            painter->setPen(QPen(ink, 2, Qt::DotLine));
+            painter->drawRect(option.rect.adjusted(2, 1, -2, -1));
+            painter->restore();
+        }
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QFont bold = option.font;
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        QSize size(fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()),
+                   fm.height() + 2 * cell_margin);
+        if (index.data(shift_role).toInt() != 0)
+            size.rheight() += QFontMetrics(mark_font(option.font)).height() - cell_margin;
+        return size;
     }
 };
 
@@ -93,13 +121,26 @@ plan_grid::plan_grid(QWidget* parent) : QTableWidget(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
+    // One stop in the dialog's Tab order: the arrows move between the hours,
+    // Home and End go to the day's ends.
+    setTabKeyNavigation(false);
     wire_events();
+}
+
+void plan_grid::keyPressEvent(QKeyEvent* event) {
+    // Enter or Space chooses the hour under the keyboard's ring and stays in the grid;
+    // the dialog would otherwise take it as its default button's press.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && currentIndex().isValid()) {
+        emit hour_clicked(currentIndex().column());
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void plan_grid::wire_events() {
     connect(this, &QTableWidget::cellClicked, this, [this](int, int column) { emit hour_clicked(column); });
-    // Enter or Space on the cell with the keyboard focus chooses its hour as a click does.
-    connect(this, &QTableWidget::cellActivated, this, [this](int, int column) { emit hour_clicked(column); });
 }
 
 QColor plan_grid::kind_colour(hour_kind kind) {
@@ -115,6 +156,8 @@ QColor plan_grid::kind_colour(hour_kind kind) {
 }
 
 void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& names, bool hrs24) {
+    // The keyboard's place stays where it was when a city comes or goes.
+    const QModelIndex keep = currentIndex();
     clear();
     const int cities = plan.rows.empty() ? 0 : static_cast<int>(plan.rows.front().cells.size());
     setRowCount(cities);
@@ -130,7 +173,7 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
             const plan_cell& cell = row.cells[static_cast<std::size_t>(c)];
             auto* item = new QTableWidgetItem(cell_time(cell.minutes, hrs24));
             item->setData(shift_role, cell.day_shift);
-            item->setTextAlignment(Qt::AlignCenter);
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             const QColor back = kind_colour(cell.kind);
             item->setBackground(back);
             item->setForeground(cell.kind == hour_kind::night ? QColor(Qt::white) : QColor(Qt::black));
@@ -146,6 +189,16 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
             setItem(c, r, item);
         }
     }
+    size_columns();
+    set_chosen(chosen_);
+    if (keep.isValid() && rowCount() > 0 && columnCount() > 0)
+        setCurrentCell(std::clamp(keep.row(), 0, rowCount() - 1),
+                       std::clamp(keep.column(), 0, columnCount() - 1));
+    fit_height();
+    updateGeometry();
+}
+
+void plan_grid::size_columns() {
     // Every hour as wide as the widest, so the strips line up as a clock face would.
     int widest = 0;
     QFont bold = font();
@@ -155,10 +208,27 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
         for (int c = 0; c < rowCount(); ++c)
             widest = std::max(widest, fm.horizontalAdvance(item(c, r)->text()));
     }
-    const int mark = QFontMetrics(mark_font(font())).horizontalAdvance(QStringLiteral("+1"));
+    // The style's text margins on both sides, and a little air so the bold time is never elided.
+    const int pad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
     for (int r = 0; r < columnCount(); ++r)
-        setColumnWidth(r, widest + mark + 8);
-    set_chosen(chosen_);
+        setColumnWidth(r, widest + pad);
+}
+
+int plan_grid::full_width() const {
+    return verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth();
+}
+
+void plan_grid::fit_within(int width) {
+    // The whole day in view beats the reader's font size by a point or two:
+    // a scroll bar would hide the hours that matter most at the day's ends.
+    QFont f = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
+    setFont(f);
+    size_columns();
+    while (full_width() > width && f.pointSizeF() > 6.5) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        setFont(f);
+        size_columns();
+    }
     fit_height();
     updateGeometry();
 }
@@ -181,17 +251,7 @@ void plan_grid::resizeEvent(QResizeEvent* event) {
 }
 
 QSize plan_grid::sizeHint() const {
-    const int frame = 2 * frameWidth();
-    int width = verticalHeader()->sizeHint().width() + horizontalHeader()->length() + frame;
-    int height = verticalHeader()->length() + frame;
-    if (const QScreen* s = screen()) {
-        const int most = s->availableGeometry().width() * 9 / 10;
-        if (width > most) {
-            width = most;
-            height += horizontalScrollBar()->sizeHint().height();
-        }
-    }
-    return {width, height};
+    return {full_width(), verticalHeader()->length() + 2 * frameWidth()};
 }
 
 void plan_grid::set_chosen(std::optional<std::size_t> row) {
@@ -203,8 +263,11 @@ void plan_grid::set_chosen(std::optional<std::size_t> row) {
                 i->setData(chosen_role, on);
         }
     }
-    if (chosen_)
+    if (chosen_) {
+        // The keyboard starts on the framed hour.
+        setCurrentCell(std::max(currentRow(), 0), static_cast<int>(*chosen_));
         scrollToItem(item(0, static_cast<int>(*chosen_)));
+    }
 }
 
 } // namespace horavia

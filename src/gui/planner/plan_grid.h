@@ -29,11 +29,16 @@ public:
 
     static QColor kind_colour(hour_kind kind);
 
-    // Wide enough for every hour and tall enough for every city, as far as the screen allows.
+    // Every hour and every city, the names beside them included.
     QSize sizeHint() const override;
+    int full_width() const;
+    // Makes the whole day fit `width` pixels, with a smaller font when the
+    // dialog's own is too wide for it.
+    void fit_within(int width);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void hour_clicked(int row); // a row of the plan
@@ -41,6 +46,7 @@ signals:
 private:
     void wire_events();
     void fit_height();
+    void size_columns();
 
     std::optional<std::size_t> chosen_;
 };
