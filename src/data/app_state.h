@@ -68,18 +68,11 @@ struct clock_state {
     std::int32_t date_shown = 0;
     std::string title_text; // the last clock time written, for the title
     clock_labels labels;
-    // The instant the clocks show (map/day_night.h), in UTC minutes since
+    // The instant the clocks show (timecalc/shown_moment.h), in UTC minutes since
     // 1970, which the map's day and night are shaded for. Kept only while
     // that option is on; none before its first pass.
     std::optional<std::int64_t> shown_utc_minutes;
 };
-
-inline clock_shown& shown_clock(clock_state& clocks, bool here) {
-    return here ? clocks.here_shown : clocks.there_shown;
-}
-inline const clock_shown& shown_clock(const clock_state& clocks, bool here) {
-    return here ? clocks.here_shown : clocks.there_shown;
-}
 
 // Which cities are home and current, and where the pointer was.
 struct selection_state {

@@ -96,11 +96,21 @@ std::array<std::string_view, most_fields> fields_of(std::string_view line, std::
 
 // How many letters and digits the typed text holds once folded by
 // fold_utf8_all_scripts: a character of another script counts as one.
+// Letters and digits of a folded text: ASCII capitals and digits, and each
+// character beyond ASCII (by its first byte) but the combining marks
+// U+0300..U+036F (CC 80 .. CD AF), which a name spelt with them carries on
+// top of a letter already counted.
 std::size_t letters_in(std::string_view folded) {
-    return static_cast<std::size_t>(std::count_if(folded.begin(), folded.end(), [](char c) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        const char c = folded[i];
         const auto u = static_cast<unsigned char>(c);
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0xC0;
-    }));
+        const auto next = i + 1 < folded.size() ? static_cast<unsigned char>(folded[i + 1]) : 0u;
+        const bool mark = u == 0xCC || (u == 0xCD && next < 0xB0);
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (u >= 0xC0 && !mark))
+            ++n;
+    }
+    return n;
 }
 
 // How a name holds the text: 0 equal to it, 1 beginning with it, 2 further in.
@@ -231,10 +241,14 @@ catalogue_match city_catalogue::match_of(std::int32_t index) const {
             {}};
 }
 
+bool catalogue_searchable(std::string_view text) {
+    return letters_in(fold_utf8_all_scripts(text)) >= catalogue_min_letters;
+}
+
 std::vector<catalogue_match> city_catalogue::find(std::string_view text, std::size_t limit) const {
     const std::string wanted = fold_utf8(text);
     const std::string wanted_other = fold_utf8_all_scripts(text);
-    if (letters_in(wanted_other) < catalogue_min_letters || limit == 0)
+    if (!catalogue_searchable(text) || limit == 0)
         return {};
     // A text with a comma would be found across two other names.
     const bool search_other = wanted_other.find(other_names_separator) == std::string::npos;

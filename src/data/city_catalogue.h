@@ -42,6 +42,11 @@ inline constexpr std::size_t catalogue_max_bytes = 16 * 1024 * 1024;
 inline constexpr std::size_t catalogue_find_limit = 20;
 inline constexpr std::size_t catalogue_min_letters = 2;
 
+// Whether a typed text (UTF-8) holds enough to look for: catalogue_min_letters
+// letters or digits, of any script, once folded as the catalogue folds names.
+// Blanks, punctuation and marks alone search nothing.
+bool catalogue_searchable(std::string_view text);
+
 // A catalogue that cannot be read as one: its text names the file and the
 // line, e.g. "The city catalogue \"cities.cat\" is damaged at line 7". A
 // missing or unreadable file is an io_error instead.

@@ -43,18 +43,4 @@ bias_result fixed_rule_bias(const zone_rec& zone, civil_date date) {
     return zone_bias(zone, date, dst_window_of_year(date.year));
 }
 
-bias_result zone_bias(const app_state& state, bool here, std::int32_t date) {
-    const std::int32_t city_ind = here ? state.sel.home_city_ind : state.sel.curr_city_ind;
-    // Any year will do: the window reads the month and day only.
-    const civil_date day{2000, date / 100, date % 100};
-    return zone_bias(zone_of_city(state.data, city_ind), day, {state.clocks.dst_start, state.clocks.dst_end});
-}
-
-dst_rules dst_rules_of(const app_state& state) {
-    const dst_window window = state.clocks.display_year > 0
-                                  ? dst_window_of_year(state.clocks.display_year)
-                                  : dst_window{state.clocks.dst_start, state.clocks.dst_end};
-    return {window, state.settings.exact_dst ? &state.exact_zones : nullptr};
-}
-
 } // namespace horavia

@@ -1,9 +1,10 @@
 #pragma once
-// The daylight-saving window and the zone bias of a city.
+// The daylight-saving window and the zone bias of a zone.
 //
 // One window a year, from the last Sunday of March up to (not including) the
-// last Sunday of October of the year the program started in: northern zones
-// (rule 0) keep daylight saving inside it, southern zones (rule 1) outside it.
+// last Sunday of October: northern zones (rule 0) keep daylight saving inside
+// it, southern zones (rule 1) outside it. A date with its year takes the
+// window of that year; the program also keeps the one of the year it started in.
 
 #include <cstdint>
 
@@ -36,16 +37,12 @@ struct bias_result {
 
 // The bias of a zone on `date` under the fixed rule with `window`. The window
 // decides by month and day alone; the caller chooses the window of the year
-// it wants (the program keeps the one of the year it started in).
+// it wants (the clocks take the one of their date's year).
 bias_result zone_bias(const zone_rec& zone, civil_date date, dst_window window);
 
 // The fixed rule with the window of the date's own year: what a date with
 // its year gets, wherever it comes from.
 bias_result fixed_rule_bias(const zone_rec& zone, civil_date date);
-
-// The bias of the home city (here true) or of the current city on `date`
-// (month * 100 + day) under the state's window.
-bias_result zone_bias(const app_state& state, bool here, std::int32_t date);
 
 // How daylight saving is decided for a conversion: the fixed window, and the
 // zones whose bias the time-zone database gives instead (timecalc/exact_dst.h).
@@ -53,10 +50,5 @@ struct dst_rules {
     dst_window window;
     const exact_zone_table* exact = nullptr; // null: the fixed rule for every zone
 };
-
-// The state's rules: the window of the displayed date's year (of the year
-// the program started in while clocks.display_year is 0), and its zone table
-// while settings.exact_dst is on.
-dst_rules dst_rules_of(const app_state& state);
 
 } // namespace horavia

@@ -73,7 +73,7 @@ local_time now_at_city(const app_state& state, std::int32_t city_ind, const loca
         return system_now;
     const city_rec& city = city_at(state.data, city_ind);
     const std::int32_t zone_ind = city.zone_ind;
-    const exact_zone_table* exact = dst_rules_of(state).exact;
+    const exact_zone_table* exact = state.settings.exact_dst ? &state.exact_zones : nullptr;
     const std::int32_t id = city_tz_id(exact, state.data, city_ind);
     bool system_zone = zone_ind >= 0 && zone_ind < max_zones &&
                        state.system_zone.is_system[static_cast<std::size_t>(zone_ind)];

@@ -93,6 +93,33 @@ INSTANTIATE_TEST_SUITE_P(
         find_case{"no_match", "xyz", 20, {}}),
     [](const ::testing::TestParamInfo<find_case>& p) { return std::string(p.param.name); });
 
+struct searchable_case {
+    const char* name;
+    const char* text; // UTF-8, as typed
+    bool searchable;
+};
+
+class catalogue_searchable_test : public ::testing::TestWithParam<searchable_case> {};
+
+// The find field asks this before it looks: what counts is the text folded, as the names are.
+TEST_P(catalogue_searchable_test, counts_folded_letters_and_digits) {
+    EXPECT_EQ(catalogue_searchable(GetParam().text), GetParam().searchable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    texts, catalogue_searchable_test,
+    ::testing::Values(searchable_case{"two_letters", "po", true}, searchable_case{"one_letter", "p", false},
+                      searchable_case{"one_letter_between_blanks", " p ", false},
+                      searchable_case{"punctuation_does_not_count", "p-.", false},
+                      searchable_case{"digits_count", "12", true},
+                      searchable_case{"an_accented_letter_is_one", "\xc3\xa9", false},
+                      searchable_case{"sharp_s_folds_to_two", "\xc3\x9f", true},
+                      searchable_case{"letters_of_another_script", "\xd0\x9c\xd0\xbe", true},
+                      searchable_case{"a_letter_and_a_combining_mark_are_one", "e\xcc\x81", false},
+                      searchable_case{"greek_letters", "\xce\xb1\xcd\xb1", true},
+                      searchable_case{"empty", "", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(city_catalogue, a_match_carries_everything_the_dialog_fills_in) {
     const city_catalogue cat = city_catalogue::parse(catalogue_of(sample_rows));
     const std::vector<catalogue_match> found = cat.find("porto a");

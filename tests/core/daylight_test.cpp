@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/fakes.h"
+#include "timecalc/shown_moment.h"
 
 namespace horavia {
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         rule_case{"rule_2_outside", 2, 101, false}, rule_case{"rule_255_outside", 255, 101, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// ---- zone_bias -------------------------------------------------------------
+// ---- a city's bias -----------------------------------------------------------
 
 // Home city 0 and current city 1, each in its own zone.
 class zone_bias_test : public ::testing::Test {
@@ -85,6 +86,12 @@ protected:
         state.data.zone_table[0] = home;
         state.data.zone_table[1] = there;
     }
+    // The home city's (here) or the current city's bias when the Here clock shows noon on `date` in 2025.
+    bias_result bias(bool here, std::int32_t date) {
+        state.clocks.display_date = date;
+        const shown_moment m = clocks_moment(state, 2025, 12 * 60);
+        return here ? m.here : m.there;
+    }
 };
 
 struct bias_case {
@@ -101,7 +108,7 @@ class zone_bias_value_test : public zone_bias_test, public ::testing::WithParamI
 TEST_P(zone_bias_value_test, is_six_times_the_offset_less_an_hour_of_daylight_saving) {
     const bias_case& c = GetParam();
     set_zones({"Home", c.offset, c.rule, 0}, {"Other", 999, 2, 0});
-    const bias_result r = zone_bias(state, true, c.date);
+    const bias_result r = bias(true, c.date);
     EXPECT_EQ(r.bias, c.bias);
     EXPECT_EQ(r.dst, c.dst);
 }
@@ -117,37 +124,37 @@ INSTANTIATE_TEST_SUITE_P(offsets, zone_bias_value_test,
 TEST_F(zone_bias_test, each_side_reads_its_own_city) {
     set_zones({"North", -10, 0, 0}, {"Plain", 50, 2, 0});
 
-    const bias_result here = zone_bias(state, true, 701);
+    const bias_result here = bias(true, 701);
     EXPECT_EQ(here.bias, -120);
     EXPECT_TRUE(here.dst);
 
-    const bias_result there = zone_bias(state, false, 701);
+    const bias_result there = bias(false, 701);
     EXPECT_EQ(there.bias, 300);
     EXPECT_FALSE(there.dst);
 }
 
 TEST_F(zone_bias_test, daylight_saving_ends_on_the_last_sunday_of_october) {
     set_zones({"North", 0, 0, 0}, {"Plain", 0, 2, 0});
-    EXPECT_TRUE(zone_bias(state, true, 1025).dst);
-    EXPECT_FALSE(zone_bias(state, true, 1026).dst);
+    EXPECT_TRUE(bias(true, 1025).dst);
+    EXPECT_FALSE(bias(true, 1026).dst);
 }
 
 TEST_F(zone_bias_test, damaged_indices_read_a_blank_entry_instead_of_crashing) {
     set_zones({"Home", 40, 2, 0}, {"There", 40, 2, 0});
     // A city naming no zone gets offset 0 (and no daylight saving on 1 January).
     state.data.city_table[1].zone_ind = -3;
-    EXPECT_EQ(zone_bias(state, false, 101).bias, 0);
+    EXPECT_EQ(bias(false, 101).bias, 0);
     state.data.city_table[1].zone_ind = max_zones;
-    EXPECT_EQ(zone_bias(state, false, 101).bias, 0);
+    EXPECT_EQ(bias(false, 101).bias, 0);
 
     // A city index far outside the city table reads the blank city, which
     // stands in zone 0 (offset 40, no daylight saving), not past the table.
     state.sel.curr_city_ind = 5000;
     state.sel.home_city_ind = -1;
-    const bias_result there = zone_bias(state, false, 701);
+    const bias_result there = bias(false, 701);
     EXPECT_EQ(there.bias, 240);
     EXPECT_FALSE(there.dst);
-    const bias_result here = zone_bias(state, true, 701);
+    const bias_result here = bias(true, 701);
     EXPECT_EQ(here.bias, 240);
     EXPECT_FALSE(here.dst);
 }

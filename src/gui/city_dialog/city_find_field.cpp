@@ -90,10 +90,7 @@ const city_catalogue* city_find_field::catalogue() {
 void city_find_field::city_find_edit_change() {
     const QString typed = city_find_edit_->text();
     matches_.clear();
-    // As the catalogue counts them: blanks and marks alone search nothing yet.
-    const auto letters =
-        std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isLetterOrNumber(); });
-    if (letters < static_cast<qsizetype>(catalogue_min_letters)) {
+    if (!catalogue_searchable(to_utf8(typed))) {
         close_drop_down();
         return;
     }

@@ -33,7 +33,6 @@ public:
     QLabel* day_label() const { return day_label_; }
     QLineEdit* day_edit() const { return day_.edit; }
     up_down* day_updown() const { return day_.updown; }
-    QLabel* month_label() const { return month_label_; }
     QLineEdit* month_edit() const { return month_.edit; }
     up_down* month_updown() const { return month_.updown; }
 
