@@ -18,6 +18,7 @@
 #include "data/data_files.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/window_menus.h"
 #include "gui/widgets/help_viewer.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
@@ -435,7 +436,7 @@ private slots:
         const QByteArray settings = "[Params]\r\nHints=1\r\nHome City Index=2\r\n";
         QVERIFY(write_bytes(path("city.dat"), cities));
         QVERIFY(write_bytes(path("Horavia.ini"), settings));
-        form->hints_itm_click(); // hints off: a change of this window's
+        form->menus().hints_itm_click(); // hints off: a change of this window's
         state->data.city_table[1].name = "Mine";
         world->messages.shown.clear();
         if (yes)
@@ -560,7 +561,7 @@ private slots:
         else
             QVERIFY(write_bytes(path("Horavia.html"), html));
         start();
-        form->index_itm_click();
+        form->menus().index_itm_click();
         QVERIFY(world->messages.shown.empty());
         const auto* viewer = form->findChild<help_viewer*>();
         QVERIFY(viewer != nullptr);
@@ -618,10 +619,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         QVERIFY(shows_hint(&other));
 
-        form->hints_itm_click();
+        form->menus().hints_itm_click();
         for (const QString& name : controls)
             QVERIFY2(shows_hint(form->findChild<QWidget*>(name)), qPrintable(name));
-        form->hints_itm_click();
+        form->menus().hints_itm_click();
         QVERIFY(!shows_hint(form->findChild<QWidget*>(QStringLiteral("MapPaintBox"))));
         QToolTip::hideText();
     }
@@ -634,7 +635,7 @@ private slots:
 
     void help_that_cannot_be_shown_says_so() {
         start();
-        form->index_itm_click();
+        form->menus().index_itm_click();
         QCOMPARE(world->messages.shown.back().text, std::string("Unable to open Help file)"));
     }
 

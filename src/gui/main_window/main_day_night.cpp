@@ -12,18 +12,15 @@
 #include <cstdint>
 
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/window_menus.h"
 #include "gui/widgets/paint_box.h"
 #include "timecalc/shown_moment.h"
 
 namespace horavia {
 
-void main_form::wire_day_night() {
-    connect(day_night_itm_, &QAction::triggered, this, [this] { day_night_itm_click(); });
-}
-
 void main_form::day_night_itm_click() {
     state_.settings.day_night = !state_.settings.day_night;
-    day_night_itm_->setChecked(state_.settings.day_night);
+    menus_->show_settings();
     state_.clocks.shown_utc_minutes.reset();
     if (state_.settings.day_night) {
         guarded([this] {

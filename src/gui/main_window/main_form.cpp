@@ -5,6 +5,7 @@
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
+#include "gui/main_window/window_menus.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -33,12 +34,10 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_clock_events();
     wire_update_events();
     wire_map_events();
-    wire_commands();
-    wire_day_night();
     wire_focus();
     wire_entry();
     wire_city_commands();
-    wire_planner();
+    wire_menus();
     name_controls();
     qApp->installEventFilter(this);
     clock_timer_.setInterval(1000);
@@ -101,10 +100,10 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ToolTip:
-        return hints_filter();
+        return menus_->hints_filter();
     case QEvent::ShortcutOverride:
         return city_->shortcut_filter(static_cast<QKeyEvent*>(event)) ||
-               plan_shortcut_filter(static_cast<QKeyEvent*>(event));
+               menus_->plan_shortcut_filter(static_cast<QKeyEvent*>(event));
     case QEvent::Shortcut:
         return entry_->ampm_shortcut(control);
     case QEvent::ContextMenu:

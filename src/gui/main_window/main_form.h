@@ -8,15 +8,15 @@
 //   main_startup.cpp        start-up, settings and shut-down
 //   main_clocks.cpp         moving values between the clocks and minutes, presets
 //   main_update.cpp         the update cycle and the clock timer
-//   main_map_events.cpp     pointer, click and paint of the map
-//   main_commands.cpp       hints, help and close
+//   main_map_events.cpp     pointer, click and paint of the map, the close button
 //   main_day_night.cpp      day and night on the map
 //   main_parts.cpp          the parts' signals: what the keyboard and the focus ask of the window
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 // The clock panels (clock_panel), the date controls (date_controls), the
 // search (search_controls), the keyboard (keyboard_entry), the focus
-// that follows the pointer (pointer_focus) and the map's right-button menu
-// (city_commands) own their controls or their events. The event filter sees the
+// that follows the pointer (pointer_focus), the map's right-button menu
+// (city_commands) and the menu bar (window_menus) own their controls or
+// their events. The event filter sees the
 // events of this window's controls only and passes them to the concern they
 // belong to.
 
@@ -49,9 +49,9 @@ class city_commands;
 class date_controls;
 class keyboard_entry;
 class pointer_focus;
+class window_menus;
 class paint_box;
 class search_controls;
-class help_viewer;
 class push_button;
 
 class main_form : public QMainWindow {
@@ -79,14 +79,10 @@ public:
     bool pass_would_repeat(map_point point);
     void map_paint_box_mouse_move(int x, int y);
     void map_paint_box_click();
-    void lock_itm_click();
     void clock_timer_timer();
     void application_state_changed(bool active);
     int clock_timer_interval() const { return clock_timer_.interval(); }
-    void hints_itm_click();
-    void exact_dst_itm_click();
     void day_night_itm_click();
-    void index_itm_click();
     void plan_itm_click();
     void set_here_minutes(std::int32_t minutes);
 
@@ -97,6 +93,7 @@ public:
     const keyboard_entry& entry() const { return *entry_; }
     const pointer_focus& focus() const { return *focus_; }
     const search_controls& search() const { return *search_; }
+    window_menus& menus() { return *menus_; }
     bool has_world_bitmap() const { return world_bitmap_.has_value(); }
     QMenu* map_popup_menu();
 
@@ -110,7 +107,6 @@ private:
     void build_layout();
     void build_map_panel(QWidget* client);
     void build_info_panel(QWidget* map_panel);
-    void build_menus();
 
     // Names and descriptions for assistive tools (main_accessibility.cpp).
     void name_controls();
@@ -145,28 +141,17 @@ private:
     void wire_map_events();
     void map_paint_box_paint();
 
-    // Menu and button commands (main_commands.cpp).
-    void wire_commands();
-    void close_bit_btn_click();
-    void about_itm_click();
-    void start_exact_dst();
-    bool hints_filter() const;
-
     // Day and night on the map (main_day_night.cpp).
-    void wire_day_night();
     // Shades the map for the instant the clocks show (UTC minutes since 1970), repainting when it moved.
     void follow_shown_moment(std::int64_t utc_minutes);
     void draw_day_night_picture();
     void drop_day_night_pictures();
 
-    // The Plan command (main_planner.cpp).
-    void wire_planner();
-    bool plan_shortcut_filter(const QKeyEvent* event) const;
-
     // The parts and what they ask of the window (main_parts.cpp).
     void wire_entry();
     void wire_focus();
     void wire_city_commands();
+    void wire_menus();
     void move_via_arrow(arrow_dir direction);
     void set_here_there(bool here);
     void form_mouse_move();
@@ -202,7 +187,6 @@ private:
     std::unique_ptr<day_night_shading> shading_;
     QImage night_picture_;
     std::optional<std::int64_t> shaded_for_;
-    help_viewer* help_ = nullptr;
 
     // Controls; each one's objectName is its name in the layout (MapPanel, HereHrsEdit, ...).
     QFrame* map_panel_ = nullptr;
@@ -217,16 +201,8 @@ private:
     std::unique_ptr<clock_panel> there_;
     std::unique_ptr<pointer_focus> focus_;
     std::unique_ptr<city_commands> city_;
+    std::unique_ptr<window_menus> menus_;
     std::unique_ptr<keyboard_entry> entry_;
-
-    // Menus.
-    QAction* hints_itm_ = nullptr;
-    QAction* exact_dst_itm_ = nullptr;
-    QAction* plan_itm_ = nullptr;
-    QAction* lock_itm_ = nullptr;
-    QAction* day_night_itm_ = nullptr;
-    QAction* index_itm_ = nullptr;
-    QAction* about_itm_ = nullptr;
 
     QTimer clock_timer_;
 };

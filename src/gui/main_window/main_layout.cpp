@@ -1,16 +1,14 @@
 // The main window's controls at their fixed places, drawn for a 628 x 351
-// client area, and its menus.
+// client area, and its menu bar.
 
-#include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/search_controls.h"
+#include "gui/main_window/window_menus.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/paint_box.h"
@@ -33,7 +31,7 @@ void main_form::build_layout() {
     build_map_panel(client);
     here_ = std::make_unique<clock_panel>(client, true, state_.clocks.here_shown);
     there_ = std::make_unique<clock_panel>(client, false, state_.clocks.there_shown);
-    build_menus();
+    menus_ = std::make_unique<window_menus>(this, state_, sv_, app_file("Horavia.html"));
     setFixedSize(sizeHint());
 }
 
@@ -70,43 +68,6 @@ void main_form::build_info_panel(QWidget* map_panel) {
         const local_time now = city_now(state_.sel.home_city_ind);
         return civil_date{now.year, now.month, now.day};
     });
-}
-
-namespace {
-
-QAction* menu_item(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
-} // namespace
-
-void main_form::build_menus() {
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    options->setObjectName(QStringLiteral("OptionsItm"));
-    hints_itm_ = menu_item(options, "HintsItm", QStringLiteral("&Hints"));
-    hints_itm_->setCheckable(true);
-    hints_itm_->setChecked(true);
-    exact_dst_itm_ = menu_item(options, "ExactDstItm", QStringLiteral("Exact &Daylight Saving"));
-    exact_dst_itm_->setCheckable(true);
-    exact_dst_itm_->setToolTip(QStringLiteral("Daylight saving from the system's time-zone database"));
-    day_night_itm_ = menu_item(options, "DayNightItm", QStringLiteral("Day and &Night"));
-    day_night_itm_->setCheckable(true);
-    day_night_itm_->setToolTip(QStringLiteral("Show where the sun is down at the time the clocks show"));
-    lock_itm_ = menu_item(options, "LockItm", QStringLiteral("&Lock Map"));
-    lock_itm_->setCheckable(true);
-    lock_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    lock_itm_->setToolTip(QStringLiteral("Keep the There city where it is while the pointer moves"));
-    options->addSeparator();
-    plan_itm_ = menu_item(options, "PlanItm", QStringLiteral("&Plan a Meeting..."));
-    plan_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    plan_itm_->setToolTip(QStringLiteral("The hours of the day side by side at the Here and There cities"));
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("HelpItm"));
-    index_itm_ = menu_item(help, "IndexItm", QStringLiteral("&Index"));
-    about_itm_ = menu_item(help, "AboutItm", QStringLiteral("&About"));
 }
 
 } // namespace horavia

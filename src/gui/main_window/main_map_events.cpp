@@ -1,11 +1,12 @@
-// The map's pointer, click and paint events.
+// The map's pointer, click and paint events, and the close button over its corner.
 
-#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
+#include "gui/main_window/window_menus.h"
 #include "gui/widgets/paint_box.h"
 
 namespace horavia {
@@ -15,8 +16,7 @@ void main_form::wire_map_events() {
     connect(map_paint_box_, &paint_box::mouse_moved, this,
             [this](int x, int y) { map_paint_box_mouse_move(x, y); });
     connect(map_paint_box_, &paint_box::clicked, this, [this] { map_paint_box_click(); });
-    lock_itm_->setShortcutContext(Qt::WindowShortcut);
-    connect(lock_itm_, &QAction::triggered, this, [this] { lock_itm_click(); });
+    connect(close_bit_btn_, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void main_form::map_paint_box_mouse_move(int x, int y) {
@@ -37,14 +37,8 @@ void main_form::map_paint_box_click() {
     state_.settings.map_locked = !state_.settings.map_locked;
     search_->search_edit()->setReadOnly(state_.settings.map_locked);
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
-    lock_itm_->setChecked(state_.settings.map_locked);
+    menus_->show_settings();
     name_map();
-}
-
-// The lock from the keyboard (Ctrl+L) or the Options menu: the same toggle as a
-// click, so a map saved as locked does not hold a user without a mouse.
-void main_form::lock_itm_click() {
-    map_paint_box_click();
 }
 
 void main_form::map_paint_box_paint() {

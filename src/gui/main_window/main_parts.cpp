@@ -1,6 +1,7 @@
 // The parts of the main window and what they ask of it: the keyboard
-// (keyboard_entry), the focus that follows the pointer (pointer_focus) and
-// the city commands (city_commands) change their own controls, and ask by signals for what needs the model or
+// (keyboard_entry), the focus that follows the pointer (pointer_focus), the
+// city commands (city_commands) and the menu bar (window_menus) change
+// their own controls, and ask by signals for what needs the model or
 // another part. Each request runs through the guard on its own.
 
 #include "gui/main_window/city_commands.h"
@@ -9,6 +10,7 @@
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
+#include "gui/main_window/window_menus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,16 @@ void main_form::wire_city_commands() {
     city_ = std::make_unique<city_commands>(this, state_, sv_, *map_obj_, *map_paint_box_);
     connect(city_.get(), &city_commands::current_city_deleted, this,
             [this] { guarded([this] { update_time(state_.sel.curr_pos); }); });
+}
+
+void main_form::wire_menus() {
+    connect(menus_.get(), &window_menus::exact_dst_toggled, this,
+            [this] { guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); }); });
+    connect(menus_.get(), &window_menus::day_night_wanted, this, [this] { day_night_itm_click(); });
+    // The lock from the keyboard (Ctrl+L) or the Options menu: the same toggle as a
+    // click, so a map saved as locked does not hold a user without a mouse.
+    connect(menus_.get(), &window_menus::lock_wanted, this, [this] { map_paint_box_click(); });
+    connect(menus_.get(), &window_menus::plan_wanted, this, [this] { plan_itm_click(); });
 }
 
 void main_form::move_via_arrow(arrow_dir direction) {

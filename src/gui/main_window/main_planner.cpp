@@ -1,9 +1,6 @@
 // The Plan command: the planner dialog for the home and the There city, and
 // the hour chosen there put on the Here clock.
 
-#include <QAction>
-#include <QKeyEvent>
-
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/planner/plan_form.h"
@@ -11,17 +8,6 @@
 #include "timecalc/time_diff.h"
 
 namespace horavia {
-
-void main_form::wire_planner() {
-    plan_itm_->setShortcutContext(Qt::WindowShortcut);
-    connect(plan_itm_, &QAction::triggered, this, [this] { plan_itm_click(); });
-}
-
-// An edit would not take Ctrl+P for itself today; the shortcut is let
-// through all the same, as the city commands' are.
-bool main_form::plan_shortcut_filter(const QKeyEvent* event) const {
-    return plan_itm_->shortcut() == QKeySequence(event->keyCombination());
-}
 
 void main_form::plan_itm_click() {
     guarded([this] {

@@ -11,6 +11,7 @@
 #include "data/settings_file.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/window_menus.h"
 #include "gui/widgets/compact_picture.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/qt_canvas.h"
@@ -69,7 +70,7 @@ void main_form::form_show() {
         note_system_zone(state_, sv_.clock.zone_name(), load_zone_names(state_.app_dir));
         load_settings();
         if (state_.settings.exact_dst)
-            start_exact_dst();
+            menus_->start_exact_dst();
         map_obj_->draw_location(state_.sel.curr_city_ind);
         map_paint_box_click();
         init_clocks();
@@ -103,7 +104,6 @@ void main_form::load_settings() {
     settings_loaded_ = true;
     const stored_settings stored = load_settings_file(state_);
     state_.settings.hints_on = stored.hints;
-    hints_itm_->setChecked(state_.settings.hints_on);
     state_.sel.home_city_ind = stored.home_city_ind;
     state_.sel.curr_city_ind = stored.curr_city_ind;
     // A first start has no home city yet: the system's zone gives it, and
@@ -118,10 +118,9 @@ void main_form::load_settings() {
     state_.settings.hint_form_setting = stored.hint_form;
     state_.settings.exact_dst_stored = stored.exact_dst_stored;
     state_.settings.exact_dst = stored.exact_dst;
-    exact_dst_itm_->setChecked(state_.settings.exact_dst);
     state_.settings.day_night_stored = stored.day_night_stored;
     state_.settings.day_night = stored.day_night;
-    day_night_itm_->setChecked(state_.settings.day_night);
+    menus_->show_settings();
     // A settings file from another city list may name cities that are not there.
     bring_indices_into_table(state_);
 }
