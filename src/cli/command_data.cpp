@@ -44,8 +44,8 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
         } catch (const io_error& e) {
             err << "horavia: " << path << ": " << e.what() << '\n';
             // What the error adds under its file: where else the data was looked for.
-            if (const std::size_t more = e.file().find('\n'); more != std::string::npos)
-                err << "horavia: " << e.file().substr(more + 1) << '\n';
+            if (!e.hint().empty())
+                err << "horavia: " << e.hint() << '\n';
             return false;
         } catch (const app_error& e) {
             err << "horavia: " << path << ": " << e.what() << '\n';

@@ -164,7 +164,7 @@ std::string read_reference_file(const app_state& state, const std::string& path)
     } catch (const io_error& e) {
         if (e.kind() != io_error_kind::file_not_found || state.data_not_beside.empty())
             throw;
-        throw io_error(e.kind(), path + "\n" + msg_data_not_beside(state.data_not_beside));
+        throw io_error(e.kind(), path, msg_data_not_beside(state.data_not_beside));
     }
 }
 

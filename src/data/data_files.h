@@ -37,8 +37,8 @@ std::int32_t pixel_to_file(std::int32_t pixel, int extent);      // Round(p / ex
 // bytes alone. They throw io_error naming the file, also for a bad number;
 // read from state.app_dir.
 // A missing country or zone file of a program whose data was looked for
-// beside it first (state.data_not_beside) names both places: the file, then
-// msg_data_not_beside on the next line.
+// beside it first (state.data_not_beside) names both places: the file, and
+// msg_data_not_beside as the error's hint.
 void load_countries(app_state& state, message_service& messages);
 void load_zones(app_state& state, message_service& messages);
 // Also converts positions to map pixels and sets state.cities_loaded (false

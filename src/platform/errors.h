@@ -54,19 +54,30 @@ constexpr const char* io_error_text(io_error_kind kind) {
 
 // A data file could not be opened, read or written. Code tells the kinds apart
 // by kind(); what() is the kind's text. file() names the file or folder the
-// error is about, so that the user learns which one to look at; the report
-// shows it under the text.
+// error is about, so that the user learns which one to look at; hint() is
+// what the reader adds to help, such as where else it looked ("" for
+// nothing). The report shows the file under the text, and the hint under that.
 class io_error : public app_error {
 public:
-    explicit io_error(io_error_kind kind, std::string file = {})
-        : app_error(io_error_text(kind)), kind_(kind), file_(std::move(file)) {}
+    explicit io_error(io_error_kind kind, std::string file = {}, std::string hint = {})
+        : app_error(io_error_text(kind)), kind_(kind), file_(std::move(file)), hint_(std::move(hint)) {}
     io_error_kind kind() const { return kind_; }
     const std::string& file() const { return file_; }
+    const std::string& hint() const { return hint_; }
 
 private:
     io_error_kind kind_;
     std::string file_;
+    std::string hint_;
 };
+
+// The lines an error report shows under an io_error's text: its file, then its hint.
+inline std::string io_error_detail(const io_error& e) {
+    std::string out = e.file();
+    if (!e.hint().empty())
+        out += (out.empty() ? "" : "\n") + e.hint();
+    return out;
+}
 
 // A text that should hold a whole number does not: "'%s' is not a valid integer value".
 class convert_error : public app_error {

@@ -1,13 +1,11 @@
 #include "timecalc/tzif_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <limits>
+
+#include "platform/errors.h"
+#include "platform/file_io.h"
 
 namespace horavia {
 
@@ -217,6 +215,19 @@ tz_offset offset_of_change(const tzif_zone& zone, std::size_t change) {
 }
 
 } // namespace
+
+tzif_problem tzif_problem_of(io_error_kind kind) {
+    switch (kind) {
+    case io_error_kind::file_not_found:
+        return tzif_problem::not_found;
+    case io_error_kind::not_a_file:
+        return tzif_problem::not_regular;
+    case io_error_kind::file_too_large:
+        return tzif_problem::too_large;
+    default:
+        return tzif_problem::unreadable;
+    }
+}
 
 const char* tzif_problem_text(tzif_problem problem) {
     switch (problem) {
@@ -428,54 +439,20 @@ tzif_result read_tzif_zone(const std::string& folder, std::string_view name) {
         path += '/';
     path += name;
 
-    // Looked at before it is opened, so no device is ever opened; looked at
-    // again once open, in case the name was swapped in between.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        result.problem =
-            errno == ENOENT || errno == ENOTDIR ? tzif_problem::not_found : tzif_problem::unreadable;
+    // The one reader of files from outside: only a regular file, never a
+    // FIFO waited on or a device opened, and no more than a zone file holds.
+    std::optional<std::string> bytes;
+    try {
+        bytes = read_file_at_most(path, longest_zone_file);
+    } catch (const io_error& e) {
+        result.problem = tzif_problem_of(e.kind());
         return result;
     }
-    if (!S_ISREG(info.st_mode)) {
-        result.problem = tzif_problem::not_regular;
-        return result;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        result.problem = errno == ENOENT ? tzif_problem::not_found : tzif_problem::unreadable;
-        return result;
-    }
-    std::string bytes;
-    if (::fstat(fd, &info) != 0) {
-        result.problem = tzif_problem::unreadable;
-    } else if (!S_ISREG(info.st_mode)) {
-        result.problem = tzif_problem::not_regular;
-    } else if (static_cast<std::uint64_t>(info.st_size) > longest_zone_file) {
+    if (!bytes) {
         result.problem = tzif_problem::too_large;
-    } else {
-        // One byte more than allowed tells a file that grew since fstat.
-        bytes.resize(longest_zone_file + 1);
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                result.problem = tzif_problem::unreadable;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        bytes.resize(got);
-        if (result.ok() && got > longest_zone_file)
-            result.problem = tzif_problem::too_large;
-    }
-    ::close(fd);
-    if (!result.ok())
         return result;
-    return parse_tzif(bytes);
+    }
+    return parse_tzif(*bytes);
 }
 
 } // namespace horavia

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
 #include "timecalc/posix_tz_rule.h"
 #include "timecalc/tz_source.h"
 
@@ -45,6 +46,9 @@ enum class tzif_problem : std::uint8_t {
 };
 
 const char* tzif_problem_text(tzif_problem problem);
+
+// The problem a file that could not be read at all has (read_file_at_most's error).
+tzif_problem tzif_problem_of(io_error_kind kind);
 
 struct tzif_type {
     std::int32_t utc_offset = 0; // seconds east of UTC
@@ -107,9 +111,9 @@ bool is_zone_name(std::string_view name);
 // the C library honours it), else /usr/share/zoneinfo.
 std::string default_zoneinfo_folder();
 
-// Reads zone `name` from `folder`: only a regular file (links followed, so a
-// link to a device is refused), opened so that a FIFO never blocks, at most
-// longest_zone_file bytes. Never throws.
+// Reads zone `name` from `folder` through read_file_at_most: only a regular
+// file (links followed, so a link to a device is refused), opened so that a
+// FIFO never blocks, at most longest_zone_file bytes. Never throws.
 tzif_result read_tzif_zone(const std::string& folder, std::string_view name);
 
 } // namespace horavia

@@ -388,7 +388,10 @@ TEST(data_files, missing_data_of_a_copy_says_where_it_was_looked_for_first) {
             ADD_FAILURE() << "no error";
         } catch (const io_error& e) {
             EXPECT_EQ(e.kind(), io_error_kind::file_not_found);
-            EXPECT_EQ(e.file(), state.app_dir + name + "\n" + msg_data_not_beside(dir.dir() + "bin/"));
+            EXPECT_EQ(e.file(), state.app_dir + name);
+            EXPECT_EQ(e.hint(), msg_data_not_beside(dir.dir() + "bin/"));
+            EXPECT_EQ(io_error_detail(e),
+                      state.app_dir + name + "\n" + msg_data_not_beside(dir.dir() + "bin/"));
         }
     }
 }

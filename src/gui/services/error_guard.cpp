@@ -12,7 +12,8 @@ bool run_guarded(const services& sv, const std::function<void()>& step) {
         return true;
     } catch (const io_error& e) {
         // A file that could not be read is named under the error's own text.
-        sv.messages.show_error(std::string(e.what()) + "." + (e.file().empty() ? "" : "\n" + e.file()));
+        const std::string detail = io_error_detail(e);
+        sv.messages.show_error(std::string(e.what()) + "." + (detail.empty() ? "" : "\n" + detail));
         return false;
     } catch (const app_error& e) {
         sv.messages.show_error(std::string(e.what()) + ".");
