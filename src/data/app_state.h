@@ -96,6 +96,11 @@ struct settings_state {
     // The map shows night darker for the moment the clocks show (map/day_night.h).
     bool day_night = false;
     bool day_night_stored = false; // the settings file holds the key: keep writing it
+    // The World Clocks window was open at exit, and where it stood ("x,y");
+    // written once the window has been used or the file holds the key.
+    bool world_clocks_open = false;
+    bool world_clocks_used = false;
+    std::string world_clocks_place;
 };
 
 // The system's own time zone, read at start, and the zones that are it.

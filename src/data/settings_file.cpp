@@ -49,6 +49,7 @@ std::string settings_meaning(const file_content& bytes) {
     out += flag(s.hint_form);
     out += s.exact_dst_stored ? flag(s.exact_dst) : '-';
     out += s.day_night_stored ? flag(s.day_night) : '-';
+    out += s.world_clocks_stored ? flag(s.world_clocks_open) + s.world_clocks_place : std::string("-");
     return out;
 }
 
@@ -67,6 +68,9 @@ stored_settings read_stored_settings(const ini_document& doc) {
     s.exact_dst = read_flag(doc, settings_key::exact_dst, false);
     s.day_night_stored = has_key(doc, settings_key::day_night);
     s.day_night = read_flag(doc, settings_key::day_night, false);
+    s.world_clocks_stored = has_key(doc, settings_key::world_clocks);
+    s.world_clocks_open = read_flag(doc, settings_key::world_clocks, false);
+    s.world_clocks_place = doc.read_string(settings_section, settings_key::world_clocks_place);
     return s;
 }
 
@@ -101,6 +105,11 @@ ini_values settings_values(const app_state& state) {
         values.emplace_back(settings_key::exact_dst, flag(state.settings.exact_dst));
     if (state.settings.day_night || state.settings.day_night_stored)
         values.emplace_back(settings_key::day_night, flag(state.settings.day_night));
+    // Written once the World Clocks window has been used.
+    if (state.settings.world_clocks_used) {
+        values.emplace_back(settings_key::world_clocks, flag(state.settings.world_clocks_open));
+        values.emplace_back(settings_key::world_clocks_place, state.settings.world_clocks_place);
+    }
     return values;
 }
 

@@ -24,6 +24,8 @@ inline constexpr const char* locked = "Locked";
 inline constexpr const char* hint_form = "Hint Form";
 inline constexpr const char* exact_dst = "Exact DST";
 inline constexpr const char* day_night = "Day and Night";
+inline constexpr const char* world_clocks = "World Clocks";
+inline constexpr const char* world_clocks_place = "World Clocks Place";
 } // namespace settings_key
 
 // What the file holds, each key read with its default where it is missing
@@ -40,6 +42,9 @@ struct stored_settings {
     bool exact_dst_stored = false;
     bool day_night = false;
     bool day_night_stored = false;
+    bool world_clocks_open = false;
+    bool world_clocks_stored = false;
+    std::string world_clocks_place; // "x,y"
 };
 
 stored_settings read_stored_settings(const ini_document& doc);

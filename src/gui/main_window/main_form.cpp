@@ -38,6 +38,7 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_entry();
     wire_city_commands();
     wire_menus();
+    wire_world_clocks();
     name_controls();
     qApp->installEventFilter(this);
     clock_timer_.setInterval(1000);

@@ -12,6 +12,7 @@
 //   main_day_night.cpp      day and night on the map
 //   main_parts.cpp          the parts' signals: what the keyboard and the focus ask of the window
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
+//   main_world_clocks.cpp   the World Clocks window and pinning
 // The clock panels (clock_panel), the date controls (date_controls), the
 // search (search_controls), the keyboard (keyboard_entry), the focus
 // that follows the pointer (pointer_focus), the map's right-button menu
@@ -50,6 +51,9 @@ class date_controls;
 class keyboard_entry;
 class pointer_focus;
 class window_menus;
+class tz_source;
+class world_clocks_form;
+struct shown_moment;
 class paint_box;
 class search_controls;
 class push_button;
@@ -85,6 +89,9 @@ public:
     void day_night_itm_click();
     void plan_itm_click();
     void set_here_minutes(std::int32_t minutes);
+    void world_clocks_itm_click();
+    void pin_itm_click();
+    world_clocks_form* world_clocks() const { return world_clocks_; }
 
     map_obj* map() { return map_obj_.get(); }
     paint_box* map_paint_box() { return map_paint_box_; }
@@ -152,6 +159,14 @@ private:
     void wire_focus();
     void wire_city_commands();
     void wire_menus();
+
+    // The World Clocks (main_world_clocks.cpp).
+    void wire_world_clocks();
+    void load_pinned_clocks_file();
+    world_clocks_form* world_clocks_window();
+    void keep_world_clocks_place();
+    void show_world_clocks_now();
+    void follow_world_clocks(const shown_moment& moment);
     void move_via_arrow(arrow_dir direction);
     void set_here_there(bool here);
     void form_mouse_move();
@@ -203,6 +218,14 @@ private:
     std::unique_ptr<city_commands> city_;
     std::unique_ptr<window_menus> menus_;
     std::unique_ptr<keyboard_entry> entry_;
+
+    // The World Clocks window, made at first use, its menu items, the zone
+    // database its rows ask, and the moment its rows were last computed for.
+    world_clocks_form* world_clocks_ = nullptr;
+    QAction* world_clocks_itm_ = nullptr;
+    QAction* pin_itm_ = nullptr;
+    std::shared_ptr<const tz_source> world_tz_;
+    std::optional<std::int64_t> world_rows_for_;
 
     QTimer clock_timer_;
 };

@@ -69,6 +69,7 @@ void main_form::form_show() {
     guarded([this] {
         note_system_zone(state_, sv_.clock.zone_name(), load_zone_names(state_.app_dir));
         load_settings();
+        load_pinned_clocks_file();
         if (state_.settings.exact_dst)
             menus_->start_exact_dst();
         map_obj_->draw_location(state_.sel.curr_city_ind);
@@ -78,6 +79,8 @@ void main_form::form_show() {
         state_.clocks.here_active = true;
         set_caption_colours();
         update_time(city_pos(state_.sel.curr_city_ind));
+        if (state_.settings.world_clocks_open)
+            world_clocks_itm_click();
         note_settings_at_start(state_);
     });
 }
@@ -92,6 +95,7 @@ void main_form::form_destroy() {
     // A program ended before its window was first shown (a signal during a
     // start-up box) never read its settings: writing would replace them with
     // the defaults.
+    keep_world_clocks_place();
     if (settings_loaded_)
         guarded([this] { save_settings(); });
     if (map_obj_)
@@ -120,6 +124,9 @@ void main_form::load_settings() {
     state_.settings.exact_dst = stored.exact_dst;
     state_.settings.day_night_stored = stored.day_night_stored;
     state_.settings.day_night = stored.day_night;
+    state_.settings.world_clocks_used = stored.world_clocks_stored;
+    state_.settings.world_clocks_open = stored.world_clocks_open;
+    state_.settings.world_clocks_place = stored.world_clocks_place;
     menus_->show_settings();
     // A settings file from another city list may name cities that are not there.
     bring_indices_into_table(state_);

@@ -91,6 +91,7 @@ void main_form::update_time(map_point point) {
     set_time_display(v.hours, v.minutes, v.am, !here_active);
     if (state_.settings.day_night)
         follow_shown_moment(moment.utc_minutes);
+    follow_world_clocks(moment);
     last_pass_ = inputs_of_pass(state_, system_minute, state_.sel.curr_city_ind, state_.clocks.display_date);
 }
 

@@ -1,0 +1,224 @@
+// The World Clocks window over the shipped data: pinning from the city menu
+// and from the find field, unpinning, renaming, reordering by keys and by a
+// drag, the rows following a time set on the Here clock, and everything as
+// it was after a restart. With nothing pinned and the window never opened,
+// no file and no settings key appear.
+//
+// London is the home city; the clock stands at 14:05:30 summer time on
+// Sunday 15 June 2025.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QtTest>
+
+#include <memory>
+
+#include "gui/city_dialog/city_find_field.h"
+#include "gui/world_clocks/world_clocks_form.h"
+#include "support/form_driver.h"
+#include "support/qt_file_bytes.h"
+
+using namespace horavia;
+using horavia::testing::form_driver;
+
+class tst_world_clocks : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<form_driver> d;
+
+    void start() { QVERIFY(d->start()); }
+    QAction* action(const char* name) { return d->form().findChild<QAction*>(QString::fromLatin1(name)); }
+    world_clocks_form* window() { return d->form().world_clocks(); }
+    QByteArray clocks_file() const { return testing::read_bytes(d->path("clocks.tsv")); }
+    QByteArray settings() const { return testing::read_bytes(d->path("Horavia.ini")); }
+    std::int32_t city_named(const char* name) {
+        for (std::int32_t i = 0; i < d->state.data.city_count; ++i) {
+            if (d->state.data.city_table[static_cast<std::size_t>(i)].name == name)
+                return i;
+        }
+        qFatal("no city %s", name);
+    }
+    void make_current(const char* name) {
+        const city_rec& c = d->state.data.city_table[static_cast<std::size_t>(city_named(name))];
+        d->form().map_paint_box_mouse_move(c.x, c.y);
+    }
+    void pin_city(const char* name) {
+        make_current(name);
+        action("PinCityItm")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+    QStringList labels() {
+        QStringList l;
+        for (int i = 0; i < window()->list()->topLevelItemCount(); ++i)
+            l << window()->row_text(i);
+        return l;
+    }
+    // As a person clicks into the window after working the map.
+    void focus_list() {
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        window()->list()->setFocus();
+        QTRY_VERIFY(window()->list()->hasFocus());
+    }
+    void select(int row) { window()->list()->setCurrentItem(window()->list()->topLevelItem(row)); }
+    void key_on_list(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(window()->list(), k, mods);
+    }
+    QString cell(int row, int col) { return window()->list()->topLevelItem(row)->text(col); }
+
+private slots:
+    void init() {
+        d = std::make_unique<form_driver>(QStringLiteral(HORAVIA_SHIPPED_DIR),
+                                          std::initializer_list<const char*>{"country.dat", "zones.dat",
+                                                                             "city.dat", "zones.tz",
+                                                                             "cities.cat"});
+        d->world.locale.hrs24 = true;
+        d->world.ticks.ms = 100000; // long after any edit: the Here clock follows the time
+    }
+    void cleanup() { d.reset(); }
+
+    void unused_it_writes_no_file_and_no_key() {
+        start();
+        QVERIFY(window() == nullptr);
+        d->form().clock_timer_timer();
+        d->stop();
+        QVERIFY(!QFile::exists(d->path("clocks.tsv")));
+        QVERIFY(!settings().contains("World Clocks"));
+    }
+
+    void pin_from_the_city_menu_and_from_the_find_field() {
+        start();
+        pin_city("Tokyo");
+        QVERIFY(window() != nullptr);
+        QTRY_VERIFY(window()->isVisible());
+        QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Tokyo")}));
+        QCOMPARE(cell(0, 1), QStringLiteral("Home"));
+        QCOMPARE(window()->row_accessible_line(1), QStringLiteral("Tokyo, 22:05, Today, UTC+9, JST"));
+        QVERIFY(clocks_file().contains("\tTokyo\tJapan\tAsia/Tokyo\t"));
+
+        // A city of the catalogue that the list lacks, with its own zone.
+        QLineEdit* find = window()->find_field()->edit();
+        find->setFocus();
+        QTest::keyClicks(find, QStringLiteral("Pokhara"));
+        QTest::keyClick(find, Qt::Key_Down);
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(labels().size(), 3);
+        QCOMPARE(labels().at(2), QStringLiteral("Pokhara"));
+        QCOMPARE(cell(2, 2), QStringLiteral("18:50")); // UTC+5:45
+        QCOMPARE(cell(2, 4), QStringLiteral("UTC+5:45"));
+        QCOMPARE(cell(2, 5), QString()); // "+0545" is no abbreviation
+        QVERIFY(find->text().isEmpty());
+    }
+
+    void unpin_rename_and_reorder_by_keys() {
+        start();
+        for (const char* city : {"Tokyo", "New York", "Athens"})
+            pin_city(city);
+        QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Tokyo"),
+                                        QStringLiteral("New York"), QStringLiteral("Athens")}));
+        // Rename: F2 opens the label's editor; an emptied label shows the name again.
+        select(3);
+        focus_list();
+        key_on_list(Qt::Key_F2);
+        QTRY_VERIFY(QApplication::focusWidget() != window()->list());
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClicks(editor, QStringLiteral("Mum"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(window()->row_text(3), QStringLiteral("Mum"));
+        QCOMPARE(cell(3, 1), QStringLiteral("Athens, Greece"));
+        QCOMPARE(window()->row_accessible_line(3),
+                 QStringLiteral("Mum, Athens, 16:05, Today, UTC+3, EEST, summer time"));
+        QVERIFY(clocks_file().contains("Mum\tAthens\tGreece\tEurope/Helsinki"));
+
+        // The same city twice, with two labels.
+        pin_city("Athens");
+        QCOMPARE(labels().last(), QStringLiteral("Athens"));
+
+        // Alt+Up moves a clock, never above the home row.
+        select(3);
+        focus_list();
+        key_on_list(Qt::Key_Up, Qt::AltModifier);
+        key_on_list(Qt::Key_Up, Qt::AltModifier);
+        key_on_list(Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(labels(),
+                 (QStringList{QStringLiteral("London"), QStringLiteral("Mum"), QStringLiteral("Tokyo"),
+                              QStringLiteral("New York"), QStringLiteral("Athens")}));
+        QCOMPARE(window()->current_row(), 1);
+        key_on_list(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(labels().at(2), QStringLiteral("Mum"));
+
+        // Delete unpins the chosen clock; the home row stays.
+        select(0);
+        key_on_list(Qt::Key_Delete);
+        QCOMPARE(labels().size(), 5);
+        select(1);
+        key_on_list(Qt::Key_Delete);
+        QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Mum"),
+                                        QStringLiteral("New York"), QStringLiteral("Athens")}));
+        const pinned_clocks_state back = load_pinned_clocks(d->path("clocks.tsv").toStdString());
+        QCOMPARE(back.clocks.size(), std::size_t{3});
+        if (back.clocks.size() != 3)
+            return;
+        QCOMPARE(back.clocks[0].label, std::string("Mum"));
+        QCOMPARE(back.clocks[2].label, std::string());
+    }
+
+    void a_drag_moves_a_clock() {
+        start();
+        for (const char* city : {"Tokyo", "New York", "Athens"})
+            pin_city(city);
+        clocks_list* list = window()->list();
+        select(3);
+        const QRect target = list->visualItemRect(list->topLevelItem(1));
+        // Let go over the upper half of Tokyo's row: the clock takes its place.
+        list->drop_at(target.topLeft() + QPoint(10, 2));
+        QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Athens"),
+                                        QStringLiteral("Tokyo"), QStringLiteral("New York")}));
+    }
+
+    void rows_follow_a_time_set_on_the_here_clock() {
+        start();
+        pin_city("Tokyo");
+        pin_city("New York");
+        d->click("HereButton2"); // 9:00 in London, summer time: 08:00 UTC
+        QCOMPARE(cell(0, 2), QStringLiteral("09:00"));
+        QCOMPARE(cell(1, 2), QStringLiteral("17:00"));
+        QCOMPARE(cell(2, 2), QStringLiteral("04:00"));
+        QCOMPARE(cell(2, 3), QStringLiteral("Today"));
+        QCOMPARE(cell(2, 7), QStringLiteral("Night"));
+        // A set date moves the rows with it: New York's 4:00 on the day set.
+        d->click("HereButton1"); // 6:00: 05:00 UTC, 01:00 in New York
+        QCOMPARE(cell(2, 2), QStringLiteral("01:00"));
+        // Set from the There clock, the home row still shows the Here clock's time.
+        make_current("Tokyo");
+        d->click("ThereButton3"); // 12:00 in Tokyo: 03:00 UTC, 04:00 in London, 23:00 yesterday in New York
+        QCOMPARE(cell(0, 2), QStringLiteral("04:00"));
+        QCOMPARE(cell(1, 2), QStringLiteral("12:00"));
+        QCOMPARE(cell(2, 2), QStringLiteral("23:00"));
+        QCOMPARE(cell(2, 3), QStringLiteral("Yesterday"));
+    }
+
+    void after_a_restart_everything_is_as_it_was() {
+        start();
+        pin_city("Tokyo");
+        window()->rename_row(1, QStringLiteral("Office"));
+        window()->move(300, 200);
+        d->stop();
+        QVERIFY(settings().contains("World Clocks=1"));
+        QVERIFY(settings().contains("World Clocks Place=300,200"));
+
+        d->state = app_state{};
+        start();
+        QVERIFY(window() != nullptr);
+        QTRY_VERIFY(window()->isVisible());
+        QCOMPARE(window()->pos(), QPoint(300, 200));
+        QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Office")}));
+        window()->close();
+        d->stop();
+        QVERIFY(settings().contains("World Clocks=0"));
+    }
+};
+
+QTEST_MAIN(tst_world_clocks)
+#include "tst_world_clocks.moc"
