@@ -38,14 +38,14 @@ struct clock_labels {
     std::uint32_t location_changes = 0;
 };
 
-// A clock as its hours and minutes edits and its am/pm button show it, in
-// UTF-8; the caption keeps its accelerator ("a&m", "p&m", "hrs"). The clock
+// A clock as its hours and minutes edits show it, in UTF-8, and the half of
+// the day its am/pm button shows (read in 12-hour mode only). The clock
 // panel keeps it equal to its controls at every change of them, so that no
 // pass has to read the controls back.
 struct clock_shown {
     std::string hrs;
     std::string mins;
-    std::string ampm;
+    bool pm = false;
     friend bool operator==(const clock_shown&, const clock_shown&) = default;
 };
 
@@ -141,16 +141,6 @@ struct city_zones_file {
     std::string ours_at_load;
 };
 
-// What the Plan dialog remembers from one opening to the next (not saved
-// between runs): the cities ticked beside the home and the There city, by
-// their table names (Windows-1252) so that a deleted city drops out, and the
-// working hours.
-struct planner_state {
-    std::vector<std::string> ticked_names;
-    std::int32_t work_from_hour = 8;
-    std::int32_t work_to_hour = 18;
-};
-
 struct app_state {
     tables data;
 
@@ -186,7 +176,6 @@ struct app_state {
     settings_state settings;
     system_zone_state system_zone;
     exact_zone_table exact_zones;
-    planner_state planner;
     // The world's cities, read at first use (catalogue_file_path), never at start.
     lazy_catalogue catalogue;
     // The World Clocks' pinned clocks (pinned_clocks_file_path).

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "gui/main_window/clock_captions.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
@@ -58,7 +59,7 @@ struct write_log {
 // A clock as its controls show it, in the program state's terms.
 horavia::clock_shown shown_by(const horavia::clock_panel& c) {
     return {c.hrs_edit()->text().toStdString(), c.mins_edit()->text().toStdString(),
-            c.ampm_button()->text().toStdString()};
+            horavia::caption_is_pm(c.ampm_button()->text())};
 }
 
 } // namespace
@@ -222,7 +223,7 @@ private slots:
         QVERIFY(same());
         d->form().set_here_minutes(21 * 60 + 5);
         QVERIFY(same());
-        QCOMPARE(d->state.clocks.here_shown.ampm, std::string("p&m"));
+        QVERIFY(d->state.clocks.here_shown.pm);
     }
 
     // Likewise the date: the state is what the up-downs hold after a step, a

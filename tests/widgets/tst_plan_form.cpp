@@ -39,6 +39,7 @@ class tst_plan_form : public QObject {
 
     std::unique_ptr<form_driver> d;
     std::unique_ptr<plan_form> plan;
+    planner_state memory; // what the window keeps between openings
 
     // The main window on Wednesday 10 March 2027 at 14:05 with London at home
     // and New York as the There city, under the fixed rule: both on standard
@@ -53,7 +54,7 @@ class tst_plan_form : public QObject {
     void open_plan() {
         const shown_moment moment =
             clocks_moment(d->state, d->state.clocks.display_year, d->form().here_clock().read_minutes(true));
-        plan = std::make_unique<plan_form>(d->state, d->world.sv, moment,
+        plan = std::make_unique<plan_form>(d->state, memory, d->world.sv, moment,
                                            [this](std::int32_t m) { d->form().set_here_minutes(m); });
         plan->show();
         QVERIFY(QTest::qWaitForWindowExposed(plan.get()));
@@ -67,7 +68,10 @@ class tst_plan_form : public QObject {
     }
 
 private slots:
-    void init() { d = std::make_unique<form_driver>("convert"); }
+    void init() {
+        d = std::make_unique<form_driver>("convert");
+        memory = planner_state{};
+    }
     void cleanup() {
         plan.reset();
         d.reset();

@@ -56,7 +56,7 @@ QMetaObject::Connection clock_panel::follow_edit(QLineEdit* edit, std::string cl
 // Every write of the am/pm caption goes through here, so that the clock as
 // shown follows it.
 void clock_panel::set_caption(const char* caption) {
-    shown_.ampm = caption;
+    shown_.pm = caption_is_pm(std::string(caption));
     ampm_button_->setText(QString::fromLatin1(caption));
 }
 
@@ -101,7 +101,7 @@ void clock_panel::build(QWidget* client) {
     mins_.updown = fixed_updown(panel_, n("MinsUpDown").constData(), {95, 97, 18, 26}, 0, 59, 0);
     ampm_button_ =
         fixed_button(panel_, n("AMPMButton").constData(), QString::fromLatin1(caption_am), {117, 96, 46, 28});
-    shown_.ampm = caption_am;
+    shown_.pm = false;
     followers_ = {follow_edit(hrs_.edit, &clock_shown::hrs), follow_edit(mins_.edit, &clock_shown::mins)};
     ampm_button_->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
     // The presets and the am/pm button are tab stops behind the edits, Now
@@ -152,7 +152,7 @@ bool clock_panel::is_move_target(const QObject* object) const {
 }
 
 std::int32_t clock_panel::read_minutes(bool hrs24_mode) const {
-    return time_from_clock_texts(shown_.hrs, shown_.mins, caption_is_pm(shown_.ampm), hrs24_mode);
+    return time_from_clock_texts(shown_.hrs, shown_.mins, shown_.pm, hrs24_mode);
 }
 
 void clock_panel::show_time(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {
@@ -202,7 +202,7 @@ void clock_panel::pad_edit(QLineEdit* edit, bool hrs24_mode) {
 }
 
 void clock_panel::toggle_half_of_day() {
-    set_caption(shown_.ampm == caption_am ? caption_pm : caption_am);
+    set_caption(shown_.pm ? caption_am : caption_pm);
 }
 
 void clock_panel::apply_hour_format(bool hrs24_mode) {

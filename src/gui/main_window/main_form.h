@@ -32,6 +32,7 @@
 #include "data/settings_file.h"
 #include "gui/main_window/clock_panel.h"
 #include "gui/main_window/update_inputs.h"
+#include "gui/planner/plan_form.h"
 #include "map/day_night.h"
 #include "map/map_obj.h"
 #include "platform/services.h"
@@ -217,6 +218,7 @@ private:
     std::unique_ptr<pointer_focus> focus_;
     std::unique_ptr<city_commands> city_;
     std::unique_ptr<window_menus> menus_;
+    planner_state plan_memory_; // what the Plan dialog remembers between openings
     std::unique_ptr<keyboard_entry> entry_;
 
     // The World Clocks window, made at first use, its menu items, the zone

@@ -14,7 +14,8 @@ void main_form::plan_itm_click() {
         const shown_moment moment = clocks_moment(state_, state_.clocks.display_year,
                                                   get_time_from_display(state_.clocks.here_active));
         run_plan_dialog(
-            state_, sv_, moment, [this](std::int32_t minutes) { set_here_minutes(minutes); }, this);
+            state_, plan_memory_, sv_, moment, [this](std::int32_t minutes) { set_here_minutes(minutes); },
+            this);
     });
 }
 

@@ -46,10 +46,10 @@ QLabel* legend_entry(const QString& name, hour_kind kind, const QString& text, c
 
 } // namespace
 
-plan_form::plan_form(app_state& state, const services& sv, const shown_moment& moment,
+plan_form::plan_form(app_state& state, planner_state& memory, const services& sv, const shown_moment& moment,
                      std::function<void(std::int32_t)> set_here, QWidget* parent)
-    : QDialog(parent), state_(state), sv_(sv), set_here_(std::move(set_here)), date_(moment.here_date),
-      here_minutes_(moment.here_minutes) {
+    : QDialog(parent), state_(state), memory_(memory), sv_(sv), set_here_(std::move(set_here)),
+      date_(moment.here_date), here_minutes_(moment.here_minutes) {
     setObjectName(QStringLiteral("PlanForm"));
     setWindowTitle(QStringLiteral("Plan a Meeting"));
     build_layout();
@@ -88,7 +88,7 @@ void plan_form::build_layout() {
     auto* list_column = new QVBoxLayout;
     auto* cities_label = new QLabel(QStringLiteral("Cit&ies"), this);
     cities_ = new plan_city_list(state_, state_.sel.home_city_ind, state_.sel.curr_city_ind,
-                                 state_.planner.ticked_names, this);
+                                 memory_.ticked_names, this);
     cities_->setFixedWidth(cities_->fontMetrics().averageCharWidth() * 24);
     cities_->setMinimumHeight(cities_->fontMetrics().height() * 8);
     cities_->setAccessibleName(QStringLiteral("Cities"));
@@ -104,12 +104,12 @@ void plan_form::build_layout() {
     work_from_spin_ = new QSpinBox(this);
     work_from_spin_->setObjectName(QStringLiteral("PlanWorkFromSpin"));
     work_from_spin_->setRange(0, 23);
-    work_from_spin_->setValue(std::clamp(state_.planner.work_from_hour, 0, 23));
+    work_from_spin_->setValue(std::clamp(memory_.work_from_hour, 0, 23));
     work_from_spin_->setAccessibleName(QStringLiteral("Working hours from"));
     work_to_spin_ = new QSpinBox(this);
     work_to_spin_->setObjectName(QStringLiteral("PlanWorkToSpin"));
     work_to_spin_->setRange(work_from_spin_->value() + 1, 24);
-    work_to_spin_->setValue(state_.planner.work_to_hour);
+    work_to_spin_->setValue(memory_.work_to_hour);
     work_to_spin_->setAccessibleName(QStringLiteral("Working hours to"));
     legend_entry(QStringLiteral("PlanWorkingLegend"), hour_kind::working,
                  QStringLiteral("Working, Monday to Friday, &from"),
@@ -182,7 +182,7 @@ void plan_form::replan() {
         for (std::int32_t c : cities)
             names_.push_back(cp1252_to_utf8(city_at(state_.data, c).name));
         const day_span working{work_from_spin_->value() * 60, work_to_spin_->value() * 60};
-        state_.planner = {cities_->ticked_names(), work_from_spin_->value(), work_to_spin_->value()};
+        memory_ = {cities_->ticked_names(), work_from_spin_->value(), work_to_spin_->value()};
         const plan_request request = city_plan_request(state_, cities, date_, working);
         plan_ = plan_day(request);
         const bool hrs24 = state_.clocks.hrs24_mode;
@@ -220,9 +220,9 @@ void plan_form::copy_button_click() {
             to_qstring(plan_hour_line(plan_, *row, names_, state_.clocks.hrs24_mode, sv_.locale)));
 }
 
-void run_plan_dialog(app_state& state, const services& sv, const shown_moment& moment,
+void run_plan_dialog(app_state& state, planner_state& memory, const services& sv, const shown_moment& moment,
                      std::function<void(std::int32_t)> set_here, QWidget* parent) {
-    plan_form form(state, sv, moment, std::move(set_here), parent);
+    plan_form form(state, memory, sv, moment, std::move(set_here), parent);
     form.exec();
 }
 

@@ -4,9 +4,9 @@
 // working, waking or night; the hours where all are working in words; the
 // chosen hour as a line to copy. Clicking an hour sets the Here clock to it.
 //
-// Everything shown is computed by the core planner (timecalc/planner.h). Of
-// the state the dialog writes only state.planner: the ticked cities and the
-// working hours, for its next opening in this run.
+// Everything shown is computed by the core planner (timecalc/planner.h). It
+// writes nothing of the model; it keeps the ticked cities and the working
+// hours in the opener's planner_state, for its next opening in this run.
 
 #include <QDialog>
 
@@ -27,6 +27,16 @@ class QSpinBox;
 
 namespace horavia {
 
+// What the Plan dialog remembers from one opening to the next (not saved
+// between runs): the cities ticked beside the home and the There city, by
+// their table names (Windows-1252) so that a deleted city drops out, and the
+// working hours.
+struct planner_state {
+    std::vector<std::string> ticked_names;
+    std::int32_t work_from_hour = 8;
+    std::int32_t work_to_hour = 18;
+};
+
 class plan_city_list;
 class plan_grid;
 
@@ -37,7 +47,8 @@ public:
     // `moment` is what the clocks show: the day planned is its Here date,
     // the hour first chosen its Here time; `set_here` sets the Here clock to
     // minutes after midnight.
-    plan_form(app_state& state, const services& sv, const shown_moment& moment,
+    // `memory` must outlive the dialog.
+    plan_form(app_state& state, planner_state& memory, const services& sv, const shown_moment& moment,
               std::function<void(std::int32_t)> set_here, QWidget* parent = nullptr);
 
     // Handlers that tests drive directly, each as its event runs it.
@@ -59,6 +70,7 @@ private:
     void fit_to_screen();
 
     app_state& state_;
+    planner_state& memory_;
     const services& sv_;
     std::function<void(std::int32_t)> set_here_;
     civil_date date_;
@@ -80,7 +92,7 @@ private:
 
 // The main window's Plan command: a dialog for this one opening, shown
 // modally and released when it has closed.
-void run_plan_dialog(app_state& state, const services& sv, const shown_moment& moment,
+void run_plan_dialog(app_state& state, planner_state& memory, const services& sv, const shown_moment& moment,
                      std::function<void(std::int32_t)> set_here, QWidget* parent);
 
 } // namespace horavia
