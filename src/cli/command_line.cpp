@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/ascii.h"
+#include "timecalc/time_phrase.h"
 
 namespace horavia {
 namespace {
@@ -157,7 +158,8 @@ command_line parse_command_line(const std::vector<std::string>& args) {
     }
     if (!cl.qt_args.empty())
         return fail("option '" + cl.qt_args.front() + "' is the window's; --convert opens none");
-    if (so.from.empty())
+    // "5pm Tokyo" names its city itself; whether the tail is one, the data tells.
+    if (so.from.empty() && read_time_phrase(co.time).phrase.city.empty())
         return fail("--convert needs --from CITY");
     if (co.all && !co.to.empty())
         return fail("--convert takes either --to CITY or --all, not both");

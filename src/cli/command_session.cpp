@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/city_search.h"
 #include "platform/errors.h"
 #include "platform/posix_services.h"
 #include "platform/time_format.h"
+#include "timecalc/phrase_moment.h"
 
 namespace horavia {
 
@@ -69,16 +71,83 @@ bool read_session_date(const session_options& options, const char* examples, std
     return false;
 }
 
+bool read_session_day(const session_options& options, const char* examples, std::optional<phrase_day>& day,
+                      text_writer& err) {
+    day.reset();
+    if (options.date.empty())
+        return true;
+    std::optional<typed_date> typed;
+    // A date in figures is read, and refused, as it always was.
+    if (options.date.find_first_of("0123456789") != std::string::npos &&
+        options.date.find(' ') == std::string::npos) {
+        if (!read_session_date(options, examples, typed, err))
+            return false;
+        day = phrase_day{phrase_day::kind::typed, 1, *typed};
+        return true;
+    }
+    const phrase_reading r = read_time_phrase(options.date);
+    const time_phrase& p = r.phrase;
+    if (!r.error.empty() || !p.city.empty()) {
+        err << "horavia: " << r.error << " (--date)\n";
+        return false;
+    }
+    if (!p.day || p.minutes || p.now || p.in_minutes) {
+        err << "horavia: '" << options.date
+            << "' is no day alone: --date takes a day, the time goes elsewhere\n";
+        return false;
+    }
+    day = p.day;
+    return true;
+}
+
 int open_session(command_session& session, const session_options& options,
                  const std::optional<typed_date>& date, const app_paths& paths, const clock_service& clock,
                  const locale_service& locale, text_writer& err) {
+    std::optional<phrase_day> day;
+    if (date)
+        day = phrase_day{phrase_day::kind::typed, 1, *date};
+    return open_session(session, options, day, paths, clock, locale, err);
+}
+
+namespace {
+
+std::optional<std::int32_t> session_from_city(const tables& data, const session_options& options,
+                                              const phrase_reading* phrase, text_writer& err) {
+    if (!phrase || phrase->phrase.city.empty())
+        return one_city(data, options.from, "--from", err);
+    const std::string& city = phrase->phrase.city;
+    if (cities_named_by(data, city).empty()) {
+        err << "horavia: " << phrase->error << '\n';
+        return std::nullopt;
+    }
+    if (!options.from.empty()) {
+        err << "horavia: '" << city << "' and --from '" << options.from << "' both name the city: give one\n";
+        return std::nullopt;
+    }
+    return one_city(data, city, "--convert", err);
+}
+
+} // namespace
+
+phrase_now session_now(const command_session& session) {
+    phrase_now now;
+    now.today = {session.from_now.year, session.from_now.month, session.from_now.day};
+    now.minutes = session.from_now.hour * 60 + session.from_now.minute;
+    now.utc_minutes = city_utc_minutes(session.state.data, session_exact(session), session.from_city,
+                                       now.today, now.minutes);
+    return now;
+}
+
+int open_session(command_session& session, const session_options& options,
+                 const std::optional<phrase_day>& date, const app_paths& paths, const clock_service& clock,
+                 const locale_service& locale, text_writer& err, const phrase_reading* phrase) {
     stream_messages messages(err);
     app_state& state = session.state;
     if (!load_command_tables(state, paths, messages, err))
         return exit_data_error;
     session.hrs24 = options.hrs24.value_or(read_time_format(locale));
     apply_exact_dst(state, options.exact_dst, messages);
-    const std::optional<std::int32_t> from = one_city(state.data, options.from, "--from", err);
+    const std::optional<std::int32_t> from = session_from_city(state.data, options, phrase, err);
     if (!from)
         return exit_bad_input;
     session.from_city = *from;
@@ -86,7 +155,7 @@ int open_session(command_session& session, const session_options& options,
     // and the day a DAY-MONTH comes next from.
     session.from_now = now_at_command_city(state, clock, *from);
     const civil_date today{session.from_now.year, session.from_now.month, session.from_now.day};
-    const std::optional<civil_date> day = date ? typed_date_on(*date, today) : today;
+    const std::optional<civil_date> day = date ? phrase_day_on(*date, today) : today;
     if (!day) {
         err << "horavia: '" << options.date << "' comes after the year 9999\n";
         return exit_bad_input;

@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/text_writer.h"
 #include "timecalc/calendar.h"
+#include "timecalc/time_phrase.h"
 #include "timecalc/typed_time.h"
 
 namespace horavia {
@@ -46,6 +47,13 @@ int finish_output(int status);
 bool read_session_date(const session_options& options, const char* examples, std::optional<typed_date>& date,
                        text_writer& err);
 
+// The same, where a day may also be named in words: today, tomorrow,
+// yesterday, a weekday, "next friday", "last friday" (timecalc/time_phrase.h).
+// A phrase with a time in it, or a word that names no day, is refused with
+// "horavia: ..." on err naming it.
+bool read_session_day(const session_options& options, const char* examples, std::optional<phrase_day>& day,
+                      text_writer& err);
+
 // What the command works from once its session is open.
 struct command_session {
     app_state state;    // the tables and the rule, as the window would have them
@@ -63,5 +71,21 @@ struct command_session {
 int open_session(command_session& session, const session_options& options,
                  const std::optional<typed_date>& date, const app_paths& paths, const clock_service& clock,
                  const locale_service& locale, text_writer& err);
+
+// The same for a day in words. With `phrase` (a time phrase that may end in
+// a city, "5pm Tokyo"), its city is the --from city; should the tail name no
+// city, the phrase's own error is said, and a city named both there and by
+// --from is refused.
+int open_session(command_session& session, const session_options& options,
+                 const std::optional<phrase_day>& day, const app_paths& paths, const clock_service& clock,
+                 const locale_service& locale, text_writer& err, const phrase_reading* phrase = nullptr);
+
+// Now at the session's --from city, for reading a phrase there.
+phrase_now session_now(const command_session& session);
+
+// The exact rule's zones while it is on, else null.
+inline const exact_zone_table* session_exact(const command_session& session) {
+    return session.state.settings.exact_dst ? &session.state.exact_zones : nullptr;
+}
 
 } // namespace horavia

@@ -7,9 +7,11 @@
 #include "cli/command_session.h"
 #include "platform/text_codec.h"
 #include "timecalc/calendar.h"
+#include "timecalc/phrase_moment.h"
 #include "timecalc/plan_text.h"
 #include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
+#include "timecalc/time_phrase.h"
 #include "timecalc/typed_time.h"
 
 namespace horavia {
@@ -34,6 +36,43 @@ std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t
     return line;
 }
 
+// Sets the request's date and time at the --from city from a phrase read there.
+// False after saying why on err (a day past the year 9999).
+bool phrase_moment_at(const command_session& session, const time_phrase& phrase, moment_request& request,
+                      text_writer& err) {
+    const time_phrase& p = phrase;
+    const std::optional<phrase_when> when = phrase_when_at(p, session_now(session));
+    if (!when) {
+        err << "horavia: '" << p.day_text << "' comes after the year 9999\n";
+        return false;
+    }
+    if (when->utc_minutes) {
+        const wall_clock w =
+            city_wall_clock(session.state.data, request.exact, session.from_city, *when->utc_minutes);
+        request.date = w.date;
+        request.t = w.minutes;
+    } else {
+        // A time alone falls on the session's day, --date's where it was given.
+        request.date = p.day ? when->date : session.date;
+        request.t = when->minutes;
+    }
+    return true;
+}
+
+// A time the clocks skip or show twice at the --from city, said with both readings.
+void say_wall_change(const command_session& session, const moment_request& request,
+                     const locale_service& locale, text_writer& err) {
+    const tables& data = session.state.data;
+    const std::optional<wall_change> change =
+        city_wall_change(data, request.exact, request.home_city, request.date, request.t);
+    if (!change)
+        return;
+    err << "horavia: "
+        << wall_change_text(*change, request.t, cp1252_to_utf8(city_at(data, request.home_city).name),
+                            plan_date_text(request.date, locale), session.hrs24)
+        << '\n';
+}
+
 } // namespace
 
 int run_convert(const session_options& session_opts, const convert_options& options, const app_paths& paths,
@@ -43,18 +82,30 @@ int run_convert(const session_options& session_opts, const convert_options& opti
     const bool now_time = is_now_word(options.time);
     const std::optional<std::int32_t> t =
         now_time ? std::optional<std::int32_t>(0) : parse_typed_time(options.time);
+    // A time in words ("tomorrow 3pm", "5pm Tokyo") where it is no clock time alone.
+    std::optional<phrase_reading> phrase;
     if (!t) {
-        err << "horavia: '" << options.time
-            << "' is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to 12:59 "
-               "or an hour with am or pm\n";
-        return exit_bad_input;
+        phrase = read_time_phrase(options.time);
+        if (!phrase->error.empty() && phrase->phrase.city.empty()) {
+            err << "horavia: " << phrase->error << '\n';
+            return exit_bad_input;
+        }
     }
-    std::optional<typed_date> typed;
-    if (!read_session_date(session_opts, "10-3, 10-3-2027 or 2027-03-10", typed, err))
+    std::optional<phrase_day> day;
+    if (!read_session_day(session_opts, "10-3, 10-3-2027 or 2027-03-10", day, err))
         return exit_bad_input;
+    if (phrase && phrase->phrase.day) {
+        if (day) {
+            err << "horavia: '" << phrase->phrase.day_text << "' in '" << options.time
+                << "' and --date both name the day: give one\n";
+            return exit_bad_input;
+        }
+        day = phrase->phrase.day;
+    }
 
     command_session session;
-    if (const int status = open_session(session, session_opts, typed, paths, clock, locale, err);
+    if (const int status =
+            open_session(session, session_opts, day, paths, clock, locale, err, phrase ? &*phrase : nullptr);
         status != exit_converted)
         return status;
     const tables& data = session.state.data;
@@ -73,8 +124,14 @@ int run_convert(const session_options& session_opts, const convert_options& opti
     moment_request request;
     request.home_city = from;
     request.date = session.date;
-    request.t = now_time ? session.from_now.hour * 60 + session.from_now.minute : *t;
-    request.exact = session.state.settings.exact_dst ? &session.state.exact_zones : nullptr;
+    request.t = now_time ? session.from_now.hour * 60 + session.from_now.minute : t.value_or(0);
+    request.exact = session_exact(session);
+    if (phrase) {
+        if (!phrase_moment_at(session, phrase->phrase, request, err))
+            return exit_bad_input;
+    }
+    if (!now_time)
+        say_wall_change(session, request, locale, err);
     std::string lines;
     for (std::int32_t to : targets) {
         request.other_city = to;

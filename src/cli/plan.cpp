@@ -86,8 +86,8 @@ std::string plan_table_text(const plan_request& request, const day_plan& plan,
 int run_plan(const session_options& session_opts, const plan_options& options, const app_paths& paths,
              const clock_service& clock, const locale_service& locale, text_writer& out, text_writer& err) {
     // What is typed is checked before any file is read: none of it depends on the data or on today.
-    std::optional<typed_date> typed;
-    if (!read_session_date(session_opts, "25-10, 25-10-2026 or 2026-10-25", typed, err))
+    std::optional<phrase_day> typed;
+    if (!read_session_day(session_opts, "25-10, 25-10-2026 or 2026-10-25", typed, err))
         return exit_bad_input;
     day_span working = default_working_hours;
     if (!options.hours.empty()) {

@@ -114,15 +114,17 @@ check name_beyond_ascii 0 \
 for d in 08 09 10 11 12 13 14; do
     [[ $(date -d "$year-03-$d" +%u) == 7 ]] && gap=$d
 done
+# The time the clocks skip is said on standard error, with both readings.
+gap_notice="horavia: 02:30 does not exist at New York on $(dated "03-$gap") (the clocks go forward from UTC-5 to UTC-4): taken as 03:30 UTC-4 (07:30 UTC); the other reading is 01:30 UTC-5 (06:30 UTC)"
 check exact_rule_on_the_gap_day 0 \
-    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "$gap_notice" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year" --exact-dst
 check fixed_rule_on_the_gap_day 0 \
     "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
 exe=$work/exact/horavia
 check settings_choose_the_exact_rule 0 \
-    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "" \
+    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "$gap_notice" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
 check fixed_dst_overrides_the_settings 0 \
     "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \

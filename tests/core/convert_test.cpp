@@ -64,6 +64,7 @@ struct convert_case {
     const char* out;
     const char* settings = nullptr; // "Horavia.ini" beside the data
     bool locale_24 = false;
+    const char* err = ""; // what standard error should say
 };
 
 class convert_test : public ::testing::TestWithParam<convert_case> {};
@@ -80,12 +81,17 @@ TEST_P(convert_test, prints_the_line_the_window_would_show) {
     std::vector<std::string> args = {"--convert"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const run_result r = run(args, data, w);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.out, std::string(c.out) + "\n");
     EXPECT_EQ(r.status, exit_converted);
 }
 
 constexpr const char* exact_on = "[Params]\r\nExact DST=1\r\n";
+// Under the exact rule a time the clocks skip is said with both readings.
+constexpr const char* gap_notice =
+    "horavia: 02:30 does not exist at New York on Sun 9 Mar 2025 (the clocks go forward from UTC-5 to "
+    "UTC-4): "
+    "taken as 03:30 UTC-4 (07:30 UTC); the other reading is 01:30 UTC-5 (06:30 UTC)\n";
 
 INSTANTIATE_TEST_SUITE_P(
     cases, convert_test,
@@ -153,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
             "exact_rule_on_the_gap_day",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--exact-dst"},
             "02:30 New York = 07:30 London, Sun 9 Mar 2025, Today (Sunday); daylight saving: New York yes, "
-            "London no"},
+            "London no",
+            nullptr,
+            false,
+            gap_notice},
         convert_case{
             "fixed_rule_on_the_gap_day",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--fixed-dst"},
@@ -163,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025"},
                      "02:30 New York = 07:30 London, Sun 9 Mar 2025, Today (Sunday); daylight saving: New "
                      "York yes, London no",
-                     exact_on},
+                     exact_on,
+                     false,
+                     gap_notice},
         convert_case{
             "fixed_dst_overrides_the_settings",
             {"2:30", "--from", "New York", "--to", "London", "--24", "--date", "09-03-2025", "--fixed-dst"},
@@ -215,6 +226,53 @@ INSTANTIATE_TEST_SUITE_P(
                      "London yes"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Times in words, read at the --from city on Sunday 15 June 2025 at 09:00.
+INSTANTIATE_TEST_SUITE_P(
+    phrases, convert_test,
+    ::testing::Values(
+        convert_case{"tomorrow_3pm",
+                     {"tomorrow 3pm", "--from", "London", "--to", "Tokyo", "--24"},
+                     "15:00 London = 23:00 Tokyo, Mon 16 Jun 2025, Today (Monday); daylight saving: London "
+                     "yes, Tokyo no"},
+        convert_case{"3pm_tomorrow_across_midnight",
+                     {"8pm tomorrow", "--from", "London", "--to", "Tokyo", "--24"},
+                     "20:00 London = 04:00 Tokyo, Mon 16 Jun 2025, Tomorrow (Tuesday); daylight saving: "
+                     "London yes, Tokyo no"},
+        convert_case{
+            "city_in_the_phrase",
+            {"5pm Tokyo", "--to", "London", "--24"},
+            "17:00 Tokyo = 09:00 London, Sun 15 Jun 2025, Today (Sunday); daylight saving: Tokyo no, "
+            "London yes"},
+        convert_case{"next_friday",
+                     {"next friday 9:30 pm", "--from", "London", "--to", "Tokyo", "--24"},
+                     "21:30 London = 05:30 Tokyo, Fri 20 Jun 2025, Tomorrow (Saturday); daylight saving: "
+                     "London yes, Tokyo no"},
+        convert_case{"bare_time_on_a_date_in_words",
+                     {"noon", "--from", "London", "--to", "Tokyo", "--24", "--date", "yesterday"},
+                     "12:00 London = 20:00 Tokyo, Sat 14 Jun 2025, Today (Saturday); daylight saving: London "
+                     "yes, Tokyo no"},
+        convert_case{"in_hours_from_now",
+                     {"in 16 hours", "--from", "London", "--to", "Tokyo", "--24"},
+                     "01:00 London = 09:00 Tokyo, Mon 16 Jun 2025, Today (Monday); daylight saving: London "
+                     "yes, Tokyo no"},
+        // 16:00 UTC is 17:00 in London's summer.
+        convert_case{"instant_with_z",
+                     {"2025-06-20T16:00Z", "--from", "London", "--to", "Tokyo", "--24"},
+                     "17:00 London = 01:00 Tokyo, Fri 20 Jun 2025, Tomorrow (Saturday); daylight saving: "
+                     "London yes, Tokyo no"},
+        // New York's clocks go back on 2 November 2025: 01:30 comes twice.
+        convert_case{
+            "repeated_time",
+            {"2025-11-02 1:30", "--from", "New York", "--to", "London", "--24", "--exact-dst"},
+            "01:30 New York = 05:30 London, Sun 2 Nov 2025, Today (Sunday); daylight saving: New York "
+            "yes, London no",
+            nullptr,
+            false,
+            "horavia: 01:30 comes twice at New York on Sun 2 Nov 2025 (the clocks go back from UTC-4 "
+            "to UTC-5): taken as 01:30 UTC-4 (05:30 UTC), the first; the other reading is 01:30 UTC-5 "
+            "(06:30 UTC)\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 struct refusal_case {
     const char* name;
     std::vector<std::string> args;
@@ -263,7 +321,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "horavia: 'springfield' (--to) matches 2 cities; name one of them exactly or type more "
                      "of it:\n"
                      "  Springfield, (UTC-06:00) Central Time, United States\n"
-                     "  Springfield, (UTC-05:00) Eastern Time, United States\n"}),
+                     "  Springfield, (UTC-05:00) Eastern Time, United States\n"},
+        refusal_case{"misspelt_day_word",
+                     {"--convert", "nxt friday", "--from", "London", "--to", "Tokyo"},
+                     "horavia: 'nxt' in 'nxt friday' is no day word\n"},
+        refusal_case{"tail_that_is_no_city",
+                     {"--convert", "5pm Atlantis", "--to", "Tokyo"},
+                     "horavia: 'Atlantis' in '5pm Atlantis' is no day word\n"},
+        refusal_case{"city_named_twice",
+                     {"--convert", "5pm Tokyo", "--from", "London", "--to", "Sydney"},
+                     "horavia: 'Tokyo' and --from 'London' both name the city: give one\n"},
+        refusal_case{"day_named_twice",
+                     {"--convert", "tomorrow 9", "--from", "London", "--to", "Tokyo", "--date", "20-06"},
+                     "horavia: 'tomorrow' in 'tomorrow 9' and --date both name the day: give one\n"},
+        refusal_case{
+            "time_in_the_date",
+            {"--convert", "9", "--from", "London", "--to", "Tokyo", "--date", "tomorrow 3pm"},
+            "horavia: 'tomorrow 3pm' is no day alone: --date takes a day, the time goes elsewhere\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // York stands in the London zone row; "city.tz" gives it a zone of its own
