@@ -124,7 +124,7 @@ void main_form::follow_world_clocks(const shown_moment& moment) {
     if (h.tz_name.empty() && home.zone_ind >= 0 && home.zone_ind < max_zones &&
         state_.system_zone.is_system[static_cast<std::size_t>(home.zone_ind)])
         h.tz_name = state_.system_zone.name;
-    const day_span working{state_.planner.work_from_hour * 60, state_.planner.work_to_hour * 60};
+    const day_span working{plan_memory_.work_from_hour * 60, plan_memory_.work_to_hour * 60};
     world_clocks_->show_rows(
         world_clock_rows(moment.utc_minutes * 60, h, state_.pinned.clocks, world_tz_.get(), working));
 }
