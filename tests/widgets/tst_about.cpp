@@ -1,5 +1,6 @@
 // The About box: its texts and icon, and the keys that close it.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -48,6 +49,11 @@ private slots:
         QCOMPARE(box_->windowTitle(), QStringLiteral("About"));
         QCOMPARE(label_text("ProductLabel"), QStringLiteral("Horavia"));
         QCOMPARE(label_text("VersionLabel"), QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"));
+        // A reader hears it as words, not spelt out.
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(box_->findChild<QLabel*>(QStringLiteral("VersionLabel")))
+                ->text(QAccessible::Name),
+            QStringLiteral("Version 1.02"));
         QVERIFY(label_text("CreditLabel").contains(QStringLiteral("Horavia")));
         // The city catalogue's licence asks for this credit.
         QVERIFY(label_text("DataCreditLabel").contains(QStringLiteral("GeoNames, CC BY 4.0")));

@@ -2,6 +2,7 @@
 // choosing by keys and by the mouse, what it fills in, a catalogue that is
 // missing or damaged, and the whole way from Add City to the There clock.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "data/app_state.h"
 #include "data/data_files.h"
 #include "gui/city_dialog/add_city_form.h"
+#include "gui/widgets/list_focus.h"
 #include "support/fakes.h"
 #include "support/form_driver.h"
 #include "support/qt_file_bytes.h"
@@ -110,6 +112,20 @@ class tst_city_find : public QObject {
             v << found()->item(i)->text();
         return v;
     }
+    // The controls and items of the dialog that tell assistive tools they have the focus.
+    QStringList focused_objects() {
+        QStringList names;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            if (a == nullptr)
+                return;
+            if (a->state().focused)
+                names << a->text(QAccessible::Name);
+            for (int i = 0; i < a->childCount(); ++i)
+                walk(a->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(dialog_.get()));
+        return names;
+    }
     const city_rec& city(int i) const { return state_.data.city_table[static_cast<std::size_t>(i)]; }
 
 private slots:
@@ -140,7 +156,7 @@ private slots:
         QCOMPARE(items().first(), porto_item);
         QVERIFY(items().contains(QStringLiteral("Porto Alegre, Rio Grande do Sul, Brazil")));
         QVERIFY(items().size() <= 20);
-        QCOMPARE(found()->currentRow(), 0);
+        QCOMPARE(chosen_row(found()), 0);
 
         find_edit()->clear();
         type_find("portland");
@@ -155,12 +171,19 @@ private slots:
         const int row = static_cast<int>(items().indexOf(porto_item));
         QVERIFY(row >= 0);
         QTest::keyClick(find_edit(), Qt::Key_Down);
-        QCOMPARE(found()->currentRow(), std::min(1, found()->count() - 1));
+        QCOMPARE(chosen_row(found()), std::min(1, found()->count() - 1));
+        // The edit keeps the focus and its name tells the match in the light.
+        QCOMPARE(find_edit()->accessibleName(), QStringLiteral("Find a city by name: ") +
+                                                    found()->item(chosen_row(found()))->text() +
+                                                    QStringLiteral(", 2 of %1").arg(found()->count()));
         QTest::keyClick(find_edit(), Qt::Key_Up);
         for (int i = 0; i < row; ++i)
             QTest::keyClick(find_edit(), Qt::Key_Down);
+        QCOMPARE(focused_objects().size(), 1);
         QTest::keyClick(find_edit(), Qt::Key_Return); // chooses; the dialog stays
         QVERIFY(dialog_->isVisible());
+        // The choice shows in the country and zone lists, which do not take the focus for it.
+        QCOMPARE(focused_objects(), QStringList{find_edit()->accessibleName()});
         QVERIFY(!found()->isVisible());
         QCOMPARE(text_of("CityEdit"), QStringLiteral("Porto"));
         QCOMPARE(text_of("CountryValLabel"), QStringLiteral("Portugal"));
@@ -168,8 +191,9 @@ private slots:
         QCOMPARE(text_of("XEdit"), QStringLiteral("208"));
         QCOMPARE(text_of("YEdit"), QStringLiteral("147"));
         // The lists show the rows chosen.
-        QCOMPARE(control<QListWidget>("CountryListBox")->currentItem()->text(), QStringLiteral("Portugal"));
-        QCOMPARE(control<QListWidget>("ZoneListBox")->currentItem()->text(), lisbon_row);
+        QCOMPARE(control<QListWidget>("CountryListBox")->selectedItems().value(0)->text(),
+                 QStringLiteral("Portugal"));
+        QCOMPARE(control<QListWidget>("ZoneListBox")->selectedItems().value(0)->text(), lisbon_row);
 
         QTest::keyClick(find_edit(), Qt::Key_Return); // now OK
         QVERIFY(!dialog_->isVisible());

@@ -2,7 +2,10 @@
 // up-downs as spin buttons with their values, and the map's current city.
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QAction>
+#include <QMenu>
 #include <QtTest>
 
 #include "gui/widgets/paint_box.h"
@@ -68,6 +71,36 @@ private slots:
         QCOMPARE(v->maximumValue().toInt(), int(u->max()));
         QCOMPARE(v->minimumStepSize().toInt(), 1);
         QCOMPARE(of("HereMinsUpDown")->valueInterface()->minimumStepSize().toInt(), 5);
+    }
+
+    // A reader tells an option on from off: the checkable items are check boxes with their state.
+    void options_are_check_boxes_with_their_state() {
+        for (const char* name : {"HintsItm", "ExactDstItm", "DayNightItm", "LockItm"}) {
+            auto* action = d->form().findChild<QAction*>(QString::fromLatin1(name));
+            QVERIFY2(action, name);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(action);
+            QVERIFY2(a && a->isValid(), name);
+            QCOMPARE(a->role(), QAccessible::CheckBox);
+            QVERIFY(a->state().checkable);
+            QCOMPARE(bool(a->state().checked), action->isChecked());
+            QVERIFY(!a->text(QAccessible::Name).contains(QLatin1Char('&')));
+            QVERIFY(a->parent() != nullptr);
+        }
+        auto* lock = d->form().findChild<QAction*>(QStringLiteral("LockItm"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lock);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Lock Map"));
+        const bool before = lock->isChecked();
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(lock->isChecked(), !before);
+        QCOMPARE(bool(a->state().checked), !before);
+        // The menu hands readers the same items; a command that is no option stays a menu item.
+        auto* options = d->form().findChild<QMenu*>(QStringLiteral("OptionsItm"));
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(options);
+        QMap<QString, QAccessible::Role> roles;
+        for (int i = 0; i < menu->childCount(); ++i)
+            roles[menu->child(i)->text(QAccessible::Name)] = menu->child(i)->role();
+        QCOMPARE(roles.value(QStringLiteral("Lock Map")), QAccessible::CheckBox);
+        QCOMPARE(roles.value(QStringLiteral("Plan a Meeting...")), QAccessible::MenuItem);
     }
 
     void the_map_names_the_current_city() {

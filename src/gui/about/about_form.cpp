@@ -54,6 +54,15 @@ QFrame* bevel(QWidget* parent, const char* name, QRect geometry) {
     return f;
 }
 
+// "V  e  r  s  i  o  n   1 . 0 2" as "Version 1.02": three blanks part the
+// words, one or two the letters.
+QString unspaced(const QString& spaced) {
+    QStringList words = spaced.split(QStringLiteral("   "), Qt::SkipEmptyParts);
+    for (QString& w : words)
+        w.remove(QLatin1Char(' '));
+    return words.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 about_form::about_form(QWidget* parent) : QDialog(parent) {
@@ -78,6 +87,8 @@ void about_form::build_layout() {
     info_text_colour(product_label_);
     version_label_ = label(main_group_box_, "VersionLabel", QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"),
                            {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
+    // Read out as spaced it would be spelt letter by letter: a reader hears the words.
+    version_label_->setAccessibleName(unspaced(version_label_->text()));
     // The spaced-out line was laid out for a narrower bitmap font: grow it to the right to fit.
     version_label_->resize(std::max(version_label_->width(), version_label_->sizeHint().width()),
                            version_label_->height());

@@ -10,6 +10,7 @@
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
+#include "gui/widgets/list_focus.h"
 
 namespace horavia {
 
@@ -47,6 +48,7 @@ QListWidget* list_box(QWidget* parent, const char* name, int x, int y, int width
     info_colours(l, QPalette::Base);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setUniformItemSizes(true);
+    keep_current_with_focus(l);
     return l;
 }
 
@@ -73,11 +75,21 @@ void fill(QListWidget* list, const std::vector<std::string>& items) {
     list->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
-// A long name is cut short with an ellipsis; the whole of it is the hint.
-void set_value_text(QLabel* label, const QString& text) {
+// A long name is cut short with an ellipsis; the whole of it is the hint and
+// what a reader hears. The question marks of no choice yet say so in words.
+void set_value_text(QLabel* label, const QString& text, const QString& none) {
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
+    label->setAccessibleName(text == QLatin1String("???") ? none : text);
+}
+
+void set_country_text(QLabel* label, const QString& text) {
+    set_value_text(label, text, QStringLiteral("No country chosen"));
+}
+
+void set_zone_text(QLabel* label, const QString& text) {
+    set_value_text(label, text, QStringLiteral("No zone chosen"));
 }
 
 // Editing opens on the city's own entry, chosen and in view, and a city of
@@ -87,14 +99,7 @@ void show_chosen(QListWidget* list, std::int32_t row) {
     if (row < 0 || row >= list->count())
         return;
     const QSignalBlocker quiet(list);
-    list->setCurrentRow(row);
-    list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
-}
-
-// The row chosen in a single-selection list, or -1.
-int chosen_row(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+    choose_row(list, row);
 }
 
 } // namespace
@@ -134,7 +139,7 @@ void add_city_form::build_layout() {
     y_label_ = caption(this, "YLabel", "Y", 348, 193);
     y_edit_ = edit(this, "YEdit", {360, 190, 37, 25});
 
-    ok_bit_btn_ = bit_btn(this, "OKBitBtn", QStringLiteral("OK"), ok_glyph(), 4, 190);
+    ok_bit_btn_ = bit_btn(this, "OKBitBtn", QStringLiteral("&OK"), ok_glyph(), 4, 190);
     ok_bit_btn_->setDefault(true);
     cancel_bit_btn_ = bit_btn(this, "CancelBitBtn", QStringLiteral("&Cancel"), cancel_glyph(), 76, 190);
     cancel_bit_btn_->setAutoDefault(false);
@@ -209,8 +214,8 @@ void add_city_form::fill_lists() {
 
 void add_city_form::show_fields(const city_fields& fields) {
     setWindowTitle(to_qstring(fields.caption));
-    set_value_text(country_val_label_, to_qstring(fields.country_label));
-    set_value_text(zone_val_label_, to_qstring(fields.zone_label));
+    set_country_text(country_val_label_, to_qstring(fields.country_label));
+    set_zone_text(zone_val_label_, to_qstring(fields.zone_label));
     city_edit_->setText(to_qstring(fields.name));
     x_edit_->setText(to_qstring(fields.x_text));
     y_edit_->setText(to_qstring(fields.y_text));
@@ -219,18 +224,18 @@ void add_city_form::show_fields(const city_fields& fields) {
 void add_city_form::country_list_box_click() {
     if (const std::optional<std::string> label =
             choose_country(state_, memory_, chosen_row(country_list_box_)))
-        set_value_text(country_val_label_, to_qstring(*label));
+        set_country_text(country_val_label_, to_qstring(*label));
 }
 
 void add_city_form::zone_list_box_click() {
     if (const std::optional<std::string> label = choose_zone(state_, memory_, chosen_row(zone_list_box_)))
-        set_value_text(zone_val_label_, to_qstring(*label));
+        set_zone_text(zone_val_label_, to_qstring(*label));
 }
 
 void add_city_form::city_find_choose(const catalogue_match& city) {
     const city_fields fields = choose_catalogue_city(state_, memory_, city);
-    set_value_text(country_val_label_, to_qstring(fields.country_label));
-    set_value_text(zone_val_label_, to_qstring(fields.zone_label));
+    set_country_text(country_val_label_, to_qstring(fields.country_label));
+    set_zone_text(zone_val_label_, to_qstring(fields.zone_label));
     city_edit_->setText(to_qstring(fields.name));
     x_edit_->setText(to_qstring(fields.x_text));
     y_edit_->setText(to_qstring(fields.y_text));

@@ -12,6 +12,7 @@
 #include "data/city_find.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
+#include "gui/widgets/list_focus.h"
 
 namespace horavia {
 
@@ -117,15 +118,29 @@ void city_find_field::show_matches() {
     const int room = std::max(1, (list_bottom_ - city_find_list_->y() - 2 * frame) / row_height);
     const int rows = std::min(static_cast<int>(matches_.size()), room);
     city_find_list_->resize(city_find_list_->width(), rows * row_height + 2 * frame);
-    city_find_list_->setCurrentRow(0);
     city_find_list_->show();
     city_find_list_->raise();
+    highlight(0);
+}
+
+// The edit keeps the focus while the drop-down shows the matches, so the
+// match in the light is told through the edit's name: a reader speaks a
+// change of the focused control's name, and the list's items never claim
+// the focus for themselves.
+void city_find_field::highlight(int row) {
+    choose_row(city_find_list_, row);
+    QString name = QStringLiteral("Find a city by name");
+    if (row >= 0 && row < city_find_list_->count())
+        name += QStringLiteral(": ") + city_find_list_->item(row)->text() +
+                QStringLiteral(", %1 of %2").arg(row + 1).arg(city_find_list_->count());
+    city_find_edit_->setAccessibleName(name);
 }
 
 void city_find_field::show_notice(const QString& text) {
     city_find_list_->hide();
     city_find_list_->clear();
     city_find_notice_label_->setText(text);
+    city_find_edit_->setAccessibleName(QStringLiteral("Find a city by name: ") + text);
     const int width = city_find_notice_label_->width();
     city_find_notice_label_->resize(width, city_find_notice_label_->heightForWidth(width));
     city_find_notice_label_->show();
@@ -135,6 +150,7 @@ void city_find_field::show_notice(const QString& text) {
 void city_find_field::close_drop_down() {
     city_find_list_->hide();
     city_find_notice_label_->hide();
+    city_find_edit_->setAccessibleName(QStringLiteral("Find a city by name"));
 }
 
 bool city_find_field::drop_down_open() const {
@@ -149,7 +165,7 @@ void city_find_field::move_in_list(int rows) {
         return;
     }
     const int last = city_find_list_->count() - 1;
-    city_find_list_->setCurrentRow(std::clamp(city_find_list_->currentRow() + rows, 0, last));
+    highlight(std::clamp(chosen_row(city_find_list_) + rows, 0, last));
 }
 
 void city_find_field::city_find_list_click(int row) {
@@ -194,9 +210,9 @@ bool city_find_field::eventFilter(QObject* watched, QEvent* event) {
             close_drop_down();
             return true;
         }
-        if (!city_find_list_->isVisible() || city_find_list_->currentRow() < 0)
+        if (!city_find_list_->isVisible() || chosen_row(city_find_list_) < 0)
             return false; // Enter is the dialog's OK
-        city_find_list_click(city_find_list_->currentRow());
+        city_find_list_click(chosen_row(city_find_list_));
         return true;
     case Qt::Key_Escape:
         if (!drop_down_open())

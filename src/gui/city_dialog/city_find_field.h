@@ -53,6 +53,7 @@ private:
     void close_drop_down();
     bool drop_down_open() const;
     void move_in_list(int rows);
+    void highlight(int row);
 
     app_state& state_;
     std::function<void(const catalogue_match&)> choose_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "gui/main_window/main_form.h"
+#include "gui/widgets/check_item_accessible.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
 
@@ -38,6 +39,7 @@ constexpr value_name value_names[] = {{"HereHrsEdit", "Here hours"},
 // change; the clock panels give the presets whose clock they set. Run again
 // once start-up has set the hints of the hour format.
 void main_form::name_controls() {
+    install_check_item_accessible(); // the options read as check boxes with their state
     for (QWidget* w : findChildren<QWidget*>())
         w->setAccessibleDescription(w->toolTip());
     for (const value_name& v : value_names) {

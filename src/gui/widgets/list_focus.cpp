@@ -1,0 +1,58 @@
+#include "gui/widgets/list_focus.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QObject>
+
+namespace horavia {
+namespace {
+
+class current_with_focus final : public QObject {
+public:
+    explicit current_with_focus(QAbstractItemView* view) : QObject(view), view_(view) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != view_ || view_->selectionModel() == nullptr)
+            return false;
+        QItemSelectionModel* sel = view_->selectionModel();
+        if (event->type() == QEvent::FocusIn) {
+            const QModelIndexList chosen = sel->selectedIndexes();
+            if (!chosen.isEmpty() && sel->currentIndex() != chosen.first())
+                sel->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
+        } else if (event->type() == QEvent::FocusOut) {
+            // A menu opened from the list keeps it the reader's place.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+} // namespace
+
+void keep_current_with_focus(QAbstractItemView* view) {
+    view->installEventFilter(new current_with_focus(view));
+}
+
+void choose_row(QListWidget* list, int row) {
+    if (row < 0 || row >= list->count()) {
+        list->clearSelection();
+        return;
+    }
+    const QModelIndex index = list->model()->index(row, 0);
+    list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    if (list->hasFocus())
+        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    list->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+int chosen_row(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+}
+
+} // namespace horavia
