@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "data/city_zones.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -137,13 +138,72 @@ exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& ope
             source = nullptr;
         }
     }
-    return resolve_zone_names(state, std::move(source), names);
+    exact_zone_report report = resolve_zone_names(state, std::move(source), names);
+    const tz_source* db = state.exact_zones.source.get();
+    for (std::int32_t i = 0; db != nullptr && i < state.data.city_count && i < max_cities; ++i) {
+        const std::string& name = state.data.city_table[static_cast<std::size_t>(i)].tz_name;
+        if (name.empty() || !is_zone_name(name) || db->find_zone(name) != no_tz_zone)
+            continue;
+        if (std::string problem = db->problem(name); !problem.empty())
+            report.damaged_cities.push_back({i, name, std::move(problem)});
+    }
+    return report;
 }
+
+namespace {
+
+// The cities' own zones whose files are damaged, in a sentence or a list.
+std::string damaged_cities_message(const tables& data, const std::vector<damaged_city_zone>& damaged) {
+    if (damaged.empty())
+        return {};
+    auto city_name = [&data](std::int32_t city_ind) {
+        return quoted(cp1252_to_utf8(city_at(data, city_ind).name));
+    };
+    if (damaged.size() == 1) {
+        const damaged_city_zone& d = damaged.front();
+        std::string text = "The zone file of ";
+        text += quoted(shown_name(d.tz_name));
+        text += ", the zone \"";
+        text += city_zones_file_name;
+        text += "\" gives for the city ";
+        text += city_name(d.city_ind);
+        text += ", cannot be used: ";
+        text += d.problem;
+        text += "; that city keeps the daylight-saving rule of its zone row.";
+        return text;
+    }
+    std::string text = "The zone files of the zones \"";
+    text += city_zones_file_name;
+    text +=
+        "\" gives for these cities cannot be used; they keep the daylight-saving rules of their zone rows:";
+    for (const damaged_city_zone& d : damaged) {
+        text += '\n';
+        text += city_name(d.city_ind);
+        text += ": ";
+        text += quoted(shown_name(d.tz_name));
+        text += " (";
+        text += d.problem;
+        text += ')';
+    }
+    return text;
+}
+
+std::string zones_message(const tables& data, const exact_zone_report& report);
+
+} // namespace
 
 std::string exact_zone_message(const tables& data, const exact_zone_report& report) {
     if (report.no_database)
         return "The system's time-zone database cannot be read, so every zone keeps the fixed "
                "daylight-saving rule.";
+    const std::string zones = zones_message(data, report);
+    const std::string cities = damaged_cities_message(data, report.damaged_cities);
+    return zones.empty() || cities.empty() ? zones + cities : zones + "\n\n" + cities;
+}
+
+namespace {
+
+std::string zones_message(const tables& data, const exact_zone_report& report) {
     if (report.unknown.empty())
         return {};
     // Appended piece by piece: GCC 12's optimiser warns falsely about
@@ -185,6 +245,8 @@ std::string exact_zone_message(const tables& data, const exact_zone_report& repo
     }
     return text;
 }
+
+} // namespace
 
 bool has_exact_zone(const app_state& state, std::int32_t zone_ind) {
     return zone_id(state, zone_ind) != no_tz_zone;

@@ -51,11 +51,23 @@ struct unknown_zone_name {
     friend bool operator==(const unknown_zone_name&, const unknown_zone_name&) = default;
 };
 
+// A city's own zone (from "city.tz") whose zone file cannot be used.
+struct damaged_city_zone {
+    std::int32_t city_ind = 0;
+    std::string tz_name;
+    std::string problem; // why its zone file cannot be used
+    friend bool operator==(const damaged_city_zone&, const damaged_city_zone&) = default;
+};
+
 // What the user should hear about the names once per run.
 struct exact_zone_report {
     bool no_database = false;               // names were given, the database cannot be read
     std::vector<unknown_zone_name> unknown; // names the database does not know or cannot read, in zone order
-    bool empty() const { return !no_database && unknown.empty(); }
+    // Cities' own zones whose zone files are damaged, in city order. One the
+    // database simply lacks falls back to the city's zone row without a word
+    // (city_tz_id).
+    std::vector<damaged_city_zone> damaged_cities;
+    bool empty() const { return !no_database && unknown.empty() && damaged_cities.empty(); }
 };
 
 // Resolves names[i] for every loaded zone i against `source` into
@@ -74,7 +86,8 @@ using tz_source_opener = std::function<std::shared_ptr<const tz_source>()>;
 exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& open = system_tz_source);
 
 // The one message to show for a report (UTF-8), naming each zone whose name
-// is unknown; "" when there is nothing to say.
+// is unknown, and each city whose own zone's file is damaged, with the file
+// that names it and the fault; "" when there is nothing to say.
 std::string exact_zone_message(const tables& data, const exact_zone_report& report);
 
 // Whether zone zone_ind takes its bias from the database (whatever the setting).

@@ -626,6 +626,47 @@ TEST_F(zones_file_test, one_damaged_zone_file_has_a_sentence_of_its_own) {
         "fixed daylight-saving rule.");
 }
 
+// A city's own zone (from "city.tz") whose zone file is damaged: the city
+// keeps its zone row, and the notice names the zone, the file and the fault.
+TEST_F(zones_file_test, a_damaged_zone_file_of_a_cities_own_zone_is_named) {
+    const std::string folder = dir.file("zoneinfo");
+    std::filesystem::create_directories(folder + "/Europe");
+    std::filesystem::create_directories(folder + "/Asia");
+    const std::string lisbon = testing::read_bytes("/usr/share/zoneinfo/Europe/Lisbon");
+    write_bytes(folder + "/Europe/Lisbon", lisbon.substr(0, lisbon.size() / 2));
+    ASSERT_EQ(::mkfifo((folder + "/Asia/Tokyo").c_str(), 0644), 0);
+    state.data.city_table[utc].tz_name = "Europe/Lisbon";
+    const auto open = [&folder] { return zoneinfo_tz_source(folder); };
+
+    const exact_zone_report report = init_exact_zones(state, open);
+    EXPECT_EQ(report.damaged_cities,
+              (std::vector<damaged_city_zone>{{utc, "Europe/Lisbon", "the zone file is cut short"}}));
+    EXPECT_EQ(
+        exact_zone_message(state.data, report),
+        "The zone file of \"Europe/Lisbon\", the zone \"city.tz\" gives for the city \"" +
+            state.data.city_table[utc].name +
+            "\", cannot be used: the zone file is cut short; that city keeps the daylight-saving rule of "
+            "its zone row.");
+    EXPECT_EQ(city_tz_id(&state.exact_zones, state.data, utc), no_tz_zone);
+    EXPECT_TRUE(init_exact_zones(state, open).empty()); // once a run
+
+    app_state again = state;
+    again.exact_zones = {};
+    again.data.city_table[lon].tz_name = "Asia/Tokyo";
+    again.data.city_table[ny].tz_name = "America/Unknown"; // one the database lacks is no damage
+    write_bytes(dir.file("zones.tz"), "\r\nEurope/Madrid\r\n");
+    const exact_zone_report both = init_exact_zones(again, open);
+    const std::string text = exact_zone_message(again.data, both);
+    EXPECT_NE(text.find("\"zones.tz\" gives for the zone"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\nThe zone files of the zones \"city.tz\" gives for these cities cannot be used; "
+                        "they keep the daylight-saving rules of their zone rows:\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(": \"Europe/Lisbon\" (the zone file is cut short)"), std::string::npos) << text;
+    EXPECT_NE(text.find(": \"Asia/Tokyo\" (not a regular file)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("America/Unknown"), std::string::npos) << text;
+}
+
 TEST_F(zones_file_test, a_zoneinfo_folder_that_is_no_folder_is_no_database) {
     write_bytes(dir.file("zones.tz"), "Europe/London\r\n");
     write_bytes(dir.file("not_a_folder"), "");
