@@ -40,3 +40,8 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/icons/horavia.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME org.horavia.Horavia.svg)
+
+# The translations, where the program looks for them in its data folder: the
+# window's (translations/horavia_<lang>.qm) and the core's
+# (locale/<lang>/LC_MESSAGES/horavia.mo).
+install(DIRECTORY ${HORAVIA_APP_DIR}/translations ${HORAVIA_APP_DIR}/locale DESTINATION ${HORAVIA_SHARE})

@@ -2,16 +2,22 @@
 # Installs the Debian packages Horavia needs to build and run, when any is missing;
 # with the argument "test" also what the tests need, with "package" also what
 # building the Debian package needs (both may be given).
-#   deps.sh --list build|run    prints one group, one package a line, and installs nothing
+#   deps.sh --list build|run|recommends    prints one group, one package a line, and installs nothing
 # debian/control mirrors the groups: Build-Depends is "build", Depends adds "run"
-# to the libraries found by linking (a test holds them equal).
+# to the libraries found by linking, Recommends is "recommends" (a test holds them equal).
 set -euo pipefail
 
-build=(g++ cmake make qt6-base-dev libgl-dev)
+# qt6-tools-dev and qt6-l10n-tools compile the window's translations (lrelease),
+# gettext the core's (msgfmt).
+build=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools gettext)
 # What the program needs at run time beyond the libraries it links: the fonts
 # metric-compatible with those its layout names, the zone files that exact
 # daylight saving reads, and Qt's platform plugins, without which no window opens.
 run=(fonts-liberation2 tzdata qt6-qpa-plugins)
+# What a translated window wants: Qt's own texts (its standard buttons, the
+# text edits' menu) in the user's language, and a font with the Japanese
+# characters, without which Japanese shows as empty boxes.
+recommends=(qt6-translations-l10n fonts-noto-cjk)
 # The unit tests; locales-all because the locale tests need German and US
 # English locales, which a bare system lacks.
 unit=(libgtest-dev libgmock-dev locales-all)
@@ -27,12 +33,13 @@ if [ "${1:-}" = --list ]; then
     case "${2:-}" in
         build) printf '%s\n' "${build[@]}" ;;
         run) printf '%s\n' "${run[@]}" ;;
-        *) echo "usage: deps.sh --list build|run" >&2; exit 2 ;;
+        recommends) printf '%s\n' "${recommends[@]}" ;;
+        *) echo "usage: deps.sh --list build|run|recommends" >&2; exit 2 ;;
     esac
     exit 0
 fi
 
-packages=("${build[@]}" "${run[@]}" "${unit[@]}")
+packages=("${build[@]}" "${run[@]}" "${recommends[@]}" "${unit[@]}")
 for group in "$@"; do
     case "$group" in
         test) packages+=("${whole[@]}") ;;

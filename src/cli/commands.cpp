@@ -7,7 +7,9 @@
 #include "cli/command_session.h"
 #include "cli/convert.h"
 #include "cli/plan.h"
+#include "platform/app_paths.h"
 #include "platform/posix_services.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -23,7 +25,21 @@ int run_command(const command_line& cl, const app_paths& paths, const clock_serv
     }
 }
 
+namespace {
+
+// The command line's texts in the user's language; English opens no catalogue.
+void start_command_translation() {
+    std::setlocale(LC_ALL, ""); // the locale's names, time format and language
+    const std::string language = process_ui_language();
+    if (!language.empty())
+        start_translation(language,
+                          choose_app_paths(executable_dir(), system_path_probe()).data_dir + "locale");
+}
+
+} // namespace
+
 int run_command(const command_line& cl) {
+    start_command_translation();
     switch (cl.what) {
     // Help and version are answers too: one that never reached its reader
     // (a full disk, a closed output) is no success.
@@ -42,7 +58,6 @@ int run_command(const command_line& cl) {
     case command_line::action::run_window:
         return exit_bad_input;
     }
-    std::setlocale(LC_ALL, ""); // the locale's names and time format
     const system_clock_service clock;
     const posix_locale_service locale;
     const std::optional<app_paths> paths = command_paths(cl.session.data_dir);

@@ -34,10 +34,10 @@ std::string plan_clock_text(std::int32_t minutes, bool hrs24) {
     return std::to_string(h12) + ":" + two_digits(m) + (h < 12 ? " am" : " pm");
 }
 
-std::string plan_hours_text(const day_span& hours) {
-    std::string text = plan_clock_text(hours.start, true);
+std::string plan_hours_text(const day_span& hours, bool hrs24) {
+    std::string text = plan_clock_text(hours.start, hrs24);
     text += en_dash;
-    text += plan_clock_text(hours.end, true);
+    text += plan_clock_text(hours.end, hrs24);
     return text;
 }
 

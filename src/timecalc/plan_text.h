@@ -15,8 +15,8 @@ namespace horavia {
 // "09:05" in 24-hour form, "9:05 am" in 12-hour form (12:00 am is midnight).
 std::string plan_clock_text(std::int32_t minutes, bool hrs24);
 
-// A span of hours in 24-hour form: "08:00–18:00".
-std::string plan_hours_text(const day_span& hours);
+// A span of hours: "08:00–18:00", or "8:00 am–6:00 pm" in 12-hour form.
+std::string plan_hours_text(const day_span& hours, bool hrs24 = true);
 
 // Whether the database decides some zone of the request: its "exact" daylight saving.
 bool plan_uses_exact_rule(const plan_request& request);

@@ -4,7 +4,8 @@
 #    man page shows, the newest release of the AppStream metainfo and the
 #    newest entry of debian/changelog;
 #  - debian/control's Build-Depends are scripts/deps.sh's build packages, and
-#    its Depends, besides the libraries found by linking, its run packages;
+#    its Depends, besides the libraries found by linking, its run packages,
+#    and its Recommends its recommends packages;
 #  - debian/copyright names each file under shipped/ (its source and licence)
 #    and no file that is not there, and each Debian package version that
 #    shipped/DATA-NOTICE.txt takes data from.
@@ -51,6 +52,8 @@ agree build_depends "$(bash "$src/scripts/deps.sh" --list build | LC_ALL=C sort)
     "$(field "$src/debian/control" Build-Depends | package_names)"
 agree depends "$(bash "$src/scripts/deps.sh" --list run | LC_ALL=C sort)" \
     "$(field "$src/debian/control" Depends | package_names)"
+agree recommends "$(bash "$src/scripts/deps.sh" --list recommends | LC_ALL=C sort)" \
+    "$(field "$src/debian/control" Recommends | package_names)"
 
 named=$(field "$src/debian/copyright" Files | tr -s ' \t' '\n' | grep -v -e '^$' -e '^\*$' | LC_ALL=C sort -u)
 agree copyright_names_each_shipped_file "$(cd "$src" && find shipped -type f | LC_ALL=C sort)" \

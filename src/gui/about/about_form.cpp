@@ -73,7 +73,7 @@ about_form::about_form(QWidget* parent) : QDialog(parent) {
 }
 
 void about_form::build_layout() {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(font_px("Arial", 11));
@@ -85,7 +85,7 @@ void about_form::build_layout() {
     product_label_ = label(main_group_box_, "ProductLabel", QStringLiteral("Horavia"), {41, 14, 157, 45},
                            font_px("Arial", 33, true, true), centred);
     info_text_colour(product_label_);
-    version_label_ = label(main_group_box_, "VersionLabel", QStringLiteral("V  e  r  s  i  o  n   1 . 0 2"),
+    version_label_ = label(main_group_box_, "VersionLabel", tr("V  e  r  s  i  o  n   %1").arg(QStringLiteral("1 . 0 2")),
                            {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
     // Read out as spaced it would be spelt letter by letter: a reader hears the words.
     version_label_->setAccessibleName(unspaced(version_label_->text()));
@@ -93,21 +93,19 @@ void about_form::build_layout() {
     version_label_->resize(std::max(version_label_->width(), version_label_->sizeHint().width()),
                            version_label_->height());
     credit_bevel_ = bevel(main_group_box_, "CreditBevel", {57, 68, 128, 65});
-    credit_label_ =
-        label(main_group_box_, "CreditLabel", QStringLiteral("\u00a9 2026 The Horavia developers"),
-              {72, 79, 101, 47}, font_px("Arial", 11), centred);
+    credit_label_ = label(main_group_box_, "CreditLabel", tr("© 2026 The Horavia developers"),
+                          {72, 79, 101, 47}, font_px("Arial", 11), centred);
     credit_label_->setWordWrap(true);
     info_text_colour(credit_label_);
     // The city catalogue's licence asks for its credit where the program names its makers.
-    data_credit_label_ =
-        label(main_group_box_, "DataCreditLabel", QStringLiteral("Cities: GeoNames, CC BY 4.0"),
-              {3, 139, 242, 14}, font_px("Arial", 11), centred);
+    data_credit_label_ = label(main_group_box_, "DataCreditLabel", tr("Cities: GeoNames, CC BY 4.0"),
+                               {3, 139, 242, 14}, font_px("Arial", 11), centred);
     address_label_ = link_label(main_group_box_, "AddressLabel", QStringLiteral("https://horavia.org"),
                                 QStringLiteral("https://horavia.org"), {3, 160, 242, 14}, centred);
     email_label_ = link_label(main_group_box_, "EmailLabel", QStringLiteral("mailto:contact@horavia.org"),
                               QStringLiteral("contact@horavia.org"), {51, 180, 151, 15}, centred);
 
-    ok_bit_btn_ = place(new QPushButton(ok_glyph(), QStringLiteral("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
+    ok_bit_btn_ = place(new QPushButton(ok_glyph(), tr("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
     ok_bit_btn_->setIconSize(QSize(18, 18));
     ok_bit_btn_->setDefault(true);
     // The box opens on OK, so Enter closes it at once; Tab goes on to the links.

@@ -18,10 +18,12 @@
 #include "gui/services/qt_messages.h"
 #include "gui/services/quit_on_signal.h"
 #include "gui/services/single_instance.h"
+#include "gui/services/translations.h"
 #include "platform/app_paths.h"
 #include "platform/free_memory.h"
 #include "platform/posix_services.h"
 #include "platform/session_bus.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -68,6 +70,10 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
 
     const horavia::app_paths paths =
         horavia::choose_app_paths(horavia::executable_dir(), horavia::system_path_probe());
+    // One language for the core's words and the window's, before any text is made.
+    const std::string language = horavia::process_ui_language();
+    horavia::start_translation(language, paths.data_dir + "locale");
+    horavia::install_translations(app, language, QString::fromStdString(paths.data_dir + "translations"));
     // A folder that cannot be made, or that another user could read or
     // change, is reported by name and the program ends: nothing of the
     // user's may be read from or written into it.

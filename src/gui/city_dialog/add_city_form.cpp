@@ -1,5 +1,6 @@
 #include "gui/city_dialog/add_city_form.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,8 +21,8 @@ namespace {
 constexpr int find_row_height = 32;
 
 // A caption in bold, as wide and high as its text.
-QLabel* caption(QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
     l->setFont(font_px("Arial", 15, true));
     const QSize size = l->sizeHint();
     return place(l, name, x, y, size.width(), size.height());
@@ -85,11 +86,11 @@ void set_value_text(QLabel* label, const QString& text, const QString& none) {
 }
 
 void set_country_text(QLabel* label, const QString& text) {
-    set_value_text(label, text, QStringLiteral("No country chosen"));
+    set_value_text(label, text, QCoreApplication::translate("horavia::add_city_form", "No country chosen"));
 }
 
 void set_zone_text(QLabel* label, const QString& text) {
-    set_value_text(label, text, QStringLiteral("No zone chosen"));
+    set_value_text(label, text, QCoreApplication::translate("horavia::add_city_form", "No zone chosen"));
 }
 
 // Editing opens on the city's own entry, chosen and in view, and a city of
@@ -125,31 +126,31 @@ void add_city_form::build_layout() {
     setFixedSize(436, 219);
     move(162, 88);
 
-    country_label_ = caption(this, "CountryLabel", "Country", 5, 6);
+    country_label_ = caption(this, "CountryLabel", tr("Country"), 5, 6);
     country_val_label_ = value_label(this, "CountryValLabel", 5, 28, 144, 19);
     country_list_box_ = list_box(this, "CountryListBox", 4, 44, 141, 141);
-    zone_label_ = caption(this, "ZoneLabel", "Zone", 153, 6);
+    zone_label_ = caption(this, "ZoneLabel", tr("Zone"), 153, 6);
     zone_val_label_ = value_label(this, "ZoneValLabel", 153, 28, 280, 19);
     zone_list_box_ = list_box(this, "ZoneListBox", 152, 44, 281, 113);
-    city_label_ = caption(this, "CityLabel", "City", 152, 163);
+    city_label_ = caption(this, "CityLabel", tr("City"), 152, 163);
     city_edit_ = edit(this, "CityEdit", {184, 160, 249, 25});
-    label1_ = caption(this, "Label1", "Position on Map", 152, 193);
-    x_label_ = caption(this, "XLabel", "X", 284, 193);
+    label1_ = caption(this, "Label1", tr("Position on Map"), 152, 193);
+    x_label_ = caption(this, "XLabel", tr("X"), 284, 193);
     x_edit_ = edit(this, "XEdit", {296, 190, 37, 25});
-    y_label_ = caption(this, "YLabel", "Y", 348, 193);
+    y_label_ = caption(this, "YLabel", tr("Y"), 348, 193);
     y_edit_ = edit(this, "YEdit", {360, 190, 37, 25});
 
-    ok_bit_btn_ = bit_btn(this, "OKBitBtn", QStringLiteral("&OK"), ok_glyph(), 4, 190);
+    ok_bit_btn_ = bit_btn(this, "OKBitBtn", tr("&OK"), ok_glyph(), 4, 190);
     ok_bit_btn_->setDefault(true);
-    cancel_bit_btn_ = bit_btn(this, "CancelBitBtn", QStringLiteral("&Cancel"), cancel_glyph(), 76, 190);
+    cancel_bit_btn_ = bit_btn(this, "CancelBitBtn", tr("&Cancel"), cancel_glyph(), 76, 190);
     cancel_bit_btn_->setAutoDefault(false);
 
     // What a screen reader says for each: the lists and edits have no buddy label.
-    country_list_box_->setAccessibleName(QStringLiteral("Country"));
-    zone_list_box_->setAccessibleName(QStringLiteral("Time zone"));
-    city_edit_->setAccessibleName(QStringLiteral("City name"));
-    x_edit_->setAccessibleName(QStringLiteral("X"));
-    y_edit_->setAccessibleName(QStringLiteral("Y"));
+    country_list_box_->setAccessibleName(tr("Country"));
+    zone_list_box_->setAccessibleName(tr("Time zone"));
+    city_edit_->setAccessibleName(tr("City name"));
+    x_edit_->setAccessibleName(tr("X"));
+    y_edit_->setAccessibleName(tr("Y"));
 
     setTabOrder(country_list_box_, zone_list_box_);
     setTabOrder(zone_list_box_, city_edit_);

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "data/city_find.h"
+#include "platform/translation.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/list_focus.h"
@@ -34,7 +35,7 @@ void drop_down_colours(QWidget* w) {
 
 city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_place, int list_bottom)
     : QObject(dialog), state_(state), list_bottom_(list_bottom) {
-    city_find_label_ = new QLabel(QStringLiteral("&Find"), dialog);
+    city_find_label_ = new QLabel(tr("&Find"), dialog);
     city_find_label_->setFont(font_px("Arial", 15, true));
     const QSize caption = city_find_label_->sizeHint();
     place(city_find_label_, "CityFindLabel", 5, edit_place.y() + (edit_place.height() - caption.height()) / 2,
@@ -42,11 +43,11 @@ city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_p
 
     city_find_edit_ = fixed_edit(dialog, "CityFindEdit", edit_place, 100);
     city_find_edit_->setFont(font_px("Arial", 15));
-    city_find_edit_->setPlaceholderText(QStringLiteral("Type a city's name to fill in the fields below"));
-    city_find_edit_->setAccessibleName(QStringLiteral("Find a city by name"));
+    city_find_edit_->setPlaceholderText(tr("Type a city's name to fill in the fields below"));
+    city_find_edit_->setAccessibleName(tr("Find a city by name"));
     city_find_edit_->setAccessibleDescription(
-        QStringLiteral("Two letters or more list the cities of the world that match; the arrow keys and "
-                       "Enter choose one"));
+        tr("Two letters or more list the cities of the world that match; the arrow keys and "
+           "Enter choose one"));
     city_find_label_->setBuddy(city_find_edit_);
 
     const QRect below(edit_place.x(), edit_place.bottom() + 1, edit_place.width(), row_height + 2 * frame);
@@ -56,7 +57,7 @@ city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_p
     city_find_list_->setFocusPolicy(Qt::NoFocus);
     city_find_list_->setUniformItemSizes(true);
     city_find_list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    city_find_list_->setAccessibleName(QStringLiteral("Cities found"));
+    city_find_list_->setAccessibleName(tr("Cities found"));
     drop_down_colours(city_find_list_);
     city_find_list_->hide();
 
@@ -102,7 +103,7 @@ void city_find_field::city_find_edit_change() {
     }
     matches_ = cat->find(to_utf8(typed));
     if (matches_.empty()) {
-        show_notice(QString::fromLatin1(msg_no_catalogue_city));
+        show_notice(QString::fromUtf8(tr_text(msg_no_catalogue_city)));
         return;
     }
     show_matches();
@@ -129,10 +130,12 @@ void city_find_field::show_matches() {
 // the focus for themselves.
 void city_find_field::highlight(int row) {
     choose_row(city_find_list_, row);
-    QString name = QStringLiteral("Find a city by name");
+    QString name = tr("Find a city by name");
     if (row >= 0 && row < city_find_list_->count())
-        name += QStringLiteral(": ") + city_find_list_->item(row)->text() +
-                QStringLiteral(", %1 of %2").arg(row + 1).arg(city_find_list_->count());
+        name = tr("Find a city by name: %1, %2 of %3")
+                   .arg(city_find_list_->item(row)->text())
+                   .arg(row + 1)
+                   .arg(city_find_list_->count());
     city_find_edit_->setAccessibleName(name);
 }
 
@@ -140,7 +143,7 @@ void city_find_field::show_notice(const QString& text) {
     city_find_list_->hide();
     city_find_list_->clear();
     city_find_notice_label_->setText(text);
-    city_find_edit_->setAccessibleName(QStringLiteral("Find a city by name: ") + text);
+    city_find_edit_->setAccessibleName(tr("Find a city by name: %1").arg(text));
     const int width = city_find_notice_label_->width();
     city_find_notice_label_->resize(width, city_find_notice_label_->heightForWidth(width));
     city_find_notice_label_->show();
@@ -150,7 +153,7 @@ void city_find_field::show_notice(const QString& text) {
 void city_find_field::close_drop_down() {
     city_find_list_->hide();
     city_find_notice_label_->hide();
-    city_find_edit_->setAccessibleName(QStringLiteral("Find a city by name"));
+    city_find_edit_->setAccessibleName(tr("Find a city by name"));
 }
 
 bool city_find_field::drop_down_open() const {

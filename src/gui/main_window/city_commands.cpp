@@ -33,13 +33,13 @@ city_commands::city_commands(QMainWindow* window, app_state& state, const servic
 void city_commands::build(QMainWindow* window) {
     menu_ = new QMenu(window);
     menu_->setObjectName(QStringLiteral("MapPopupMenu"));
-    add_city_itm_ = menu_item(menu_, "AddCityItm", QStringLiteral("&Add City"));
+    add_city_itm_ = menu_item(menu_, "AddCityItm", tr("&Add City"));
     add_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    edit_city_itm_ = menu_item(menu_, "EditCityItm", QStringLiteral("&Edit City"));
+    edit_city_itm_ = menu_item(menu_, "EditCityItm", tr("&Edit City"));
     edit_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    delete_city_itm_ = menu_item(menu_, "DeleteCityItm", QStringLiteral("&Delete City"));
+    delete_city_itm_ = menu_item(menu_, "DeleteCityItm", tr("&Delete City"));
     delete_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    home_city_itm_ = menu_item(menu_, "HomeCityItm", QStringLiteral("Home &Base"));
+    home_city_itm_ = menu_item(menu_, "HomeCityItm", tr("Home &Base"));
     home_city_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 

@@ -4,14 +4,16 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QtGlobal>
 
 #include <string>
 
 namespace horavia {
 
-inline constexpr const char* caption_am = "a&m";
-inline constexpr const char* caption_pm = "p&m";
-inline constexpr const char* caption_hrs = "hrs";
+// The clock panel shows them translated; the clock as shown keeps these.
+inline constexpr const char* caption_am = QT_TRANSLATE_NOOP("clock_panel", "a&m");
+inline constexpr const char* caption_pm = QT_TRANSLATE_NOOP("clock_panel", "p&m");
+inline constexpr const char* caption_hrs = QT_TRANSLATE_NOOP("clock_panel", "hrs");
 
 // Only the exact morning caption reads as am; in 24-hour mode the button
 // shows caption_hrs and its half is not read.

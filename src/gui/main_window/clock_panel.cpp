@@ -57,7 +57,7 @@ QMetaObject::Connection clock_panel::follow_edit(QLineEdit* edit, std::string cl
 // shown follows it.
 void clock_panel::set_caption(const char* caption) {
     shown_.pm = caption_is_pm(std::string(caption));
-    ampm_button_->setText(QString::fromLatin1(caption));
+    ampm_button_->setText(tr(caption));
 }
 
 void clock_panel::build(QWidget* client) {
@@ -68,14 +68,12 @@ void clock_panel::build(QWidget* client) {
     panel_->setLineWidth(6);
 
     // The caption's underlined letter is for show only: Ctrl+H and Ctrl+T reach the clocks.
-    label_ = place(new caption_label(here_ ? QStringLiteral("------ &Here -------")
-                                           : QStringLiteral("----- &There -------"),
-                                     panel_),
+    label_ = place(new caption_label(here_ ? tr("------ &Here -------") : tr("----- &There -------"), panel_),
                    n("Label").constData(), 8, 14, 165, 27);
     label_->setAlignment(Qt::AlignCenter);
     label_->setFont(font_px("Arial", 19, true, true));
-    label_->setToolTip(here_ ? QStringLiteral("Time at your 'home base' city. <Ctrl> H")
-                             : QStringLiteral("Time at another city. <Ctrl> T"));
+    label_->setToolTip(here_ ? tr("Time at your 'home base' city. <Ctrl> H")
+                             : tr("Time at another city. <Ctrl> T"));
 
     bevel_ = place(new QFrame(panel_), n("Bevel").constData(), 12, 46, 157, 99);
     bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -83,27 +81,27 @@ void clock_panel::build(QWidget* client) {
     static constexpr int column_x[3] = {17, 67, 117};
     // Upper row: 9 am, 12 pm, 3 pm; lower row: 6 am, Now, 6 pm.
     static constexpr int places[6][2] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}}; // column, row
-    static const char* const captions[6] = {"Now", "6am", "9am", "12pm", "3pm", "6pm"};
+    static const char* const captions[6] = {QT_TR_NOOP("Now"),  QT_TR_NOOP("6am"), QT_TR_NOOP("9am"),
+                                            QT_TR_NOOP("12pm"), QT_TR_NOOP("3pm"), QT_TR_NOOP("6pm")};
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = n("Button") + QByteArray::number(i);
         const QRect where(column_x[places[i][0]], places[i][1] == 0 ? 52 : 74, 46, 20);
-        buttons_[i] = fixed_button(panel_, name.constData(), QString::fromLatin1(captions[i]), where);
-        buttons_[i]->setToolTip(here_ ? QStringLiteral("Click me to set Here clock")
-                                      : QStringLiteral("Click me to set There clock"));
+        buttons_[i] = fixed_button(panel_, name.constData(), tr(captions[i]), where);
+        buttons_[i]->setToolTip(here_ ? tr("Click me to set Here clock") : tr("Click me to set There clock"));
     }
 
     const QFont clock_font = font_px("Times New Roman", 24);
     hrs_.edit = entry_edit(panel_, n("HrsEdit").constData(), {16, 96, 31, 29}, 2, clock_font,
-                           QStringLiteral("24"), QStringLiteral("Hours"));
+                           QStringLiteral("24"), tr("Hours"));
     hrs_.updown = fixed_updown(panel_, n("HrsUpDown").constData(), {45, 97, 18, 26}, 1, 12, 1);
     mins_.edit = entry_edit(panel_, n("MinsEdit").constData(), {66, 96, 31, 29}, 2, clock_font,
-                            QStringLiteral("15"), QStringLiteral("Minutes"));
+                            QStringLiteral("15"), tr("Minutes"));
     mins_.updown = fixed_updown(panel_, n("MinsUpDown").constData(), {95, 97, 18, 26}, 0, 59, 0);
     ampm_button_ =
-        fixed_button(panel_, n("AMPMButton").constData(), QString::fromLatin1(caption_am), {117, 96, 46, 28});
+        fixed_button(panel_, n("AMPMButton").constData(), tr(caption_am), {117, 96, 46, 28});
     shown_.pm = false;
     followers_ = {follow_edit(hrs_.edit, &clock_shown::hrs), follow_edit(mins_.edit, &clock_shown::mins)};
-    ampm_button_->setToolTip(QStringLiteral("Click to change. <Ctrl> M"));
+    ampm_button_->setToolTip(tr("Click to change. <Ctrl> M"));
     // The presets and the am/pm button are tab stops behind the edits, Now
     // first and then the hours in order, so a user without a mouse reaches
     // them; Space or Enter presses the one with the focus.
@@ -117,9 +115,9 @@ void clock_panel::build(QWidget* client) {
     }
 
     // The weekday text is longer than the design width; let it use the bevel's width.
-    dow_label_ = fixed_label(panel_, n("DOWLabel").constData(), QStringLiteral("Today"), 16, 125, 153, 17);
-    daysav_label_ = fixed_label(panel_, n("DaySavLabel").constData(),
-                                QStringLiteral("* Daylight Savings Time"), 12, 150, 155, 17);
+    dow_label_ = fixed_label(panel_, n("DOWLabel").constData(), tr("Today"), 16, 125, 153, 17);
+    daysav_label_ =
+        fixed_label(panel_, n("DaySavLabel").constData(), tr("* Daylight Savings Time"), 12, 150, 155, 17);
     daysav_label_->setVisible(false);
 }
 
@@ -206,14 +204,16 @@ void clock_panel::toggle_half_of_day() {
 }
 
 void clock_panel::apply_hour_format(bool hrs24_mode) {
-    static const char* const captions12[6] = {"Now", "6 am", "9 am", "12 pm", "3 pm", "6 pm"};
-    static const char* const captions24[6] = {"Now", "0600", "0900", "1200", "1500", "1800"};
+    static const char* const captions12[6] = {QT_TR_NOOP("Now"),   QT_TR_NOOP("6 am"), QT_TR_NOOP("9 am"),
+                                              QT_TR_NOOP("12 pm"), QT_TR_NOOP("3 pm"), QT_TR_NOOP("6 pm")};
+    static const char* const captions24[6] = {QT_TR_NOOP("Now"),  QT_TR_NOOP("0600"), QT_TR_NOOP("0900"),
+                                              QT_TR_NOOP("1200"), QT_TR_NOOP("1500"), QT_TR_NOOP("1800")};
     hrs_.updown->setFixedWidth(18);
     hrs_.updown->set_min(hrs24_mode ? 0 : 1);
     hrs_.updown->set_max(hrs24_mode ? 23 : 12);
     hrs_.updown->set_position(12);
     for (int i = 1; i < 6; ++i)
-        buttons_[i]->setText(QString::fromLatin1(hrs24_mode ? captions24[i] : captions12[i]));
+        buttons_[i]->setText(tr(hrs24_mode ? captions24[i] : captions12[i]));
     mins_.updown->setFixedWidth(18);
     mins_.updown->set_increment(5);
     mins_.updown->set_position(30);

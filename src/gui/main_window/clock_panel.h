@@ -6,6 +6,7 @@
 // both clocks.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <array>
@@ -47,6 +48,8 @@ struct entry_pair {
 inline constexpr std::array<std::int32_t, 6> preset_tags{-1, 600, 900, 1200, 1500, 1800};
 
 class clock_panel {
+    Q_DECLARE_TR_FUNCTIONS(clock_panel)
+
 public:
     // Builds the panel's controls on `client` at the Here (upper) or There
     // (lower) place. `shown` follows the edits and the am/pm caption from

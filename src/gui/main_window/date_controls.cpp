@@ -14,6 +14,7 @@
 #include "platform/number.h"
 #include "timecalc/calendar.h"
 #include "timecalc/entry_text.h"
+#include "timecalc/plan_text.h"
 
 namespace horavia {
 namespace {
@@ -24,7 +25,8 @@ constexpr int month_typing_limit = 3;
 
 const QChar backspace(8);
 
-constexpr const char* date_hint_text = "Time diff. can change according to date, due to Daylight Saving";
+constexpr const char* date_hint_text =
+    QT_TRANSLATE_NOOP("date_controls", "Time diff. can change according to date, due to Daylight Saving");
 
 QFont date_font() {
     return font_px("Courier New", 16);
@@ -39,12 +41,12 @@ bool is_ascii_letter(QChar c) {
 
 date_controls::date_controls(QWidget* info_panel, const services& sv, std::int32_t& shown)
     : sv_(sv), shown_(shown) {
-    const QString date_hint = QString::fromLatin1(date_hint_text);
+    const QString date_hint = tr(date_hint_text);
     const QFont font = date_font();
-    day_label_ = fixed_label(info_panel, "DayLabel", QStringLiteral("Day"), 245, 24);
+    day_label_ = fixed_label(info_panel, "DayLabel", tr("Day"), 245, 24);
     day_.edit = entry_edit(info_panel, "DayEdit", {276, 20, 29, 26}, 2, font, QStringLiteral("1"), date_hint);
     day_.updown = fixed_updown(info_panel, "DayUpDown", {305, 20, 13, 26}, 1, 31, 31);
-    month_label_ = fixed_label(info_panel, "MonthLabel", QStringLiteral("Month"), 328, 24);
+    month_label_ = fixed_label(info_panel, "MonthLabel", tr("Month"), 328, 24);
     // Typing stops at three letters (month_takes); no limit here, because a
     // locale's short month name may be longer and the program writes it whole.
     month_.edit =
@@ -182,10 +184,7 @@ void date_controls::show_full_date(civil_date date) {
         return;
     shown_full_date_ = date;
     const int weekday = weekday_of(date.year, date.month, date.day);
-    const QString hint =
-        to_qstring(sv_.locale.short_day_name(weekday)) + QLatin1Char(' ') + QString::number(date.day) +
-        QLatin1Char(' ') + to_qstring(sv_.locale.short_month_name(date.month)) + QLatin1Char(' ') +
-        QString::number(date.year) + QStringLiteral(". ") + QString::fromLatin1(date_hint_text);
+    const QString hint = tr("%1. %2").arg(to_qstring(plan_date_text(date, sv_.locale)), tr(date_hint_text));
     day_.edit->setToolTip(hint);
     month_.edit->setToolTip(hint);
 }

@@ -5,6 +5,7 @@
 // to the month's length, a typed month counts once its whole short name is
 // there. Their handlers run through the error guard.
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <cstdint>
@@ -25,6 +26,8 @@ namespace horavia {
 class up_down;
 
 class date_controls : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(date_controls)
+
 public:
     // Builds the controls on the information panel, at their places, and
     // keeps `shown` equal to the date their up-downs hold.

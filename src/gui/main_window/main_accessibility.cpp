@@ -2,6 +2,7 @@
 // edit and its up-down the value it holds) and a description (its hint); the
 // map names the current city.
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 
@@ -19,19 +20,20 @@ struct value_name {
 };
 
 // The edits and up-downs hold values; they are named after the value.
-constexpr value_name value_names[] = {{"HereHrsEdit", "Here hours"},
-                                      {"HereHrsUpDown", "Here hours"},
-                                      {"HereMinsEdit", "Here minutes"},
-                                      {"HereMinsUpDown", "Here minutes"},
-                                      {"ThereHrsEdit", "There hours"},
-                                      {"ThereHrsUpDown", "There hours"},
-                                      {"ThereMinsEdit", "There minutes"},
-                                      {"ThereMinsUpDown", "There minutes"},
-                                      {"DayEdit", "Day"},
-                                      {"DayUpDown", "Day"},
-                                      {"MonthEdit", "Month"},
-                                      {"MonthUpDown", "Month"},
-                                      {"SearchEdit", "Search"}};
+constexpr value_name value_names[] = {
+    {"HereHrsEdit", QT_TRANSLATE_NOOP("horavia::main_form", "Here hours")},
+    {"HereHrsUpDown", QT_TRANSLATE_NOOP("horavia::main_form", "Here hours")},
+    {"HereMinsEdit", QT_TRANSLATE_NOOP("horavia::main_form", "Here minutes")},
+    {"HereMinsUpDown", QT_TRANSLATE_NOOP("horavia::main_form", "Here minutes")},
+    {"ThereHrsEdit", QT_TRANSLATE_NOOP("horavia::main_form", "There hours")},
+    {"ThereHrsUpDown", QT_TRANSLATE_NOOP("horavia::main_form", "There hours")},
+    {"ThereMinsEdit", QT_TRANSLATE_NOOP("horavia::main_form", "There minutes")},
+    {"ThereMinsUpDown", QT_TRANSLATE_NOOP("horavia::main_form", "There minutes")},
+    {"DayEdit", QT_TRANSLATE_NOOP("horavia::main_form", "Day")},
+    {"DayUpDown", QT_TRANSLATE_NOOP("horavia::main_form", "Day")},
+    {"MonthEdit", QT_TRANSLATE_NOOP("horavia::main_form", "Month")},
+    {"MonthUpDown", QT_TRANSLATE_NOOP("horavia::main_form", "Month")},
+    {"SearchEdit", QT_TRANSLATE_NOOP("horavia::main_form", "Search")}};
 
 } // namespace
 
@@ -44,25 +46,27 @@ void main_form::name_controls() {
         w->setAccessibleDescription(w->toolTip());
     for (const value_name& v : value_names) {
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(v.control)))
-            w->setAccessibleName(QString::fromLatin1(v.name));
+            w->setAccessibleName(tr(v.name));
     }
     // The clock titles frame their word in dashes, which a screen reader would read out.
-    here_->label()->setAccessibleName(QStringLiteral("Here"));
-    there_->label()->setAccessibleName(QStringLiteral("There"));
-    here_->panel()->setAccessibleName(QStringLiteral("Here clock"));
-    there_->panel()->setAccessibleName(QStringLiteral("There clock"));
-    map_paint_box_->setAccessibleName(QStringLiteral("Map"));
+    here_->label()->setAccessibleName(tr("Here"));
+    there_->label()->setAccessibleName(tr("There"));
+    here_->panel()->setAccessibleName(tr("Here clock"));
+    there_->panel()->setAccessibleName(tr("There clock"));
+    map_paint_box_->setAccessibleName(tr("Map"));
 }
 
 // The map's name carries the lock and the current city, so a screen reader
 // hears either change.
 void main_form::name_map() {
-    QString name = QStringLiteral("Map");
+    QString name = tr("Map");
     if (state_.settings.map_locked)
-        name += QStringLiteral(", locked");
+        name = tr("Map, locked");
     const QString location = location_val_label_->text();
     if (!location.isEmpty())
-        name += QStringLiteral(", current city: ") + location;
+        name =
+            (state_.settings.map_locked ? tr("Map, locked, current city: %1") : tr("Map, current city: %1"))
+                .arg(location);
     map_paint_box_->setAccessibleName(name);
 }
 

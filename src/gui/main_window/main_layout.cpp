@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "gui/services/text_qt.h"
+#include "gui/services/translations.h"
+#include "platform/translation.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/search_controls.h"
@@ -31,7 +34,7 @@ void main_form::build_layout() {
     build_map_panel(client);
     here_ = std::make_unique<clock_panel>(client, true, state_.clocks.here_shown);
     there_ = std::make_unique<clock_panel>(client, false, state_.clocks.there_shown);
-    menus_ = std::make_unique<window_menus>(this, state_, sv_, app_file("Horavia.html"));
+    menus_ = std::make_unique<window_menus>(this, state_, sv_, help_page_file(to_qstring(state_.app_dir), current_ui_language()));
     setFixedSize(sizeHint());
 }
 
@@ -44,20 +47,20 @@ void main_form::build_map_panel(QWidget* client) {
 
     map_paint_box_ = place(new paint_box(map_panel_), "MapPaintBox", 4, 56, 437, 291);
     map_paint_box_->setToolTip(
-        QStringLiteral("Click to lock/unlock. Right click to add, edit or delete cities. "));
+        tr("Click to lock/unlock. Right click to add, edit or delete cities. "));
 
-    close_bit_btn_ = fixed_button(map_panel_, "CloseBitBtn", QStringLiteral("&Close"), {8, 316, 65, 27});
+    close_bit_btn_ = fixed_button(map_panel_, "CloseBitBtn", tr("&Close"), {8, 316, 65, 27});
     // Our own drawing: the style's standard icon would make Qt search the icon themes at start.
     close_bit_btn_->setIcon(cancel_glyph());
-    close_bit_btn_->setToolTip(QStringLiteral("Close down Horavia. <Ctrl> C"));
+    close_bit_btn_->setToolTip(tr("Close down Horavia. <Ctrl> C"));
     close_bit_btn_->raise(); // it sits over the map's lower left corner
 }
 
 void main_form::build_info_panel(QWidget* map_panel) {
     info_panel_ = place(new QFrame(map_panel), "InfoPanel", 4, 4, 437, 51);
 
-    location_label_ = fixed_label(info_panel_, "LocationLabel", QStringLiteral("City"), 4, 3, 49);
-    location_label_->setToolTip(QStringLiteral("Select by moving cursor over map, or using arrow keys."));
+    location_label_ = fixed_label(info_panel_, "LocationLabel", tr("City"), 4, 3, 49);
+    location_label_->setToolTip(tr("Select by moving cursor over map, or using arrow keys."));
     location_val_label_ = fixed_label(info_panel_, "LocationValLabel", QString(), 56, 3, 381);
 
     // Made in this order, the search edit comes first in the panel's tab order.

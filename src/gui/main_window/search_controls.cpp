@@ -34,17 +34,17 @@ std::optional<std::string> stored_form(const QString& text) {
 search_controls::search_controls(QWidget* info_panel, const tables& data, const services& sv,
                                  std::function<void(std::int32_t)> found)
     : data_(data), sv_(sv), found_(std::move(found)) {
-    search_label_ = fixed_label(info_panel, "SearchLabel", QStringLiteral("&Search"), 4, 26, 49, 17);
+    search_label_ = fixed_label(info_panel, "SearchLabel", tr("&Search"), 4, 26, 49, 17);
     search_label_->setFont(font_px("Arial", 15, true, true));
     search_edit_ = fixed_edit(info_panel, "SearchEdit", {56, 22, 125, 25}, 32767);
     search_edit_->setFont(font_px("Arial", 15));
     search_edit_->setText(QStringLiteral("xxx"));
-    search_edit_->setToolTip(QStringLiteral("Type some characters, to search all city info. <Ctrl> S"));
+    search_edit_->setToolTip(tr("Type some characters, to search all city info. <Ctrl> S"));
     search_label_->setBuddy(search_edit_);
-    search_button_ = fixed_button(info_panel, "SearchButton", QStringLiteral("&Next"), {184, 22, 49, 23});
+    search_button_ = fixed_button(info_panel, "SearchButton", tr("&Next"), {184, 22, 49, 23});
     search_button_->setFont(font_px("Arial", 15, true, true));
     search_button_->setEnabled(false);
-    search_button_->setToolTip(QStringLiteral("Search for next occurrence. <Ctrl> N"));
+    search_button_->setToolTip(tr("Search for next occurrence. <Ctrl> N"));
     wire_events();
 }
 
@@ -78,7 +78,7 @@ void search_controls::search(std::int32_t start) {
     const std::int32_t found = text ? find_city(data_, start, *text) : -1;
     search_next_ind_ = found >= 0 ? found + 1 : std::max(start, data_.city_count);
     if (found < 0) {
-        sv_.messages.ask(dialog_kind::information, "No more matches", dialog_buttons::ok);
+        sv_.messages.ask(dialog_kind::information, tr("No more matches").toStdString(), dialog_buttons::ok);
         search_button_->setEnabled(false);
         return;
     }

@@ -4,6 +4,7 @@
 // Ctrl+N) on from the last match; a match is handed to the window, which
 // makes it the current city. Its handlers run through the error guard.
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <cstdint>
@@ -21,6 +22,8 @@ namespace horavia {
 class push_button;
 
 class search_controls : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(search_controls)
+
 public:
     // Builds the controls on the information panel, at their places. `found`
     // makes a matching city current; when it throws, the search is over all

@@ -31,30 +31,30 @@ window_menus::window_menus(QMainWindow* window, app_state& state, const services
 }
 
 void window_menus::build(QMainWindow* window) {
-    QMenu* options = window->menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = window->menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("OptionsItm"));
-    hints_itm_ = menu_item(options, "HintsItm", QStringLiteral("&Hints"));
+    hints_itm_ = menu_item(options, "HintsItm", tr("&Hints"));
     hints_itm_->setCheckable(true);
     hints_itm_->setChecked(true);
-    exact_dst_itm_ = menu_item(options, "ExactDstItm", QStringLiteral("Exact &Daylight Saving"));
+    exact_dst_itm_ = menu_item(options, "ExactDstItm", tr("Exact &Daylight Saving"));
     exact_dst_itm_->setCheckable(true);
-    exact_dst_itm_->setToolTip(QStringLiteral("Daylight saving from the system's time-zone database"));
-    day_night_itm_ = menu_item(options, "DayNightItm", QStringLiteral("Day and &Night"));
+    exact_dst_itm_->setToolTip(tr("Daylight saving from the system's time-zone database"));
+    day_night_itm_ = menu_item(options, "DayNightItm", tr("Day and &Night"));
     day_night_itm_->setCheckable(true);
-    day_night_itm_->setToolTip(QStringLiteral("Show where the sun is down at the time the clocks show"));
-    lock_itm_ = menu_item(options, "LockItm", QStringLiteral("&Lock Map"));
+    day_night_itm_->setToolTip(tr("Show where the sun is down at the time the clocks show"));
+    lock_itm_ = menu_item(options, "LockItm", tr("&Lock Map"));
     lock_itm_->setCheckable(true);
     lock_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    lock_itm_->setToolTip(QStringLiteral("Keep the There city where it is while the pointer moves"));
+    lock_itm_->setToolTip(tr("Keep the There city where it is while the pointer moves"));
     options->addSeparator();
-    plan_itm_ = menu_item(options, "PlanItm", QStringLiteral("&Plan a Meeting..."));
+    plan_itm_ = menu_item(options, "PlanItm", tr("&Plan a Meeting..."));
     plan_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    plan_itm_->setToolTip(QStringLiteral("The hours of the day side by side at the Here and There cities"));
+    plan_itm_->setToolTip(tr("The hours of the day side by side at the Here and There cities"));
 
-    QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = window->menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpItm"));
-    index_itm_ = menu_item(help, "IndexItm", QStringLiteral("&Index"));
-    about_itm_ = menu_item(help, "AboutItm", QStringLiteral("&About"));
+    index_itm_ = menu_item(help, "IndexItm", tr("&Index"));
+    about_itm_ = menu_item(help, "AboutItm", tr("&About"));
 }
 
 void window_menus::wire_events() {
@@ -111,7 +111,7 @@ void window_menus::index_itm_click() {
     if (!help_)
         help_ = new help_viewer(window_);
     if (!help_->show_help(help_file_, QStringLiteral("main")))
-        sv_.messages.show_message("Unable to open Help file)");
+        sv_.messages.show_message(tr("Unable to open Help file)").toStdString());
 }
 
 void window_menus::about_itm_click() {

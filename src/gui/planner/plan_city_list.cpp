@@ -11,7 +11,7 @@ plan_city_list::plan_city_list(const app_state& state, std::int32_t home_ind, st
                                const std::vector<std::string>& ticked, QWidget* parent)
     : QListWidget(parent), home_ind_(home_ind), there_ind_(there_ind) {
     setObjectName(QStringLiteral("PlanCitiesList"));
-    setAccessibleName(QStringLiteral("Cities"));
+    setAccessibleName(tr("Cities"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (std::int32_t i = 0; i < state.data.city_count; ++i) {
         const std::string& name = city_at(state.data, i).name;
@@ -23,8 +23,7 @@ plan_city_list::plan_city_list(const app_state& state, std::int32_t home_ind, st
         item->setFlags(fixed ? Qt::ItemIsUserCheckable : (Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
         item->setCheckState(fixed || was_ticked ? Qt::Checked : Qt::Unchecked);
         if (fixed)
-            item->setToolTip(i == home_ind ? QStringLiteral("The home city")
-                                           : QStringLiteral("The There city"));
+            item->setToolTip(i == home_ind ? tr("The home city") : tr("The There city"));
     }
     connect(this, &QListWidget::itemChanged, this, [this] { emit cities_changed(); });
 }

@@ -19,6 +19,7 @@
 #include "gui/services/error_guard.h"
 #include "gui/services/text_qt.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "timecalc/plan_text.h"
 
 namespace horavia {
@@ -51,7 +52,7 @@ plan_form::plan_form(app_state& state, planner_state& memory, const services& sv
     : QDialog(parent), state_(state), memory_(memory), sv_(sv), set_here_(std::move(set_here)),
       date_(moment.here_date), here_minutes_(moment.here_minutes) {
     setObjectName(QStringLiteral("PlanForm"));
-    setWindowTitle(QStringLiteral("Plan a Meeting"));
+    setWindowTitle(tr("Plan a Meeting"));
     build_layout();
     wire_events();
     replan();
@@ -86,12 +87,12 @@ void plan_form::build_layout() {
 
     auto* lower = new QHBoxLayout;
     auto* list_column = new QVBoxLayout;
-    auto* cities_label = new QLabel(QStringLiteral("Cit&ies"), this);
+    auto* cities_label = new QLabel(tr("Cit&ies"), this);
     cities_ = new plan_city_list(state_, state_.sel.home_city_ind, state_.sel.curr_city_ind,
                                  memory_.ticked_names, this);
     cities_->setFixedWidth(cities_->fontMetrics().averageCharWidth() * 24);
     cities_->setMinimumHeight(cities_->fontMetrics().height() * 8);
-    cities_->setAccessibleName(QStringLiteral("Cities"));
+    cities_->setAccessibleName(tr("Cities"));
     cities_label->setBuddy(cities_);
     list_column->addWidget(cities_label);
     list_column->addWidget(cities_, 1);
@@ -101,32 +102,35 @@ void plan_form::build_layout() {
     outer->addLayout(lower, 1);
 
     auto* legend = new QHBoxLayout;
+    // The legend's hours follow the clocks in every translation; English
+    // keeps the 24-hour span it has always shown.
+    const bool legend_hrs24 = state_.clocks.hrs24_mode || current_ui_language().empty();
     work_from_spin_ = new QSpinBox(this);
     work_from_spin_->setObjectName(QStringLiteral("PlanWorkFromSpin"));
     work_from_spin_->setRange(0, 23);
     work_from_spin_->setValue(std::clamp(memory_.work_from_hour, 0, 23));
-    work_from_spin_->setAccessibleName(QStringLiteral("Working hours from"));
+    work_from_spin_->setAccessibleName(tr("Working hours from"));
     work_to_spin_ = new QSpinBox(this);
     work_to_spin_->setObjectName(QStringLiteral("PlanWorkToSpin"));
     work_to_spin_->setRange(work_from_spin_->value() + 1, 24);
     work_to_spin_->setValue(memory_.work_to_hour);
-    work_to_spin_->setAccessibleName(QStringLiteral("Working hours to"));
+    work_to_spin_->setAccessibleName(tr("Working hours to"));
     legend_entry(QStringLiteral("PlanWorkingLegend"), hour_kind::working,
-                 QStringLiteral("Working, Monday to Friday, &from"),
-                 QStringLiteral("Colour of working hours"), legend, this)
+                 tr("Working, Monday to Friday, &from"),
+                 tr("Colour of working hours"), legend, this)
         ->setBuddy(work_from_spin_);
     legend->addWidget(work_from_spin_);
-    auto* to_label = new QLabel(QStringLiteral("&to"), this);
+    auto* to_label = new QLabel(tr("&to"), this);
     to_label->setBuddy(work_to_spin_);
     legend->addWidget(to_label);
     legend->addWidget(work_to_spin_);
     legend->addSpacing(fontMetrics().averageCharWidth() * 3);
     legend_entry(QStringLiteral("PlanWakingLegend"), hour_kind::waking,
-                 QStringLiteral("Waking, ") + to_qstring(plan_hours_text(waking_hours)),
-                 QStringLiteral("Colour of waking hours"), legend, this);
+                 tr("Waking, %1").arg(to_qstring(plan_hours_text(waking_hours, legend_hrs24))),
+                 tr("Colour of waking hours"), legend, this);
     legend->addSpacing(fontMetrics().averageCharWidth() * 3);
-    legend_entry(QStringLiteral("PlanNightLegend"), hour_kind::night, QStringLiteral("Night"),
-                 QStringLiteral("Colour of night hours"), legend, this);
+    legend_entry(QStringLiteral("PlanNightLegend"), hour_kind::night, tr("Night"),
+                 tr("Colour of night hours"), legend, this);
     legend->addStretch(1);
     right->addLayout(legend);
 
@@ -142,11 +146,11 @@ void plan_form::build_layout() {
     hour_label_->setObjectName(QStringLiteral("PlanHourLabel"));
     hour_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bottom->addWidget(hour_label_, 1);
-    copy_button_ = new QPushButton(QStringLiteral("&Copy"), this);
+    copy_button_ = new QPushButton(tr("&Copy"), this);
     copy_button_->setObjectName(QStringLiteral("PlanCopyButton"));
-    copy_button_->setToolTip(QStringLiteral("Copy the chosen hour as a line of text"));
+    copy_button_->setToolTip(tr("Copy the chosen hour as a line of text"));
     bottom->addWidget(copy_button_);
-    close_button_ = new QPushButton(QStringLiteral("C&lose"), this);
+    close_button_ = new QPushButton(tr("C&lose"), this);
     close_button_->setObjectName(QStringLiteral("PlanCloseButton"));
     close_button_->setDefault(true);
     bottom->addWidget(close_button_);

@@ -45,7 +45,9 @@ QString cell_time(std::int32_t minutes, bool hrs24) {
     QString text = QString::number(h % 12 == 0 ? 12 : h % 12);
     if (m != 0)
         text += QStringLiteral(":%1").arg(m, 2, 10, QLatin1Char('0'));
-    return text + (h < 12 ? QStringLiteral("a") : QStringLiteral("p"));
+    return (h < 12 ? QCoreApplication::translate("horavia::plan_grid", "%1a")
+                   : QCoreApplication::translate("horavia::plan_grid", "%1p"))
+        .arg(text);
 }
 
 // The toolkit's selection would paint over the colours; the chosen column is
@@ -112,7 +114,7 @@ public:
 
 plan_grid::plan_grid(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("PlanGrid"));
-    setAccessibleName(QStringLiteral("Hours of the day"));
+    setAccessibleName(tr("Hours of the day"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setItemDelegate(new cell_delegate(this));
@@ -181,9 +183,9 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
             QString spoken = labels.value(c) + QStringLiteral(", ") +
                              to_qstring(plan_clock_text(cell.minutes, hrs24)) +
                              to_qstring(day_shift_text(cell.day_shift)) + QStringLiteral(", ") +
-                             QString::fromLatin1(hour_kind_word(cell.kind));
+                             QString::fromUtf8(hour_kind_word(cell.kind));
             if (cell.dst)
-                spoken += QStringLiteral(", daylight saving");
+                spoken += tr(", daylight saving");
             item->setData(Qt::AccessibleTextRole, spoken);
             item->setToolTip(spoken);
             setItem(c, r, item);

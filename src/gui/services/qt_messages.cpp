@@ -1,5 +1,6 @@
 #include "gui/services/qt_messages.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 
@@ -105,7 +106,9 @@ void qt_message_service::show_error(const std::string& text) {
 
 dialog_answer qt_message_service::ask(dialog_kind kind, const std::string& text, dialog_buttons buttons) {
     const bool warning = kind == dialog_kind::warning;
-    const QString caption = warning ? QStringLiteral("Warning") : QStringLiteral("Information");
+    const QString caption = warning
+                                ? QCoreApplication::translate("horavia::qt_message_service", "Warning")
+                                : QCoreApplication::translate("horavia::qt_message_service", "Information");
     const QMessageBox::Icon icon = warning ? QMessageBox::Warning : QMessageBox::Information;
     const QMessageBox::StandardButtons set = buttons == dialog_buttons::ok
                                                  ? QMessageBox::StandardButtons(QMessageBox::Ok)

@@ -1,5 +1,6 @@
 #include "gui/widgets/fixed_layout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min
     u->set_min(static_cast<std::int16_t>(min));
     u->set_max(static_cast<std::int16_t>(max));
     u->set_position(static_cast<std::int16_t>(pos));
-    u->setToolTip(QStringLiteral("Hold down, to change quickly"));
+    u->setToolTip(QCoreApplication::translate("horavia::up_down", "Hold down, to change quickly"));
     return u;
 }
 

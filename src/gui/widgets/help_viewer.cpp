@@ -20,15 +20,14 @@ bool has_anchor(const QString& html, const QString& topic) {
 }
 
 help_viewer::help_viewer(QWidget* parent)
-    : QMainWindow(parent, Qt::Window), browser_(new QTextBrowser),
-      back_(new QPushButton(QStringLiteral("&Back"))) {
-    setWindowTitle(QStringLiteral("Horavia Help"));
+    : QMainWindow(parent, Qt::Window), browser_(new QTextBrowser), back_(new QPushButton(tr("&Back"))) {
+    setWindowTitle(tr("Horavia Help"));
     resize(560, 480);
     browser_->setOpenExternalLinks(true);
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    auto* close = new QPushButton(QStringLiteral("&Close"));
+    auto* close = new QPushButton(tr("&Close"));
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     back_->setEnabled(false);
