@@ -198,6 +198,25 @@
     </message>
 </context>
 <context>
+    <name>horavia::city_commands</name>
+    <message>
+        <source>&amp;Add City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home &amp;Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>horavia::city_find_field</name>
     <message>
         <source>&amp;Find</source>
@@ -298,10 +317,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unable to open Help file)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Click to lock/unlock. Right click to add, edit or delete cities. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -321,6 +336,124 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>horavia::plan_city_list</name>
+    <message>
+        <source>Cities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The home city</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The There city</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>horavia::plan_form</name>
+    <message>
+        <source>Plan a Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working hours to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waking, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the chosen hour as a line of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cit&amp;ies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working, Monday to Friday, &amp;from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of working hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of waking hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour of night hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>horavia::plan_grid</name>
+    <message>
+        <source>%1a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours of the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, daylight saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>horavia::qt_message_service</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>horavia::up_down</name>
+    <message>
+        <source>Hold down, to change quickly</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>horavia::window_menus</name>
     <message>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
@@ -374,114 +507,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit City</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Delete City</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home &amp;Base</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>horavia::plan_city_list</name>
-    <message>
-        <source>Cities</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The home city</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The There city</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>horavia::plan_form</name>
-    <message>
-        <source>Plan a Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Working hours from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Working hours to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Working, Monday to Friday, from</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waking, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Night</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy the chosen hour as a line of text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>horavia::plan_grid</name>
-    <message>
-        <source>%1a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1p</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hours of the day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, daylight saving</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>horavia::qt_message_service</name>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>horavia::up_down</name>
-    <message>
-        <source>Hold down, to change quickly</source>
+        <source>Unable to open Help file)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

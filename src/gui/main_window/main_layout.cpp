@@ -5,17 +5,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "gui/services/text_qt.h"
-#include "gui/services/translations.h"
-#include "platform/translation.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/search_controls.h"
 #include "gui/main_window/window_menus.h"
+#include "gui/services/text_qt.h"
+#include "gui/services/translations.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/push_button.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -34,7 +34,8 @@ void main_form::build_layout() {
     build_map_panel(client);
     here_ = std::make_unique<clock_panel>(client, true, state_.clocks.here_shown);
     there_ = std::make_unique<clock_panel>(client, false, state_.clocks.there_shown);
-    menus_ = std::make_unique<window_menus>(this, state_, sv_, help_page_file(to_qstring(state_.app_dir), current_ui_language()));
+    menus_ = std::make_unique<window_menus>(
+        this, state_, sv_, help_page_file(to_qstring(state_.app_dir), current_ui_language()));
     setFixedSize(sizeHint());
 }
 
@@ -46,8 +47,7 @@ void main_form::build_map_panel(QWidget* client) {
     build_info_panel(map_panel_);
 
     map_paint_box_ = place(new paint_box(map_panel_), "MapPaintBox", 4, 56, 437, 291);
-    map_paint_box_->setToolTip(
-        tr("Click to lock/unlock. Right click to add, edit or delete cities. "));
+    map_paint_box_->setToolTip(tr("Click to lock/unlock. Right click to add, edit or delete cities. "));
 
     close_bit_btn_ = fixed_button(map_panel_, "CloseBitBtn", tr("&Close"), {8, 316, 65, 27});
     // Our own drawing: the style's standard icon would make Qt search the icon themes at start.

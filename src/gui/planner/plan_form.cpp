@@ -116,8 +116,7 @@ void plan_form::build_layout() {
     work_to_spin_->setValue(memory_.work_to_hour);
     work_to_spin_->setAccessibleName(tr("Working hours to"));
     legend_entry(QStringLiteral("PlanWorkingLegend"), hour_kind::working,
-                 tr("Working, Monday to Friday, &from"),
-                 tr("Colour of working hours"), legend, this)
+                 tr("Working, Monday to Friday, &from"), tr("Colour of working hours"), legend, this)
         ->setBuddy(work_from_spin_);
     legend->addWidget(work_from_spin_);
     auto* to_label = new QLabel(tr("&to"), this);
