@@ -181,10 +181,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -194,6 +190,18 @@
     </message>
     <message>
         <source>City name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No country chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No zone chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -236,6 +244,14 @@
     </message>
     <message>
         <source>Cities found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a city by name: %1, %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a city by name: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 
 #include "cli/command_session.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "timecalc/calendar.h"
 #include "timecalc/phrase_moment.h"
 #include "timecalc/plan_text.h"
@@ -25,15 +26,16 @@ std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t
                          const shown_moment& m, const locale_service& locale, bool hrs24) {
     const std::string from_name = cp1252_to_utf8(city_at(data, from_ind).name);
     const std::string to_name = cp1252_to_utf8(city_at(data, to_ind).name);
-    std::string line = plan_clock_text(m.here_minutes, hrs24);
-    line += ' ' + from_name + " = " + plan_clock_text(m.there_minutes, hrs24) + ' ' + to_name;
-    line += ", " + plan_date_text(m.here_date, locale) + ", ";
     const civil_date there = m.there_date;
-    line += day_word_on(m.day_shift, there, locale);
-    line +=
-        " (" + locale.long_day_name(weekday_of(there.year, there.month, there.day)) + "); daylight saving: ";
-    line += from_name + (m.here.dst ? " yes" : " no") + ", " + to_name + (m.there.dst ? " yes" : " no");
-    return line;
+    const char* yes = tr_context("daylight saving", "yes");
+    const char* no = tr_context("daylight saving", "no");
+    return fill_text(tr_text("%1 %2 = %3 %4, %5, %6 (%7); daylight saving: %8"),
+                     {plan_clock_text(m.here_minutes, hrs24), from_name,
+                      plan_clock_text(m.there_minutes, hrs24), to_name, plan_date_text(m.here_date, locale),
+                      day_word_on(m.day_shift, there, locale),
+                      locale.long_day_name(weekday_of(there.year, there.month, there.day)),
+                      fill_text(tr_text("%1 %2, %3 %4"),
+                                {from_name, m.here.dst ? yes : no, to_name, m.there.dst ? yes : no})});
 }
 
 // Sets the request's date and time at the --from city from a phrase read there.

@@ -7,6 +7,7 @@
 #include "cli/command_session.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "timecalc/plan_input.h"
 #include "timecalc/plan_text.h"
 
@@ -57,9 +58,13 @@ bool any_dst(const day_plan& plan) {
 
 std::string plan_table_text(const plan_request& request, const day_plan& plan,
                             const std::vector<std::string>& names, bool hrs24, const locale_service& locale) {
-    std::string text = plan_heading_text(request, names.empty() ? std::string() : names.front(), locale) +
-                       "; working " + plan_hours_text(request.working) + " Monday to Friday, waking " +
-                       plan_hours_text(waking_hours) + "\n";
+    // English keeps the 24-hour spans it has always printed; a translation follows the clock.
+    const bool spans24 = hrs24 || current_ui_language().empty();
+    std::string text =
+        fill_text(tr_text("%1; working %2 Monday to Friday, waking %3"),
+                  {plan_heading_text(request, names.empty() ? std::string() : names.front(), locale),
+                   plan_hours_text(request.working, spans24), plan_hours_text(waking_hours, spans24)}) +
+        "\n";
     plan_cell widest;
     widest.kind = hour_kind::working;
     const std::size_t cell_width = text_width(cell_text(widest, hrs24));
@@ -78,7 +83,7 @@ std::string plan_table_text(const plan_request& request, const day_plan& plan,
     }
     text += "\n";
     if (any_dst(plan))
-        text += "* daylight saving\n";
+        text += std::string("* ") + tr_text("daylight saving") + "\n";
     text += plan_summary_text(plan, names, hrs24) + "\n";
     return text;
 }

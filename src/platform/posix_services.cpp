@@ -47,7 +47,10 @@ std::string to_utf8(const char* text, const std::string& codeset) {
 }
 
 std::string name_or(const char* text, const std::string& codeset, const char* fallback) {
+    // Some locales pad a name with blanks (Japanese months: " 3月"); the texts place their own.
     std::string s = to_utf8(text, codeset);
+    const std::size_t first = s.find_first_not_of(' ');
+    s = first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
     return s.empty() ? std::string(fallback) : s;
 }
 

@@ -86,4 +86,39 @@ const char* tr_plural(const char* one, const char* many, unsigned long n) {
     return n == 1 ? one : many;
 }
 
+const char* tr_context(const char* context, const char* english) {
+    if (!state().active)
+        return english;
+    // The C library's own form of a message with a context: "context\004text".
+    std::string key = context;
+    key += '\004';
+    key += english;
+    const char* found = ::dgettext(text_domain, key.c_str());
+    return found == key.c_str() ? english : found;
+}
+
+std::string fill_text(std::string_view format, std::initializer_list<std::string_view> args) {
+    std::string text;
+    text.reserve(format.size() + 32);
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '%' && i + 1 < format.size()) {
+            const char next = format[i + 1];
+            if (next == '%') {
+                text += '%';
+                ++i;
+                continue;
+            }
+            const std::size_t n = static_cast<std::size_t>(next - '1');
+            if (next >= '1' && next <= '9' && n < args.size()) {
+                text += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
 } // namespace horavia

@@ -10,6 +10,7 @@
 // label, the planner's lines). Both pick the language with one rule,
 // ui_language, so that no line mixes two languages.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -45,5 +46,14 @@ const char* tr_text(const char* english);
 
 // The form of `one` / `many` that suits `n` in the chosen language.
 const char* tr_plural(const char* one, const char* many, unsigned long n);
+
+// `english` in the chosen language, told apart from the same English text
+// elsewhere by `context` ("date", "hour kind"), or `english` itself.
+const char* tr_context(const char* context, const char* english);
+
+// `format` with %1 .. %9 replaced by `args` in order, so that a translation
+// may put them in its own order; "%%" is one '%', and a number with no
+// argument stays as written.
+std::string fill_text(std::string_view format, std::initializer_list<std::string_view> args);
 
 } // namespace horavia

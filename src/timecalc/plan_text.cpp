@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/translation.h"
 #include "timecalc/calendar.h"
 
 namespace horavia {
@@ -31,7 +32,9 @@ std::string plan_clock_text(std::int32_t minutes, bool hrs24) {
     if (hrs24)
         return two_digits(h) + ":" + two_digits(m);
     const std::int32_t h12 = h % 12 == 0 ? 12 : h % 12;
-    return std::to_string(h12) + ":" + two_digits(m) + (h < 12 ? " am" : " pm");
+    const std::string clock = std::to_string(h12) + ":" + two_digits(m);
+    return fill_text(h < 12 ? tr_context("12-hour clock", "%1 am") : tr_context("12-hour clock", "%1 pm"),
+                     {clock});
 }
 
 std::string plan_hours_text(const day_span& hours, bool hrs24) {
@@ -48,21 +51,19 @@ bool plan_uses_exact_rule(const plan_request& request) {
 
 std::string plan_heading_text(const plan_request& request, const std::string& first_name,
                               const locale_service& locale) {
-    std::string text = plan_date_text(request.date, locale);
-    text += " at ";
-    text += first_name;
-    text += plan_uses_exact_rule(request) ? ", exact daylight saving" : ", fixed daylight saving";
-    return text;
+    return fill_text(plan_uses_exact_rule(request) ? tr_text("%1 at %2, exact daylight saving")
+                                                   : tr_text("%1 at %2, fixed daylight saving"),
+                     {plan_date_text(request.date, locale), first_name});
 }
 
 const char* hour_kind_word(hour_kind kind) {
     switch (kind) {
     case hour_kind::working:
-        return "working";
+        return tr_context("hour kind", "working");
     case hour_kind::waking:
-        return "waking";
+        return tr_context("hour kind", "waking");
     case hour_kind::night:
-        return "night";
+        return tr_context("hour kind", "night");
     }
     return "";
 }
@@ -112,31 +113,26 @@ std::string plan_span_text(const day_plan& plan, const row_span& span, const std
 
 std::string plan_summary_text(const day_plan& plan, const std::vector<std::string>& names, bool hrs24) {
     if (!plan.overlap.empty()) {
-        std::string text = "All working: ";
+        std::string spans;
         for (std::size_t i = 0; i < plan.overlap.size(); ++i) {
             if (i > 0)
-                text += "; ";
-            text += plan_span_text(plan, plan.overlap[i], names, hrs24);
+                spans += "; ";
+            spans += plan_span_text(plan, plan.overlap[i], names, hrs24);
         }
-        return text;
+        return fill_text(tr_text("All working: %1"), {spans});
     }
-    std::string text = "No hour when all are working";
-    if (plan.best_row) {
-        text += "; the best: ";
-        text += plan_moment_text(plan.rows[*plan.best_row].cells, names, hrs24);
-    }
-    return text;
+    if (!plan.best_row)
+        return tr_text("No hour when all are working");
+    return fill_text(tr_text("No hour when all are working; the best: %1"),
+                     {plan_moment_text(plan.rows[*plan.best_row].cells, names, hrs24)});
 }
 
 std::string plan_date_text(const civil_date& date, const locale_service& locale) {
-    std::string text = locale.short_day_name(weekday_of(date.year, date.month, date.day));
-    text += ' ';
-    text += std::to_string(date.day);
-    text += ' ';
-    text += locale.short_month_name(date.month);
-    text += ' ';
-    text += std::to_string(date.year);
-    return text;
+    // TRANSLATORS: a date: %1 the short weekday, %2 the day, %3 the short month name, %4 the year.
+    return fill_text(tr_context("date", "%1 %2 %3 %4"),
+                     {locale.short_day_name(weekday_of(date.year, date.month, date.day)),
+                      std::to_string(date.day), locale.short_month_name(date.month),
+                      std::to_string(date.year)});
 }
 
 std::string plan_hour_line(const day_plan& plan, std::size_t row, const std::vector<std::string>& names,

@@ -1,4 +1,5 @@
 #include "timecalc/time_diff.h"
+#include "platform/translation.h"
 
 #include <string>
 #include <utility>
@@ -45,11 +46,12 @@ civil_date date_plus_days(civil_date d, std::int64_t days) {
 std::string day_word_on(std::int32_t day_shift, civil_date there, const locale_service& locale) {
     if (day_shift >= -1 && day_shift <= 1)
         return day_word(day_shift);
-    return std::to_string(there.day) + ' ' + locale.short_month_name(there.month);
+    return fill_text(tr_context("day and month", "%1 %2"),
+                     {std::to_string(there.day), locale.short_month_name(there.month)});
 }
 
 const char* day_word(std::int32_t day_shift) {
-    return day_shift < 0 ? "Yesterday" : (day_shift > 0 ? "Tomorrow" : "Today");
+    return day_shift < 0 ? tr_text("Yesterday") : (day_shift > 0 ? tr_text("Tomorrow") : tr_text("Today"));
 }
 
 int shifted_weekday(int weekday, std::int32_t day_shift) {

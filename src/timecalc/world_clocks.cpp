@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/translation.h"
 #include "timecalc/time_diff.h"
 
 namespace horavia {
@@ -117,7 +118,8 @@ std::string row_time_text(std::int32_t minutes, bool hrs24) {
     if (hrs24)
         return two_digits(h) + ':' + two_digits(m);
     const std::int32_t h12 = h % 12 == 0 ? 12 : h % 12;
-    return std::to_string(h12) + ':' + two_digits(m) + (h < 12 ? " am" : " pm");
+    return fill_text(h < 12 ? tr_context("12-hour clock", "%1 am") : tr_context("12-hour clock", "%1 pm"),
+                     {std::to_string(h12) + ':' + two_digits(m)});
 }
 
 std::string row_day_text(const clock_row& row, const locale_service& locale) {
@@ -127,29 +129,29 @@ std::string row_day_text(const clock_row& row, const locale_service& locale) {
 const char* band_text(hour_kind band) {
     switch (band) {
     case hour_kind::working:
-        return "Working hours";
+        return tr_text("Working hours");
     case hour_kind::waking:
-        return "Waking hours";
+        return tr_text("Waking hours");
     case hour_kind::night:
         break;
     }
-    return "Night";
+    return tr_text("Night");
 }
 
 std::string row_line(const clock_row& row, bool hrs24, const locale_service& locale) {
     std::string line = row.label;
     if (row.home)
-        line += ", home";
+        line += tr_text(", home");
     if (row.city != row.label && !row.city.empty())
         line += ", " + row.city;
     if (!row.zone_known)
-        return line + ", zone " + row.tz_name + " unknown";
+        return line + fill_text(tr_text(", zone %1 unknown"), {row.tz_name});
     line += ", " + row_time_text(row.minutes, hrs24) + ", " + row_day_text(row, locale) + ", " +
             utc_offset_text(row.utc_offset);
     if (!row.abbreviation.empty())
         line += ", " + row.abbreviation;
     if (row.dst)
-        line += ", summer time";
+        line += tr_text(", summer time");
     return line;
 }
 

@@ -85,8 +85,9 @@ void about_form::build_layout() {
     product_label_ = label(main_group_box_, "ProductLabel", QStringLiteral("Horavia"), {41, 14, 157, 45},
                            font_px("Arial", 33, true, true), centred);
     info_text_colour(product_label_);
-    version_label_ = label(main_group_box_, "VersionLabel", tr("V  e  r  s  i  o  n   %1").arg(QStringLiteral("1 . 0 2")),
-                           {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
+    version_label_ =
+        label(main_group_box_, "VersionLabel", tr("V  e  r  s  i  o  n   %1").arg(QStringLiteral("1 . 0 2")),
+              {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
     // Read out as spaced it would be spelt letter by letter: a reader hears the words.
     version_label_->setAccessibleName(unspaced(version_label_->text()));
     // The spaced-out line was laid out for a narrower bitmap font: grow it to the right to fit.

@@ -10,10 +10,10 @@
 #include <exception>
 
 #include "data/city_find.h"
-#include "platform/translation.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/list_focus.h"
+#include "platform/translation.h"
 
 namespace horavia {
 

@@ -97,8 +97,7 @@ void clock_panel::build(QWidget* client) {
     mins_.edit = entry_edit(panel_, n("MinsEdit").constData(), {66, 96, 31, 29}, 2, clock_font,
                             QStringLiteral("15"), tr("Minutes"));
     mins_.updown = fixed_updown(panel_, n("MinsUpDown").constData(), {95, 97, 18, 26}, 0, 59, 0);
-    ampm_button_ =
-        fixed_button(panel_, n("AMPMButton").constData(), tr(caption_am), {117, 96, 46, 28});
+    ampm_button_ = fixed_button(panel_, n("AMPMButton").constData(), tr(caption_am), {117, 96, 46, 28});
     shown_.pm = false;
     followers_ = {follow_edit(hrs_.edit, &clock_shown::hrs), follow_edit(mins_.edit, &clock_shown::mins)};
     ampm_button_->setToolTip(tr("Click to change. <Ctrl> M"));
