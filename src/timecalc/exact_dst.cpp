@@ -252,14 +252,6 @@ bool has_exact_zone(const app_state& state, std::int32_t zone_ind) {
     return zone_id(state, zone_ind) != no_tz_zone;
 }
 
-std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int32_t zone_ind, int year,
-                                               std::int32_t date, std::int32_t t) {
-    const std::int32_t id = zone_id(state, zone_ind);
-    if (id == no_tz_zone)
-        return std::nullopt;
-    return bias_at_local(state.exact_zones, id, local_seconds_of(checked_date(year, date), t));
-}
-
 namespace {
 
 // Both biases, each zone through its database id or, with no_tz_zone, its row's fixed rule.

@@ -93,12 +93,6 @@ std::string exact_zone_message(const tables& data, const exact_zone_report& repo
 // Whether zone zone_ind takes its bias from the database (whatever the setting).
 bool has_exact_zone(const app_state& state, std::int32_t zone_ind);
 
-// The bias of a zone with has_exact_zone, from the database, at the
-// wall-clock time t (minutes after midnight) of date (month * 100 + day) in
-// `year`. std::nullopt for a zone that keeps the fixed rule.
-std::optional<bias_result> exact_bias_at_local(const app_state& state, std::int32_t zone_ind, int year,
-                                               std::int32_t date, std::int32_t t);
-
 struct zone_biases {
     bias_result from;
     bias_result to;

@@ -400,14 +400,20 @@ public:
 TEST_F(exact_dst_test, the_date_is_read_in_the_given_year_and_a_missing_leap_day_is_1_march) {
     const auto source = std::make_shared<recording_source>();
     resolve_zone_names(state, source, {"Some/Zone"});
-    exact_bias_at_local(state, 0, 2026, 101, hm(0, 0));
-    exact_bias_at_local(state, 0, 2028, 229, hm(0, 0));
-    exact_bias_at_local(state, 0, 2026, 229, hm(12, 0));
-    EXPECT_EQ(source->asked_local,
-              (std::vector<std::int64_t>{1767225600,                              // 2026-01-01 00:00
-                                         1835395200,                              // 2028-02-29 00:00
-                                         1772366400}));                           // 2026-03-01 12:00
-    EXPECT_EQ(exact_bias_at_local(state, 1, 2026, 301, hm(12, 0)), std::nullopt); // zone 1 has no name
+    state.settings.exact_dst = true;
+    state.sel.home_city_ind = state.sel.curr_city_ind = 0;
+    const auto at = [this](int year, std::int32_t date, std::int32_t t) {
+        state.clocks.display_date = date;
+        clocks_moment(state, year, t);
+    };
+    at(2026, 101, hm(0, 0));
+    at(2028, 229, hm(0, 0));
+    at(2026, 229, hm(12, 0));
+    state.sel.home_city_ind = state.sel.curr_city_ind = 1; // zone 1 has no name: never asked
+    at(2026, 301, hm(12, 0));
+    EXPECT_EQ(source->asked_local, (std::vector<std::int64_t>{1767225600,    // 2026-01-01 00:00
+                                                              1835395200,    // 2028-02-29 00:00
+                                                              1772366400})); // 2026-03-01 12:00
 }
 
 TEST_F(exact_dst_test, a_name_that_is_no_zone_name_is_never_asked_and_is_reported) {
