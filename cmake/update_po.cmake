@@ -7,7 +7,7 @@ file(GLOB_RECURSE sources RELATIVE ${SRC}
 list(SORT sources)
 set(pot ${SRC}/translations/po/horavia.pot)
 execute_process(COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr_text
-                        --keyword=tr_plural:1,2 --no-location --sort-output --package-name=Horavia
+                        --keyword=tr_plural:1,2 --keyword=tr_noop --keyword=tr_context:1c,2 --no-location --sort-output --package-name=Horavia
                         --add-comments=TRANSLATORS: -o ${pot} ${sources}
                 WORKING_DIRECTORY ${SRC} COMMAND_ERROR_IS_FATAL ANY)
 foreach(lang IN LISTS LANGUAGES)

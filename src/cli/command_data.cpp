@@ -9,6 +9,7 @@
 #include "data/settings_file.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "timecalc/exact_dst.h"
 #include "timecalc/zone_now.h"
 
@@ -83,7 +84,7 @@ std::optional<std::int32_t> one_city(const tables& t, const std::string& text, c
     if (found.size() == 1)
         return found.front();
     if (found.empty()) {
-        err << "horavia: no city matches '" << text << "' (" << option << ")\n";
+        err << fill_text(tr_text("horavia: no city matches '%1' (%2)"), {text, option}) << '\n';
         return std::nullopt;
     }
     err << "horavia: '" << text << "' (" << option << ") matches " << found.size()

@@ -6,6 +6,7 @@
 
 #include "platform/number.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -83,7 +84,7 @@ std::vector<std::string> zone_list_items(const tables& t) {
 
 city_fields init_add_fields(const app_state& state, city_dialog_state& memory) {
     memory.sel_tz_name.clear();
-    return {"Horavia - Add City",
+    return {tr_text("Horavia - Add City"),
             cp1252_to_utf8(memory.sel_country_name),
             cp1252_to_utf8(memory.sel_zone_name),
             no_choice_name,
@@ -98,7 +99,7 @@ city_fields init_edit_fields(const app_state& state, city_dialog_state& memory) 
     memory.sel_zone_ind = c.zone_ind;
     memory.sel_zone_name = zone_at(state.data, c.zone_ind).name;
     memory.sel_tz_name = c.tz_name;
-    return {"Horavia - Edit City",
+    return {tr_text("Horavia - Edit City"),
             cp1252_to_utf8(memory.sel_country_name),
             cp1252_to_utf8(memory.sel_zone_name),
             cp1252_to_utf8(c.name),

@@ -14,10 +14,11 @@
 #include "data/app_state.h"
 #include "data/data_files.h"
 #include "platform/errors.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
-inline constexpr const char* msg_max_cities = "Maximum number of cities reached!";
+inline constexpr const char* msg_max_cities = tr_noop("Maximum number of cities reached!");
 inline constexpr const char* no_choice_name = "???";
 
 enum class city_dialog_mode { add, edit };

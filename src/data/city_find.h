@@ -7,10 +7,11 @@
 
 #include "data/city_catalogue.h"
 #include "data/tables.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
-inline constexpr const char* msg_no_catalogue_city = "No city of the catalogue has that name.";
+inline constexpr const char* msg_no_catalogue_city = tr_noop("No city of the catalogue has that name.");
 
 // "Porto, Porto, Portugal" (UTF-8): the name, the region where the city has
 // one, and the country as the tables name it (left out where the row is

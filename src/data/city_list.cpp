@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -17,8 +18,9 @@ std::string city_name_utf8(const app_state& state, std::int32_t city_ind) {
 
 delete_prompt delete_city_prompt(const app_state& state) {
     if (state.sel.curr_city_ind == state.sel.home_city_ind)
-        return {true, msg_cannot_delete_home};
-    return {false, "Do you really want to delete " + city_name_utf8(state, state.sel.curr_city_ind) + " ?"};
+        return {true, tr_text(msg_cannot_delete_home)};
+    return {false, fill_text(tr_text("Do you really want to delete %1 ?"),
+                             {city_name_utf8(state, state.sel.curr_city_ind)})};
 }
 
 bool delete_city(app_state& state) {

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "data/app_state.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
-inline constexpr const char* msg_cannot_delete_home = "Cannot delete home city!";
+inline constexpr const char* msg_cannot_delete_home = tr_noop("Cannot delete home city!");
 
 // Step one of Delete City. When `refused`, `text` is shown in a plain message
 // box and nothing more happens; otherwise `text` is the Yes/No warning to put

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/translation.h"
+
 namespace horavia {
 
 class app_error : public std::runtime_error {
@@ -33,21 +35,21 @@ enum class io_error_kind {
 constexpr const char* io_error_text(io_error_kind kind) {
     switch (kind) {
     case io_error_kind::file_not_found:
-        return "File not found";
+        return tr_noop("File not found");
     case io_error_kind::invalid_numeric:
-        return "Invalid numeric input";
+        return tr_noop("Invalid numeric input");
     case io_error_kind::access_denied:
-        return "File access denied";
+        return tr_noop("File access denied");
     case io_error_kind::disk_full:
-        return "Disk full";
+        return tr_noop("Disk full");
     case io_error_kind::not_a_file:
-        return "Not a regular file";
+        return tr_noop("Not a regular file");
     case io_error_kind::file_too_large:
-        return "File too large";
+        return tr_noop("File too large");
     case io_error_kind::folder_not_owned:
-        return "Folder belongs to another user";
+        return tr_noop("Folder belongs to another user");
     case io_error_kind::folder_open_to_others:
-        return "Folder may be changed by other users";
+        return tr_noop("Folder may be changed by other users");
     }
     return "";
 }
@@ -60,7 +62,8 @@ constexpr const char* io_error_text(io_error_kind kind) {
 class io_error : public app_error {
 public:
     explicit io_error(io_error_kind kind, std::string file = {}, std::string hint = {})
-        : app_error(io_error_text(kind)), kind_(kind), file_(std::move(file)), hint_(std::move(hint)) {}
+        : app_error(tr_text(io_error_text(kind))), kind_(kind), file_(std::move(file)),
+          hint_(std::move(hint)) {}
     io_error_kind kind() const { return kind_; }
     const std::string& file() const { return file_; }
     const std::string& hint() const { return hint_; }

@@ -41,6 +41,12 @@ void start_translation(const std::string& language, const std::string& locale_di
 // The language start_translation chose, "" for English.
 const std::string& current_ui_language();
 
+// Marks a text kept in a constant for the catalogues; it is translated where
+// it is shown, with tr_text.
+constexpr const char* tr_noop(const char* english) {
+    return english;
+}
+
 // `english` in the chosen language (UTF-8), or `english` itself.
 const char* tr_text(const char* english);
 

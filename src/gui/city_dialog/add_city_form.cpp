@@ -12,6 +12,7 @@
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
 #include "gui/widgets/list_focus.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -171,7 +172,7 @@ void add_city_form::add_find_field() {
 
 int add_city_form::exec() {
     if (mode_ == city_dialog_mode::add && city_table_full(state_.data)) {
-        sv_.messages.show_message(msg_max_cities);
+        sv_.messages.show_message(tr_text(msg_max_cities));
         setResult(Rejected);
         return Rejected;
     }
