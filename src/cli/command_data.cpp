@@ -8,6 +8,7 @@
 #include "data/location_text.h"
 #include "data/settings_file.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
 #include "timecalc/exact_dst.h"
@@ -57,11 +58,22 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
 }
 
 void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages) {
-    // The settings file is read only when no option settles the question.
-    state.settings.exact_dst = option ? *option : load_settings_file(state).exact_dst;
+    // The settings file is read only when no option settles the question;
+    // without one the command takes the rule a first start of the window
+    // would take.
+    exact_zone_report report;
+    if (!option && no_file_at(settings_file_path(state))) {
+        const std::optional<exact_zone_report> first = first_start_exact_rule(state);
+        state.settings.exact_dst = first.has_value();
+        report = first.value_or(exact_zone_report{});
+    } else {
+        state.settings.exact_dst = option ? *option : load_settings_file(state).exact_dst;
+        if (!state.settings.exact_dst)
+            return;
+        report = init_exact_zones(state);
+    }
     if (!state.settings.exact_dst)
         return;
-    const exact_zone_report report = init_exact_zones(state);
     const std::string notice = exact_zone_message(state.data, report);
     if (!notice.empty())
         messages.show_message(notice);

@@ -150,6 +150,15 @@ exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& ope
     return report;
 }
 
+std::optional<exact_zone_report> first_start_exact_rule(app_state& state, const tz_source_opener& open) {
+    exact_zone_report report = init_exact_zones(state, open);
+    const auto& ids = state.exact_zones.ids;
+    if (!state.exact_zones.source ||
+        std::none_of(ids.begin(), ids.end(), [](std::int32_t id) { return id != no_tz_zone; }))
+        return std::nullopt;
+    return report;
+}
+
 namespace {
 
 // The cities' own zones whose files are damaged, in a sentence or a list.

@@ -85,6 +85,13 @@ using tz_source_opener = std::function<std::shared_ptr<const tz_source>()>;
 // keeps the fixed rule.
 exact_zone_report init_exact_zones(app_state& state, const tz_source_opener& open = system_tz_source);
 
+// A first start's rule: the exact one where "zones.tz" names a zone the
+// database knows, with what init_exact_zones (run here) has to say of the
+// names; nothing where the fixed rule stays (no "zones.tz", no database),
+// which then needs no word. Never throws.
+std::optional<exact_zone_report> first_start_exact_rule(app_state& state,
+                                                        const tz_source_opener& open = system_tz_source);
+
 // The one message to show for a report (UTF-8), naming each zone whose name
 // is unknown, and each city whose own zone's file is damaged, with the file
 // that names it and the fault; "" when there is nothing to say.

@@ -1,22 +1,14 @@
 #include "timecalc/home_city.h"
 
-#include <exception>
-#include <memory>
 #include <string_view>
 
 #include "platform/text_fold.h"
-#include "timecalc/calendar.h"
-#include "timecalc/tzif_file.h"
 
 namespace horavia {
-namespace {
 
-constexpr std::int64_t seconds_per_day = 86400;
-
-// "America/Argentina/Buenos_Aires" gives "Buenos Aires".
-std::string city_part(std::string_view zone) {
+std::string zone_city_part(const std::string& zone) {
     const std::size_t slash = zone.rfind('/');
-    std::string part(slash == std::string_view::npos ? zone : zone.substr(slash + 1));
+    std::string part(slash == std::string::npos ? zone : zone.substr(slash + 1));
     for (char& c : part) {
         if (c == '_')
             c = ' ';
@@ -24,12 +16,34 @@ std::string city_part(std::string_view zone) {
     return part;
 }
 
-std::int64_t utc_seconds_of(const local_time& t, std::int32_t offset) {
-    return days_from_civil(t.year, t.month, t.day) * seconds_per_day + t.hour * 3600 + t.minute * 60 +
-           t.second - offset;
+std::string listed_city_zone(const tables& data, const std::vector<std::string>& zone_names,
+                             std::int32_t city_ind) {
+    const city_rec& c = city_at(data, city_ind);
+    if (!c.tz_name.empty())
+        return c.tz_name;
+    if (c.zone_ind >= 0 && static_cast<std::size_t>(c.zone_ind) < zone_names.size())
+        return zone_names[static_cast<std::size_t>(c.zone_ind)];
+    return {};
+}
+
+namespace {
+
+bool keeps_rules(const tables& data, const home_city_clues& clues, std::int32_t i) {
+    const std::string tz = listed_city_zone(data, clues.zone_names, i);
+    return !tz.empty() && (tz == clues.system_zone || clues.keeps_system_rules(tz));
 }
 
 } // namespace
+
+std::optional<std::int32_t> listed_zone_city(const tables& data, const home_city_clues& clues) {
+    const std::string part = fold_utf8(zone_city_part(clues.system_zone));
+    for (std::int32_t i = 0; i < data.city_count && !part.empty(); ++i) {
+        if (fold_cp1252(city_at(data, i).name) == part &&
+            (!clues.keeps_system_rules || keeps_rules(data, clues, i)))
+            return i;
+    }
+    return std::nullopt;
+}
 
 std::int32_t choose_home_city(const tables& data, const home_city_clues& clues) {
     if (!clues.system_zone.empty()) {
@@ -39,15 +53,23 @@ std::int32_t choose_home_city(const tables& data, const home_city_clues& clues) 
         }
         for (std::int32_t i = 0; i < data.city_count; ++i) {
             const std::int32_t z = city_at(data, i).zone_ind;
-            if (z >= 0 && static_cast<std::size_t>(z) < clues.zone_names.size() &&
+            if (city_at(data, i).tz_name.empty() && z >= 0 &&
+                static_cast<std::size_t>(z) < clues.zone_names.size() &&
                 clues.zone_names[static_cast<std::size_t>(z)] == clues.system_zone)
                 return i;
         }
-        const std::string part = fold_utf8(city_part(clues.system_zone));
-        for (std::int32_t i = 0; i < data.city_count && !part.empty(); ++i) {
-            if (fold_cp1252(city_at(data, i).name) == part)
-                return i;
+        if (const std::optional<std::int32_t> named = listed_zone_city(data, clues))
+            return *named;
+    }
+    if (clues.keeps_system_rules) {
+        for (const bool same_country : {true, false}) {
+            for (std::int32_t i = 0; i < data.city_count; ++i) {
+                if ((!same_country || city_at(data, i).country_ind == clues.country_ind) &&
+                    keeps_rules(data, clues, i))
+                    return i;
+            }
         }
+        return 0;
     }
     if (clues.system_offset && clues.zone_offset) {
         for (std::int32_t i = 0; i < data.city_count; ++i) {
@@ -58,40 +80,48 @@ std::int32_t choose_home_city(const tables& data, const home_city_clues& clues) 
     return 0;
 }
 
-std::int32_t first_start_home_city(const app_state& state, const clock_service& clock,
-                                   const tz_source_opener& open) {
-    home_city_clues clues;
-    const local_time now = clock.now();
-    try {
-        clues.system_zone = clock.zone_name();
-    } catch (const std::exception&) {
-        clues.system_zone.clear();
+std::optional<std::int32_t> listed_catalogue_city(const tables& data, const home_city_clues& clues,
+                                                  const catalogue_match& city) {
+    const std::string name = fold_cp1252(city.name);
+    for (std::int32_t i = 0; i < data.city_count; ++i) {
+        if (fold_cp1252(city_at(data, i).name) != name)
+            continue;
+        const std::string tz = listed_city_zone(data, clues.zone_names, i);
+        if (tz == city.tz_name || (clues.keeps_system_rules && keeps_rules(data, clues, i)))
+            return i;
     }
-    clues.zone_names = load_zone_names(state.app_dir);
-    clues.system_offset = now.utc_offset;
-    std::shared_ptr<const tz_source> source;
-    bool opened = false;
-    clues.zone_offset = [&](std::int32_t zone_ind) -> std::optional<std::int32_t> {
-        if (!opened) {
-            opened = true;
-            try {
-                source = open();
-            } catch (const std::exception&) {
-                source = nullptr;
-            }
+    return std::nullopt;
+}
+
+std::optional<catalogue_match> catalogue_city_of_zone(const city_catalogue& cat, const zone_links& links,
+                                                      const std::string& zone) {
+    const auto& names = cat.tz_names();
+    std::vector<bool> is_zone(names.size());
+    bool any = false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        is_zone[i] = links.current(names[i]) == zone;
+        any = any || is_zone[i];
+    }
+    if (!any)
+        return std::nullopt;
+    const std::string part = fold_utf8(zone_city_part(zone));
+    std::optional<std::int32_t> largest;
+    const auto& cities = cat.cities();
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        if (!is_zone[static_cast<std::size_t>(cities[i].tz)])
+            continue;
+        if (fold_cp1252(cities[i].name) == part) {
+            largest = static_cast<std::int32_t>(i);
+            break;
         }
-        if (!source || !now.utc_offset || zone_ind < 0 ||
-            static_cast<std::size_t>(zone_ind) >= clues.zone_names.size())
-            return std::nullopt;
-        const std::string& name = clues.zone_names[static_cast<std::size_t>(zone_ind)];
-        if (!is_zone_name(name))
-            return std::nullopt;
-        const std::int32_t id = source->find_zone(name);
-        if (id == no_tz_zone)
-            return std::nullopt;
-        return source->at_utc(id, utc_seconds_of(now, *now.utc_offset)).utc_offset;
-    };
-    return choose_home_city(state.data, clues);
+        if (!largest)
+            largest = static_cast<std::int32_t>(i); // cities run from the largest down
+    }
+    if (!largest)
+        return std::nullopt;
+    catalogue_match m = cat.match_of(*largest);
+    m.tz_name = zone;
+    return m;
 }
 
 } // namespace horavia

@@ -121,6 +121,10 @@ check exact_rule_on_the_gap_day 0 \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year" --exact-dst
 check fixed_rule_on_the_gap_day 0 \
     "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York no, London no" "" \
+    --convert 2:30 --from "New York" --to London --date "$gap-03-$year" --fixed-dst
+# No settings file: the exact rule, as a first start of the window takes it.
+check no_settings_file_takes_the_exact_rule 0 \
+    "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "$gap_notice" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
 exe=$work/exact/horavia
 check settings_choose_the_exact_rule 0 \
@@ -137,7 +141,7 @@ check unknown_zone_name_is_noticed 0 "$london_tokyo" \
     'horavia: The time-zone database does not know "Europe/Atlantis", the name "zones.tz" gives for the zone "(UTC+00:00) London, Dublin, Lisbon"; that zone keeps the fixed daylight-saving rule.' \
     --convert 9:00 --from London --to Tokyo --date 15-07-$year --exact-dst
 check unknown_zone_name_is_not_read_under_the_fixed_rule 0 "$london_tokyo" "" \
-    --convert 9:00 --from London --to Tokyo --date 15-07-$year
+    --convert 9:00 --from London --to Tokyo --date 15-07-$year --fixed-dst
 exe=$prog/horavia
 
 check hour_25 2 "" \

@@ -68,7 +68,7 @@ if [[ ${#examples[@]} != 2 ]]; then
     fail "readme_examples: wanted two --plan examples in the README, found ${#examples[@]}"
 fi
 answers=(
-    "No hour when all are working; the best: 12:00 London = 07:00 New York = 21:00 Tokyo"
+    "No hour when all are working; the best: 12:00 London = 08:00 New York = 21:00 Tokyo"
     "All working: 13:00–17:00 London = 09:00–13:00 New York"
 )
 for i in "${!examples[@]}"; do

@@ -58,11 +58,14 @@ std::string copy_of_fixture(const temp_dir& dir) {
     return dir.dir();
 }
 
+// A settings file that names no rule: the fixed one, as a user's file without the key keeps.
+constexpr const char* no_rule_named = "[Params]\r\nHints=1\r\n";
+
 struct convert_case {
     const char* name;
     std::vector<std::string> args;
     const char* out;
-    const char* settings = nullptr; // "Horavia.ini" beside the data
+    const char* settings = no_rule_named; // "Horavia.ini" beside the data; null for none
     bool locale_24 = false;
     const char* err = ""; // what standard error should say
 };
@@ -149,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "30-03-2025"},
                      "12:00 London = 21:00 Sydney, Sun 30 Mar 2025, Today (Sunday); daylight saving: London "
                      "yes, Sydney no"},
+        // No settings file: the rule of a new user, the exact one, as the window's first start takes it.
+        convert_case{"no_settings_file_takes_the_exact_rule",
+                     {"12:00", "--from", "London", "--to", "Sydney", "--24", "--date", "30-03-2025"},
+                     "12:00 London = 22:00 Sydney, Sun 30 Mar 2025, Today (Sunday); daylight saving: London "
+                     "yes, Sydney yes",
+                     nullptr},
         // 23:00 on 29 March in London is already 30 March in Sydney, inside the window.
         convert_case{"south_on_its_own_date",
                      {"23:00", "--from", "London", "--to", "Sydney", "--24", "--date", "29-03-2025"},

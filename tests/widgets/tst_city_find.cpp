@@ -340,8 +340,7 @@ private slots:
         const city_rec& porto = city_at(d.state.data, before);
         QCOMPARE(porto.tz_name, std::string("Europe/Lisbon"));
 
-        d.find<QAction>("ExactDstItm")->trigger();
-        QVERIFY(d.state.settings.exact_dst);
+        QVERIFY(d.state.settings.exact_dst);         // a first start's rule
         d.find<QPushButton>("HereButton3")->click(); // 12 pm at home, London
         d.form().map_paint_box_mouse_move(208, 147);
         QCOMPARE(d.state.sel.curr_city_ind, before);

@@ -49,8 +49,31 @@ private slots:
             QStringLiteral(HORAVIA_SHIPPED_DIR),
             std::initializer_list<const char*>{"country.dat", "zones.dat", "city.dat", "zones.tz"});
         d->world.locale.hrs24 = true;
+        // A user's settings file that names no rule: the fixed one, until the option is turned on.
+        QVERIFY(testing::write_bytes(d->path("Horavia.ini"), "[Params]\r\nHints=1\r\n"));
     }
     void cleanup() { d.reset(); }
+
+    // Without a settings file the exact rule is on, and its key is written.
+    void a_first_start_takes_the_exact_rule() {
+        QVERIFY(QFile::remove(d->path("Horavia.ini")));
+        start();
+        QVERIFY(item()->isChecked());
+        QVERIFY(d->world.messages.shown.empty());
+        d->stop();
+        QVERIFY(settings().contains("Exact DST=1"));
+    }
+
+    // Without "zones.tz" there is nothing to be exact with: the fixed rule, without a word.
+    void a_first_start_without_zone_names_keeps_the_fixed_rule() {
+        QVERIFY(QFile::remove(d->path("Horavia.ini")));
+        QVERIFY(QFile::remove(d->path("zones.tz")));
+        start();
+        QVERIFY(!item()->isChecked());
+        QVERIFY(d->world.messages.shown.empty());
+        d->stop();
+        QVERIFY(!settings().contains("Exact DST"));
+    }
 
     void a_user_who_never_turns_it_on_keeps_five_keys() {
         start();

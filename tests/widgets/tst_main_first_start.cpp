@@ -5,6 +5,7 @@
 // system's zoneinfo says Tokyo's clock reads at that instant.
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -103,6 +104,46 @@ private slots:
         d->stop();
         QVERIFY(testing::read_bytes(d->path("Horavia.ini"))
                     .contains(QByteArray("Home City Index=") + QByteArray::number(city_named("New York"))));
+    }
+
+    // Berlin is not in the shipped list: a first start under Europe/Berlin in
+    // summer adds it from the catalogue with its own zone, shows the system's
+    // time under it with the exact rule on, and a second start keeps it all.
+    void berlin_is_added_as_home_and_kept() {
+        d = std::make_unique<form_driver>(QStringLiteral(HORAVIA_SHIPPED_DIR),
+                                          std::initializer_list<const char*>{"country.dat", "zones.dat",
+                                                                             "city.dat", "zones.tz",
+                                                                             "cities.cat"});
+        d->world.locale.hrs24 = true;
+        QCOMPARE(city_named("Berlin"), -1);
+        const std::int32_t listed = d->state.data.city_count;
+        d->world.clock.time = system_reading("Europe/Berlin", 1815623100); // 05:45 CEST
+        d->world.clock.zone = system_zone_name(process_zone_places());
+        QCOMPARE(d->world.clock.zone, std::string("Europe/Berlin"));
+        QVERIFY(d->start());
+        const std::int32_t berlin = city_named("Berlin");
+        QVERIFY(berlin >= listed);
+        QCOMPARE(d->state.sel.home_city_ind, berlin);
+        QCOMPARE(city_at(d->state.data, berlin).tz_name, std::string("Europe/Berlin"));
+        QVERIFY(d->state.settings.exact_dst);
+        QVERIFY(d->caption("LocationValLabel").startsWith(QStringLiteral("Berlin")));
+        QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("05"));
+        QCOMPARE(d->text("HereMinsEdit"), QStringLiteral("45"));
+        QVERIFY(d->find<QLabel>("HereDaySavLabel")->isVisible());
+        d->stop();
+        const QByteArray ini = testing::read_bytes(d->path("Horavia.ini"));
+        QVERIFY(ini.contains(QByteArray("Home City Index=") + QByteArray::number(berlin)));
+        QVERIFY(ini.contains("Exact DST=1"));
+
+        d->state = app_state{};
+        d->world.clock.time = system_reading("Europe/Berlin", 1800022800); // 15:20 CET in January
+        QVERIFY(d->start());
+        QCOMPARE(d->state.sel.home_city_ind, berlin);
+        QCOMPARE(d->state.data.city_count, berlin + 1);
+        QCOMPARE(city_at(d->state.data, berlin).tz_name, std::string("Europe/Berlin"));
+        QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("15"));
+        QCOMPARE(d->text("HereMinsEdit"), QStringLiteral("20"));
+        QVERIFY(!d->find<QLabel>("HereDaySavLabel")->isVisible());
     }
 
     // A stored home city stays, whatever the system's zone.

@@ -15,13 +15,13 @@
 #include "gui/widgets/compact_picture.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/qt_canvas.h"
+#include "map/first_start_city.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/picture_file.h"
 #include "platform/time_format.h"
 #include "timecalc/clock_values.h"
 #include "timecalc/exact_dst.h"
-#include "timecalc/home_city.h"
 #include "timecalc/zone_now.h"
 
 namespace horavia {
@@ -106,6 +106,7 @@ void main_form::form_destroy() {
 
 void main_form::load_settings() {
     settings_loaded_ = true;
+    const bool first_start = no_file_at(settings_file_path(state_));
     const stored_settings stored = load_settings_file(state_);
     state_.settings.hints_on = stored.hints;
     state_.sel.home_city_ind = stored.home_city_ind;
@@ -122,6 +123,16 @@ void main_form::load_settings() {
     state_.settings.hint_form_setting = stored.hint_form;
     state_.settings.exact_dst_stored = stored.exact_dst_stored;
     state_.settings.exact_dst = stored.exact_dst;
+    // A new user gets the exact rule where the data and the system give it
+    // (and the key is written at exit); a settings file keeps what it says,
+    // no key meaning the fixed rule.
+    if (first_start) {
+        if (const std::optional<exact_zone_report> r = first_start_exact_rule(state_)) {
+            state_.settings.exact_dst = true;
+            if (!r->empty())
+                sv_.messages.show_message(exact_zone_message(state_.data, *r));
+        }
+    }
     state_.settings.day_night_stored = stored.day_night_stored;
     state_.settings.day_night = stored.day_night;
     state_.settings.world_clocks_used = stored.world_clocks_stored;
