@@ -180,4 +180,29 @@ std::optional<std::int32_t> confirm_city_fields(app_state& state, city_dialog_st
     return index;
 }
 
+std::optional<std::int32_t> listed_duplicate(const tables& t, const city_dialog_state& memory,
+                                             const std::string& typed_name) {
+    std::string name;
+    try {
+        name = name_bytes(typed_name);
+    } catch (const app_error&) {
+        return std::nullopt; // refused when stored, with its own message
+    }
+    for (std::int32_t i = 0; i < t.city_count; ++i) {
+        const city_rec& c = city_at(t, i);
+        if (c.name == name && c.zone_ind == memory.sel_zone_ind && c.tz_name == memory.sel_tz_name)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::string msg_duplicate_city(const tables& t, std::int32_t city_ind) {
+    const city_rec& c = city_at(t, city_ind);
+    std::string text = cp1252_to_utf8(c.name);
+    text += " (";
+    text += cp1252_to_utf8(zone_at(t, c.zone_ind).name);
+    text += ") is already in the list. Add it again?";
+    return text;
+}
+
 } // namespace horavia

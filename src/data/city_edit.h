@@ -112,6 +112,15 @@ struct typed_city {
 void store_city_fields(app_state& state, city_dialog_state& memory, std::int32_t index,
                        const typed_city& typed, map_size size);
 
+// A city already in the list that adding `typed_name` (UTF-8) with the
+// dialog's zone would repeat: the same name and the same zone (its row and
+// its own zone). Nothing for a new city, or a name the table cannot store.
+std::optional<std::int32_t> listed_duplicate(const tables& t, const city_dialog_state& memory,
+                                             const std::string& typed_name);
+
+// The question asked before adding it again (UTF-8).
+std::string msg_duplicate_city(const tables& t, std::int32_t city_ind);
+
 // OK of the dialog. Adding appends the city behind the last one; editing
 // stores it over the current city. Returns the index stored, or nothing when
 // there was no place for it (a full table, no current city). Throws as

@@ -343,5 +343,24 @@ TEST_F(city_edit_test, a_catalogue_city_with_rows_outside_the_tables_leaves_them
     EXPECT_EQ(memory.sel_tz_name, "");
 }
 
+// A repeat is the same name with the same zone row and own zone.
+TEST_F(city_edit_test, a_listed_city_is_found_by_name_and_zone) {
+    s.data.city_table[1].tz_name = "Europe/Lisbon";
+    struct row {
+        const char* typed;
+        std::int32_t zone;
+        const char* tz;
+        std::optional<std::int32_t> listed;
+    };
+    for (const row& r : {row{"Alpha", 1, "", 0}, row{"Beta", 5, "Europe/Lisbon", 1}, row{"Beta", 5, "", {}},
+                         row{"Alpha", 3, "", {}}, row{"alpha", 1, "", {}}, row{"Alpha ", 1, "", {}},
+                         row{"\u041c", 1, "", {}}}) {
+        memory.sel_zone_ind = r.zone;
+        memory.sel_tz_name = r.tz;
+        EXPECT_EQ(listed_duplicate(s.data, memory, r.typed), r.listed) << r.typed << " " << r.zone;
+    }
+    EXPECT_EQ(msg_duplicate_city(s.data, 0), "Alpha (Zone 1) is already in the list. Add it again?");
+}
+
 } // namespace
 } // namespace horavia

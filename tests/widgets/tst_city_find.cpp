@@ -243,6 +243,29 @@ private slots:
         QCOMPARE(city(1).tz_name, std::string());
     }
 
+    // Porto chosen twice: the second OK asks first; No goes back to the
+    // dialog with nothing added, Yes adds it again.
+    void the_same_city_twice_is_asked_about() {
+        for (int i = 0; i < 2; ++i) {
+            open();
+            type_find("porto");
+            QTest::keyClick(find_edit(), Qt::Key_Return); // chooses Porto
+            if (i == 1)
+                world_->messages.answers = {dialog_answer::no, dialog_answer::yes};
+            QTest::keyClick(find_edit(), Qt::Key_Return); // OK
+        }
+        QCOMPARE(world_->messages.shown.size(), std::size_t{1});
+        QCOMPARE(world_->messages.shown[0].what, std::string("warning"));
+        QCOMPARE(world_->messages.shown[0].text,
+                 "Porto (" + lisbon_row.toStdString() + ") is already in the list. Add it again?");
+        QVERIFY(dialog_->isVisible());
+        QCOMPARE(state_.data.city_count, 2);
+        QTest::mouseClick(control<QPushButton>("OKBitBtn"), Qt::LeftButton);
+        QVERIFY(!dialog_->isVisible());
+        QCOMPARE(state_.data.city_count, 3);
+        QCOMPARE(city(2).name, std::string("Porto"));
+    }
+
     void a_name_no_city_has_says_so() {
         open();
         type_find("qzxq");

@@ -252,10 +252,22 @@ void add_city_form::city_find_choose(const catalogue_match& city) {
 void add_city_form::ok_bit_btn_click() {
     setResult(Accepted);
     bool name_refused = false;
-    run_guarded(sv_, [this, &name_refused] {
+    bool declined = false;
+    run_guarded(sv_, [this, &name_refused, &declined] {
         // Composed form first: a letter typed as base and accent is one Windows-1252 character.
         const typed_city typed{to_utf8(city_edit_->text().normalized(QString::NormalizationForm_C)),
                                to_utf8(x_edit_->text()), to_utf8(y_edit_->text())};
+        // The same city twice is more often a slip than a wish: asked first.
+        if (mode_ == city_dialog_mode::add) {
+            if (const std::optional<std::int32_t> listed =
+                    listed_duplicate(state_.data, memory_, typed.name)) {
+                if (sv_.messages.ask(dialog_kind::warning, msg_duplicate_city(state_.data, *listed),
+                                     dialog_buttons::yes_no) != dialog_answer::yes) {
+                    declined = true;
+                    return;
+                }
+            }
+        }
         try {
             confirm_city_fields(state_, memory_, mode_, typed, map_);
         } catch (const city_name_error&) {
@@ -263,6 +275,10 @@ void add_city_form::ok_bit_btn_click() {
             throw;
         }
     });
+    if (declined) {
+        setResult(0); // back to the dialog, to change the city or cancel
+        return;
+    }
     if (name_refused) {
         setResult(0);
         city_edit_->setFocus(Qt::OtherFocusReason);
