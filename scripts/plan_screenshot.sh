@@ -24,7 +24,7 @@ mkdir -p "$copy/../lib/horavia"
 cp "$app_dir"/../lib/horavia/*.so "$copy/../lib/horavia/"
 "$copy/horavia" &
 xvfb_session_pids+=($!)
-win=$(xdotool search --sync --name '^Horavia' | head -n 1)
+win=$(xdotool search --sync --onlyvisible --name '^Horavia' | head -n 1)
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
 menu=$(( HEIGHT - 351 ))

@@ -13,7 +13,7 @@ source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start
 "$app" &
 xvfb_session_pids+=($!)
-win=$(xdotool search --sync --name '^Horavia' | head -n 1)
+win=$(xdotool search --sync --onlyvisible --name '^Horavia' | head -n 1)
 sleep 0.5
 # The map's top-left corner inside the window: 4 + 4 pixels across, menu bar + 4 + 56 down.
 eval "$(xdotool getwindowgeometry --shell "$win")"

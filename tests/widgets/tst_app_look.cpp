@@ -1,28 +1,38 @@
-// Under a dark desktop theme the window keeps its own light colours, so the
-// navy and grey clock captions and the tooltip-coloured edits stay readable.
+// The window takes the desktop's colours: under a light, a dark and a
+// high-contrast palette the clock captions stay readable on the window, the
+// active one stands out from the other, and the focus ring is drawn thick.
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPushButton>
+#include <QStyleOptionFocusRect>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
-
 #include "gui/services/app_look.h"
+#include "support/form_driver.h"
+
+using horavia::caption_colours;
+using horavia::clock_caption_colours;
+using horavia::contrast_ratio;
 
 namespace {
 
-double luminance(const QColor& c) {
-    auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+QPalette palette_of(QColor window, QColor text, QColor link, QColor highlight) {
+    QPalette p = QApplication::style()->standardPalette();
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Link, link);
+    p.setColor(QPalette::Highlight, highlight);
+    QColor placeholder = text;
+    placeholder.setAlpha(128);
+    p.setColor(QPalette::PlaceholderText, placeholder);
+    return p;
 }
 
 } // namespace
@@ -31,22 +41,93 @@ class tst_app_look : public QObject {
     Q_OBJECT
 
 private slots:
-    void a_dark_theme_leaves_the_captions_and_edits_readable() {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(40, 40, 40));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::ToolTipBase, QColor(20, 20, 20));
-        dark.setColor(QPalette::ToolTipText, QColor(240, 240, 240));
-        QApplication::setPalette(dark);
+    void the_captions_read_on_every_theme_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QColor>("active");
+        QTest::newRow("light") << palette_of(QColor(239, 239, 239), Qt::black, QColor(0, 0, 255),
+                                             QColor(48, 140, 198))
+                               << QColor(0, 0, 255);
+        QTest::newRow("dark") << palette_of(QColor(53, 53, 53), QColor(238, 238, 236), QColor(138, 180, 248),
+                                            QColor(21, 83, 158))
+                              << QColor(138, 180, 248);
+        // A link colour that would not read on the window gives way to the window's text.
+        QTest::newRow("dark with a dark link")
+            << palette_of(QColor(40, 40, 40), QColor(230, 230, 230), QColor(0, 0, 160), QColor(21, 83, 158))
+            << QColor(230, 230, 230);
+        QTest::newRow("high contrast")
+            << palette_of(Qt::black, Qt::white, Qt::yellow, Qt::cyan) << QColor(Qt::yellow);
+    }
+    void the_captions_read_on_every_theme() {
+        QFETCH(QPalette, palette);
+        QFETCH(QColor, active);
+        const caption_colours c = clock_caption_colours(palette);
+        const QColor window = palette.color(QPalette::Window);
+        QCOMPARE(c.active, active);
+        QVERIFY(contrast_ratio(c.active, window) >= 4.5);
+        QVERIFY(contrast_ratio(c.inactive, window) >= 2.5); // greyed, still legible
+        QVERIFY(c.inactive.alpha() == 255);
+        QVERIFY(c.inactive != c.active);
+    }
 
-        horavia::keep_light_palette();
+    // The desktop's palette reaches the window, and the captions read on it.
+    // With HORAVIA_SHOT_DIR set, each look is saved there as a picture to look at.
+    void the_window_wears_the_desktop_palette_data() {
+        QTest::addColumn<QPalette>("palette");
+        QPalette dark =
+            palette_of(QColor(53, 53, 53), QColor(238, 238, 236), QColor(138, 180, 248), QColor(21, 83, 158));
+        dark.setColor(QPalette::Base, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(238, 238, 236));
+        dark.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
+        dark.setColor(QPalette::ToolTipText, QColor(255, 255, 255));
+        QTest::newRow("dark") << dark;
+        QPalette high = palette_of(Qt::black, Qt::white, Qt::yellow, Qt::cyan);
+        high.setColor(QPalette::Base, Qt::black);
+        high.setColor(QPalette::Text, Qt::white);
+        high.setColor(QPalette::HighlightedText, Qt::black);
+        high.setColor(QPalette::ToolTipBase, Qt::black);
+        high.setColor(QPalette::ToolTipText, Qt::yellow);
+        QTest::newRow("high-contrast") << high;
+    }
+    void the_window_wears_the_desktop_palette() {
+        QFETCH(QPalette, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        horavia::testing::form_driver d("main_small");
+        const bool started = d.start();
+        QApplication::setPalette(before);
+        QVERIFY(started);
+        const QColor window = palette.color(QPalette::Window);
+        QCOMPARE(d.form().palette().color(QPalette::Window), window);
+        for (const char* name : {"HereLabel", "ThereLabel"}) {
+            const QColor caption = d.find<QLabel>(name)->palette().color(QPalette::WindowText);
+            QVERIFY2(contrast_ratio(caption, window) >= 2.5, name);
+        }
+        auto* edit = d.find<QLineEdit>("HereHrsEdit");
+        QVERIFY(contrast_ratio(edit->palette().color(QPalette::Text),
+                               edit->palette().color(QPalette::Base)) >= 4.5);
+        if (const QByteArray dir = qgetenv("HORAVIA_SHOT_DIR"); !dir.isEmpty())
+            d.form().grab().save(
+                QDir(QString::fromLocal8Bit(dir))
+                    .filePath(
+                        QStringLiteral("theme-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+    }
 
-        const QPalette p = QApplication::palette();
-        const QColor window = p.color(QPalette::Window);
-        QVERIFY(contrast(QColor(0, 0, 128), window) >= 4.5);     // the active clock's caption
-        QVERIFY(contrast(QColor(128, 128, 128), window) >= 2.5); // the inactive one: greyed, still legible
-        QVERIFY(contrast(p.color(QPalette::WindowText), window) >= 7.0);
-        QVERIFY(contrast(p.color(QPalette::ToolTipText), p.color(QPalette::ToolTipBase)) >= 7.0);
+    void the_focus_ring_is_two_pixels_of_the_highlight() {
+        horavia::install_focus_ring();
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QStyleOptionFocusRect option;
+        option.rect = image.rect();
+        option.palette = palette_of(Qt::white, Qt::black, Qt::blue, QColor(0, 90, 200));
+        QPainter painter(&image);
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+        painter.end();
+        // Both pixels of the left edge, half-way down, carry the ring's colour.
+        for (int x : {0, 1}) {
+            const QColor c = image.pixelColor(x, 10);
+            QVERIFY2(c.blue() > 150 && c.red() < 120, qPrintable(c.name()));
+        }
+        QCOMPARE(image.pixelColor(3, 10), QColor(Qt::white));
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "gui/services/app_look.h"
 #include "gui/widgets/paint_box.h"
 #include "support/form_driver.h"
 
@@ -23,8 +24,13 @@ namespace {
 QColor caption_colour(QLabel* l) {
     return l->palette().color(QPalette::WindowText);
 }
-const QColor active_caption(0, 0, 128);
-const QColor inactive_caption(128, 128, 128);
+// The captions' colours come from the desktop's palette.
+QColor active_caption() {
+    return clock_caption_colours(QApplication::palette()).active;
+}
+QColor inactive_caption() {
+    return clock_caption_colours(QApplication::palette()).inactive;
+}
 const std::string lone_blank_error = "' ' is not a valid integer value.";
 
 } // namespace
@@ -184,8 +190,8 @@ private slots:
         d->step("ThereMinsUpDown", true);
         QVERIFY(!d->state.clocks.here_active);
         QCOMPARE(d->text("ThereMinsEdit"), QStringLiteral("10"));
-        QCOMPARE(caption_colour(d->find<QLabel>("ThereLabel")), active_caption);
-        QCOMPARE(caption_colour(d->find<QLabel>("HereLabel")), inactive_caption);
+        QCOMPARE(caption_colour(d->find<QLabel>("ThereLabel")), active_caption());
+        QCOMPARE(caption_colour(d->find<QLabel>("HereLabel")), inactive_caption());
         QCOMPARE(d->text("HereMinsEdit"), QStringLiteral("10")); // Here follows There now
     }
 
@@ -437,7 +443,7 @@ private slots:
 
         d->rest_on("HereMinsEdit");
         QVERIFY(d->state.clocks.here_active);
-        QCOMPARE(caption_colour(d->find<QLabel>("HereLabel")), active_caption);
+        QCOMPARE(caption_colour(d->find<QLabel>("HereLabel")), active_caption());
         QCOMPARE(d->caption("HereDOWLabel"), QString());
         d->rest_on("HereHrsEdit"); // entering the active clock's panel changes nothing
         QCOMPARE(d->caption("HereDOWLabel"), QString());

@@ -57,7 +57,7 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     QGuiApplication::setDesktopFileName(
         QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
     QApplication::setWindowIcon(horavia::app_icon()); // every window's frame
-    horavia::keep_light_palette();
+    horavia::install_focus_ring();
     horavia::quit_on_termination_signals(app);
 
     horavia::system_clock_service clock;

@@ -11,6 +11,7 @@
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
+#include "gui/services/app_look.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/push_button.h"
 #include "gui/widgets/up_down.h"
@@ -20,10 +21,6 @@
 
 namespace horavia {
 namespace {
-
-// Caption colours of an active and an inactive title bar in the classic desktop scheme.
-const QColor active_caption(0, 0, 128);
-const QColor inactive_caption(128, 128, 128);
 
 void show_if_changed(QWidget* w, bool visible) {
     if (w->isVisibleTo(w->parentWidget()) != visible)
@@ -58,9 +55,11 @@ void main_form::schedule_clock_timer(bool active, const local_time& now) {
         clock_timer_.setInterval(next);
 }
 
+// The active clock's caption stands out as an active title bar does, in the desktop's own colours.
 void main_form::set_caption_colours() {
-    here_->set_caption_colour(state_.clocks.here_active ? active_caption : inactive_caption);
-    there_->set_caption_colour(state_.clocks.here_active ? inactive_caption : active_caption);
+    const caption_colours c = clock_caption_colours(palette());
+    here_->set_caption_colour(state_.clocks.here_active ? c.active : c.inactive);
+    there_->set_caption_colour(state_.clocks.here_active ? c.inactive : c.active);
 }
 
 // The date controls hold a day and a month; they stand for its next

@@ -1,11 +1,31 @@
 #pragma once
-// The window's colours are part of its design: the caption colours of the
-// clocks, the tooltip-coloured edits and the map's fixed colours were chosen
-// against a light window. A dark desktop theme would leave the navy and grey
-// captions unreadable, so the program keeps its own light palette.
+// The window follows the desktop's colours, dark and high-contrast themes
+// included. Two things are drawn from them rather than taken as they are:
+// the clock captions, which tell the active clock from the other one, and
+// the keyboard's focus ring, which the toolkit draws as a faint line.
+
+#include <QColor>
+
+class QPalette;
 
 namespace horavia {
 
-void keep_light_palette();
+struct caption_colours {
+    QColor active;
+    QColor inactive;
+};
+
+// The captions of the active and the other clock for `palette`: the link
+// colour (the window text where the link colour reads poorly on the window)
+// and a greyed window text, each readable on the window's background.
+caption_colours clock_caption_colours(const QPalette& palette);
+
+// WCAG contrast ratio of two opaque colours, 1 to 21.
+double contrast_ratio(const QColor& a, const QColor& b);
+
+// A focus ring two pixels wide in the highlight colour around whatever has
+// the keyboard's focus: buttons, check boxes, list items. Call once, after
+// the application object is made.
+void install_focus_ring();
 
 } // namespace horavia
