@@ -5,549 +5,561 @@
     <name>clock_panel</name>
     <message>
         <source>------ &amp;Here -------</source>
-        <translation type="unfinished"></translation>
+        <translation>------ &amp;Aquí -------</translation>
     </message>
     <message>
         <source>----- &amp;There -------</source>
-        <translation type="unfinished"></translation>
+        <translation>------ &amp;Allí -------</translation>
     </message>
     <message>
         <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora en su ciudad de origen. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora en otra ciudad. &lt;Ctrl&gt; T</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>6am</source>
-        <translation type="unfinished"></translation>
+        <translation>6:00</translation>
     </message>
     <message>
         <source>9am</source>
-        <translation type="unfinished"></translation>
+        <translation>9:00</translation>
     </message>
     <message>
         <source>12pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>3pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>6pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para ajustar el reloj Aquí</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para ajustar el reloj Allí</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Click to change. &lt;Ctrl&gt; M</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para cambiar. &lt;Ctrl&gt; M</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>* Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>* Horario de verano</translation>
     </message>
     <message>
         <source>6 am</source>
-        <translation type="unfinished"></translation>
+        <translation>6 a. m.</translation>
     </message>
     <message>
         <source>9 am</source>
-        <translation type="unfinished"></translation>
+        <translation>9 a. m.</translation>
     </message>
     <message>
         <source>12 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12 p. m.</translation>
     </message>
     <message>
         <source>3 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>3 p. m.</translation>
     </message>
     <message>
         <source>6 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 p. m.</translation>
     </message>
     <message>
         <source>0600</source>
-        <translation type="unfinished"></translation>
+        <translation>06:00</translation>
     </message>
     <message>
         <source>0900</source>
-        <translation type="unfinished"></translation>
+        <translation>09:00</translation>
     </message>
     <message>
         <source>1200</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>1500</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>1800</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <source>a&amp;m</source>
+        <translation>a&amp;m</translation>
+    </message>
+    <message>
+        <source>p&amp;m</source>
+        <translation>p&amp;m</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
     </message>
 </context>
 <context>
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>La diferencia horaria puede cambiar según la fecha por el horario de verano</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>horavia::about_form</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>V  e  r  s  i  o  n   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V  e  r  s  i  ó  n   %1</translation>
     </message>
     <message>
         <source>© 2026 The Horavia developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Los desarrolladores de Horavia</translation>
     </message>
     <message>
         <source>Cities: GeoNames, CC BY 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudades: GeoNames, CC BY 4.0</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>horavia::add_city_form</name>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>Position on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición en el mapa</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>City name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la ciudad</translation>
     </message>
     <message>
         <source>No country chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún país elegido</translation>
     </message>
     <message>
         <source>No zone chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna zona elegida</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_commands</name>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir ciudad</translation>
     </message>
     <message>
         <source>&amp;Edit City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar ciudad</translation>
     </message>
     <message>
         <source>&amp;Delete City</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar ciudad</translation>
     </message>
     <message>
         <source>Home &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad de &amp;origen</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_find_field</name>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Type a city&apos;s name to fill in the fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el nombre de una ciudad para rellenar los campos</translation>
     </message>
     <message>
         <source>Find a city by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una ciudad por su nombre</translation>
     </message>
     <message>
         <source>Two letters or more list the cities of the world that match; the arrow keys and Enter choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Con dos letras o más se muestran las ciudades del mundo que coinciden; las flechas e Intro eligen una</translation>
     </message>
     <message>
         <source>Cities found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudades encontradas</translation>
     </message>
     <message>
         <source>Find a city by name: %1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una ciudad por su nombre: %1, %2 de %3</translation>
     </message>
     <message>
         <source>Find a city by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una ciudad por su nombre: %1</translation>
     </message>
 </context>
 <context>
     <name>horavia::help_viewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>Horavia Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Horavia</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>horavia::main_form</name>
     <message>
         <source>Here hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas Aquí</translation>
     </message>
     <message>
         <source>Here minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos Aquí</translation>
     </message>
     <message>
         <source>There hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas Allí</translation>
     </message>
     <message>
         <source>There minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos Allí</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí</translation>
     </message>
     <message>
         <source>There</source>
-        <translation type="unfinished"></translation>
+        <translation>Allí</translation>
     </message>
     <message>
         <source>Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj Aquí</translation>
     </message>
     <message>
         <source>There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj Allí</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Map, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa, bloqueado</translation>
     </message>
     <message>
         <source>Map, locked, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa, bloqueado, ciudad actual: %1</translation>
     </message>
     <message>
         <source>Map, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa, ciudad actual: %1</translation>
     </message>
     <message>
         <source>Click to lock/unlock. Right click to add, edit or delete cities. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para bloquear/desbloquear. Clic derecho para añadir, editar o eliminar ciudades. </translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close down Horavia. &lt;Ctrl&gt; C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar Horavia. &lt;Ctrl&gt; C</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija moviendo el puntero sobre el mapa o con las flechas.</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudades</translation>
     </message>
     <message>
         <source>The home city</source>
-        <translation type="unfinished"></translation>
+        <translation>La ciudad de origen</translation>
     </message>
     <message>
         <source>The There city</source>
-        <translation type="unfinished"></translation>
+        <translation>La ciudad Allí</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_form</name>
     <message>
         <source>Plan a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificar una reunión</translation>
     </message>
     <message>
         <source>Working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario laboral desde</translation>
     </message>
     <message>
         <source>Working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario laboral hasta</translation>
     </message>
     <message>
         <source>Waking, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Despierto, %1</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noche</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la hora elegida como una línea de texto</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;iudades</translation>
     </message>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudades</translation>
     </message>
     <message>
         <source>Working, Monday to Friday, &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo, de lunes a viernes, &amp;de</translation>
     </message>
     <message>
         <source>Colour of working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las horas de trabajo</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;a</translation>
     </message>
     <message>
         <source>Colour of waking hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las horas despierto</translation>
     </message>
     <message>
         <source>Colour of night hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de las horas de noche</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>
     <message>
         <source>%1a</source>
-        <translation type="unfinished"></translation>
+        <translation>%1a</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1p</translation>
     </message>
     <message>
         <source>Hours of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas del día</translation>
     </message>
     <message>
         <source>, daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>, horario de verano</translation>
     </message>
 </context>
 <context>
     <name>horavia::qt_message_service</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenga pulsado para cambiar rápido</translation>
     </message>
 </context>
 <context>
     <name>horavia::window_menus</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sugerencias</translation>
     </message>
     <message>
         <source>Exact &amp;Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horario de verano exacto</translation>
     </message>
     <message>
         <source>Daylight saving from the system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano según la base de zonas horarias del sistema</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Día y &amp;noche</translation>
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dónde se ha puesto el sol a la hora de los relojes</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloquear mapa</translation>
     </message>
     <message>
         <source>Keep the There city where it is while the pointer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la ciudad Allí mientras se mueve el puntero</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planificar una reunión…</translation>
     </message>
     <message>
         <source>The hours of the day side by side at the Here and There cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Las horas del día lado a lado en las ciudades Aquí y Allí</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Índice</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Unable to open Help file)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de ayuda</translation>
     </message>
 </context>
 <context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>Type some characters, to search all city info. &lt;Ctrl&gt; S</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba unos caracteres para buscar en todos los datos de las ciudades. &lt;Ctrl&gt; S</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Sig&amp;uiente</translation>
     </message>
     <message>
         <source>Search for next occurrence. &lt;Ctrl&gt; N</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar la siguiente coincidencia. &lt;Ctrl&gt; N</translation>
     </message>
     <message>
         <source>No more matches</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay más coincidencias</translation>
     </message>
 </context>
 </TS>

@@ -5,549 +5,561 @@
     <name>clock_panel</name>
     <message>
         <source>------ &amp;Here -------</source>
-        <translation type="unfinished"></translation>
+        <translation>------- &amp;Ici -------</translation>
     </message>
     <message>
         <source>----- &amp;There -------</source>
-        <translation type="unfinished"></translation>
+        <translation>----- &amp;Là-bas -----</translation>
     </message>
     <message>
         <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure dans votre ville d&apos;attache. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure dans une autre ville. &lt;Ctrl&gt; T</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maint.</translation>
     </message>
     <message>
         <source>6am</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <source>9am</source>
-        <translation type="unfinished"></translation>
+        <translation>9 h</translation>
     </message>
     <message>
         <source>12pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>3pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15 h</translation>
     </message>
     <message>
         <source>6pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18 h</translation>
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour régler l&apos;horloge Ici</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour régler l&apos;horloge Là-bas</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Click to change. &lt;Ctrl&gt; M</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour changer. &lt;Ctrl&gt; M</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>* Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>* Heure d&apos;été</translation>
     </message>
     <message>
         <source>6 am</source>
-        <translation type="unfinished"></translation>
+        <translation>6 h</translation>
     </message>
     <message>
         <source>9 am</source>
-        <translation type="unfinished"></translation>
+        <translation>9 h</translation>
     </message>
     <message>
         <source>12 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12 h</translation>
     </message>
     <message>
         <source>3 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15 h</translation>
     </message>
     <message>
         <source>6 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18 h</translation>
     </message>
     <message>
         <source>0600</source>
-        <translation type="unfinished"></translation>
+        <translation>06:00</translation>
     </message>
     <message>
         <source>0900</source>
-        <translation type="unfinished"></translation>
+        <translation>09:00</translation>
     </message>
     <message>
         <source>1200</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>1500</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>1800</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <source>a&amp;m</source>
+        <translation>a&amp;m</translation>
+    </message>
+    <message>
+        <source>p&amp;m</source>
+        <translation>p&amp;m</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
     </message>
 </context>
 <context>
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décalage horaire peut changer selon la date, à cause de l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>horavia::about_form</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>V  e  r  s  i  o  n   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V  e  r  s  i  o  n   %1</translation>
     </message>
     <message>
         <source>© 2026 The Horavia developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Les développeurs de Horavia</translation>
     </message>
     <message>
         <source>Cities: GeoNames, CC BY 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Villes : GeoNames, CC BY 4.0</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>horavia::add_city_form</name>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Position on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Position sur la carte</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>City name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la ville</translation>
     </message>
     <message>
         <source>No country chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pays choisi</translation>
     </message>
     <message>
         <source>No zone chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune zone choisie</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_commands</name>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une ville</translation>
     </message>
     <message>
         <source>&amp;Edit City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier la ville</translation>
     </message>
     <message>
         <source>&amp;Delete City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la ville</translation>
     </message>
     <message>
         <source>Home &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville d&apos;&amp;attache</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_find_field</name>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trouver</translation>
     </message>
     <message>
         <source>Type a city&apos;s name to fill in the fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le nom d&apos;une ville pour remplir les champs ci-dessous</translation>
     </message>
     <message>
         <source>Find a city by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver une ville par son nom</translation>
     </message>
     <message>
         <source>Two letters or more list the cities of the world that match; the arrow keys and Enter choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Dès deux lettres, les villes du monde correspondantes s&apos;affichent ; les flèches et Entrée en choisissent une</translation>
     </message>
     <message>
         <source>Cities found</source>
-        <translation type="unfinished"></translation>
+        <translation>Villes trouvées</translation>
     </message>
     <message>
         <source>Find a city by name: %1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver une ville par son nom : %1, %2 sur %3</translation>
     </message>
     <message>
         <source>Find a city by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver une ville par son nom : %1</translation>
     </message>
 </context>
 <context>
     <name>horavia::help_viewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Horavia Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Horavia</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>horavia::main_form</name>
     <message>
         <source>Here hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures Ici</translation>
     </message>
     <message>
         <source>Here minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes Ici</translation>
     </message>
     <message>
         <source>There hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures Là-bas</translation>
     </message>
     <message>
         <source>There minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes Là-bas</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici</translation>
     </message>
     <message>
         <source>There</source>
-        <translation type="unfinished"></translation>
+        <translation>Là-bas</translation>
     </message>
     <message>
         <source>Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge Ici</translation>
     </message>
     <message>
         <source>There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge Là-bas</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Map, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte, verrouillée</translation>
     </message>
     <message>
         <source>Map, locked, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte, verrouillée, ville actuelle : %1</translation>
     </message>
     <message>
         <source>Map, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte, ville actuelle : %1</translation>
     </message>
     <message>
         <source>Click to lock/unlock. Right click to add, edit or delete cities. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour verrouiller/déverrouiller. Clic droit pour ajouter, modifier ou supprimer des villes. </translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close down Horavia. &lt;Ctrl&gt; C</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Horavia. &lt;Ctrl&gt; C</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir en déplaçant le pointeur sur la carte ou avec les flèches.</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Villes</translation>
     </message>
     <message>
         <source>The home city</source>
-        <translation type="unfinished"></translation>
+        <translation>La ville d&apos;attache</translation>
     </message>
     <message>
         <source>The There city</source>
-        <translation type="unfinished"></translation>
+        <translation>La ville Là-bas</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_form</name>
     <message>
         <source>Plan a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifier une réunion</translation>
     </message>
     <message>
         <source>Working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures de travail de</translation>
     </message>
     <message>
         <source>Working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures de travail à</translation>
     </message>
     <message>
         <source>Waking, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Éveil, %1</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;heure choisie comme une ligne de texte</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Villes</translation>
     </message>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Villes</translation>
     </message>
     <message>
         <source>Working, Monday to Friday, &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail, du lundi au vendredi, &amp;de</translation>
     </message>
     <message>
         <source>Colour of working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des heures de travail</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;à</translation>
     </message>
     <message>
         <source>Colour of waking hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des heures d&apos;éveil</translation>
     </message>
     <message>
         <source>Colour of night hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des heures de nuit</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ermer</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>
     <message>
         <source>%1a</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Hours of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures de la journée</translation>
     </message>
     <message>
         <source>, daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>, heure d&apos;été</translation>
     </message>
 </context>
 <context>
     <name>horavia::qt_message_service</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir appuyé pour changer rapidement</translation>
     </message>
 </context>
 <context>
     <name>horavia::window_menus</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Infobulles</translation>
     </message>
     <message>
         <source>Exact &amp;Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été e&amp;xacte</translation>
     </message>
     <message>
         <source>Daylight saving from the system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure d&apos;été selon la base des fuseaux horaires du système</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour et &amp;nuit</translation>
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer où le soleil est couché à l&apos;heure des horloges</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verrouiller la carte</translation>
     </message>
     <message>
         <source>Keep the There city where it is while the pointer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la ville Là-bas pendant que le pointeur bouge</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planifier une réunion…</translation>
     </message>
     <message>
         <source>The hours of the day side by side at the Here and There cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Les heures de la journée côte à côte dans les villes Ici et Là-bas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos</translation>
     </message>
     <message>
         <source>Unable to open Help file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher</translation>
     </message>
     <message>
         <source>Type some characters, to search all city info. &lt;Ctrl&gt; S</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez quelques caractères pour chercher dans toutes les infos des villes. &lt;Ctrl&gt; S</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uivant</translation>
     </message>
     <message>
         <source>Search for next occurrence. &lt;Ctrl&gt; N</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher la prochaine occurrence. &lt;Ctrl&gt; N</translation>
     </message>
     <message>
         <source>No more matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune autre correspondance</translation>
     </message>
 </context>
 </TS>

@@ -5,549 +5,561 @@
     <name>clock_panel</name>
     <message>
         <source>------ &amp;Here -------</source>
-        <translation type="unfinished"></translation>
+        <translation>------- &amp;Qui -------</translation>
     </message>
     <message>
         <source>----- &amp;There -------</source>
-        <translation type="unfinished"></translation>
+        <translation>-------- &amp;Là --------</translation>
     </message>
     <message>
         <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora nella tua città di casa. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora in un&apos;altra città. &lt;Ctrl&gt; T</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>6am</source>
-        <translation type="unfinished"></translation>
+        <translation>6:00</translation>
     </message>
     <message>
         <source>9am</source>
-        <translation type="unfinished"></translation>
+        <translation>9:00</translation>
     </message>
     <message>
         <source>12pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>3pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>6pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per regolare l&apos;orologio Qui</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per regolare l&apos;orologio Là</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti</translation>
     </message>
     <message>
         <source>Click to change. &lt;Ctrl&gt; M</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per cambiare. &lt;Ctrl&gt; M</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>* Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>* Ora legale</translation>
     </message>
     <message>
         <source>6 am</source>
-        <translation type="unfinished"></translation>
+        <translation>6:00</translation>
     </message>
     <message>
         <source>9 am</source>
-        <translation type="unfinished"></translation>
+        <translation>9:00</translation>
     </message>
     <message>
         <source>12 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>3 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>6 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
     </message>
     <message>
         <source>0600</source>
-        <translation type="unfinished"></translation>
+        <translation>06:00</translation>
     </message>
     <message>
         <source>0900</source>
-        <translation type="unfinished"></translation>
+        <translation>09:00</translation>
     </message>
     <message>
         <source>1200</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>1500</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>1800</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <source>a&amp;m</source>
+        <translation>a&amp;m</translation>
+    </message>
+    <message>
+        <source>p&amp;m</source>
+        <translation>p&amp;m</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
     </message>
 </context>
 <context>
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>La differenza di orario può cambiare con la data, a causa dell&apos;ora legale</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>horavia::about_form</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>V  e  r  s  i  o  n   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V  e  r  s  i  o  n  e   %1</translation>
     </message>
     <message>
         <source>© 2026 The Horavia developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Gli sviluppatori di Horavia</translation>
     </message>
     <message>
         <source>Cities: GeoNames, CC BY 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Città: GeoNames, CC BY 4.0</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>horavia::add_city_form</name>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>Position on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione sulla mappa</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario</translation>
     </message>
     <message>
         <source>City name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della città</translation>
     </message>
     <message>
         <source>No country chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun paese scelto</translation>
     </message>
     <message>
         <source>No zone chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna zona scelta</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_commands</name>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi città</translation>
     </message>
     <message>
         <source>&amp;Edit City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica città</translation>
     </message>
     <message>
         <source>&amp;Delete City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina città</translation>
     </message>
     <message>
         <source>Home &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Città di &amp;casa</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_find_field</name>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova</translation>
     </message>
     <message>
         <source>Type a city&apos;s name to fill in the fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il nome di una città per compilare i campi sotto</translation>
     </message>
     <message>
         <source>Find a city by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova una città per nome</translation>
     </message>
     <message>
         <source>Two letters or more list the cities of the world that match; the arrow keys and Enter choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Da due lettere in su compaiono le città del mondo corrispondenti; le frecce e Invio ne scelgono una</translation>
     </message>
     <message>
         <source>Cities found</source>
-        <translation type="unfinished"></translation>
+        <translation>Città trovate</translation>
     </message>
     <message>
         <source>Find a city by name: %1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova una città per nome: %1, %2 di %3</translation>
     </message>
     <message>
         <source>Find a city by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova una città per nome: %1</translation>
     </message>
 </context>
 <context>
     <name>horavia::help_viewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <source>Horavia Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Horavia</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
     <name>horavia::main_form</name>
     <message>
         <source>Here hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore Qui</translation>
     </message>
     <message>
         <source>Here minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti Qui</translation>
     </message>
     <message>
         <source>There hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore Là</translation>
     </message>
     <message>
         <source>There minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti Là</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <source>Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui</translation>
     </message>
     <message>
         <source>There</source>
-        <translation type="unfinished"></translation>
+        <translation>Là</translation>
     </message>
     <message>
         <source>Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio Qui</translation>
     </message>
     <message>
         <source>There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio Là</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>Map, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa, bloccata</translation>
     </message>
     <message>
         <source>Map, locked, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa, bloccata, città attuale: %1</translation>
     </message>
     <message>
         <source>Map, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa, città attuale: %1</translation>
     </message>
     <message>
         <source>Click to lock/unlock. Right click to add, edit or delete cities. </source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic per bloccare/sbloccare. Clic destro per aggiungere, modificare o eliminare città. </translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi&amp;udi</translation>
     </message>
     <message>
         <source>Close down Horavia. &lt;Ctrl&gt; C</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi Horavia. &lt;Ctrl&gt; C</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli muovendo il puntatore sulla mappa o con le frecce.</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>The home city</source>
-        <translation type="unfinished"></translation>
+        <translation>La città di casa</translation>
     </message>
     <message>
         <source>The There city</source>
-        <translation type="unfinished"></translation>
+        <translation>La città Là</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_form</name>
     <message>
         <source>Plan a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica una riunione</translation>
     </message>
     <message>
         <source>Working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>Orario di lavoro dalle</translation>
     </message>
     <message>
         <source>Working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>Orario di lavoro alle</translation>
     </message>
     <message>
         <source>Waking, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia, %1</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Notte</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;ora scelta come riga di testo</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ittà</translation>
     </message>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>Working, Monday to Friday, &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro, dal lunedì al venerdì, &amp;dalle</translation>
     </message>
     <message>
         <source>Colour of working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore delle ore di lavoro</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>a&amp;lle</translation>
     </message>
     <message>
         <source>Colour of waking hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore delle ore di veglia</translation>
     </message>
     <message>
         <source>Colour of night hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore delle ore notturne</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hiudi</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>
     <message>
         <source>%1a</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Hours of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore del giorno</translation>
     </message>
     <message>
         <source>, daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>, ora legale</translation>
     </message>
 </context>
 <context>
     <name>horavia::qt_message_service</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
 </context>
 <context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni premuto per cambiare rapidamente</translation>
     </message>
 </context>
 <context>
     <name>horavia::window_menus</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimenti</translation>
     </message>
     <message>
         <source>Exact &amp;Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora &amp;legale esatta</translation>
     </message>
     <message>
         <source>Daylight saving from the system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ora legale dal database dei fusi orari del sistema</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno e &amp;notte</translation>
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dove il sole è tramontato all&apos;ora degli orologi</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocca mappa</translation>
     </message>
     <message>
         <source>Keep the There city where it is while the pointer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni ferma la città Là mentre il puntatore si muove</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pianifica una riunione…</translation>
     </message>
     <message>
         <source>The hours of the day side by side at the Here and There cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ore del giorno affiancate nelle città Qui e Là</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>Unable to open Help file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file della guida</translation>
     </message>
 </context>
 <context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca</translation>
     </message>
     <message>
         <source>Type some characters, to search all city info. &lt;Ctrl&gt; S</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi alcuni caratteri per cercare in tutti i dati delle città. &lt;Ctrl&gt; S</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Succ.</translation>
     </message>
     <message>
         <source>Search for next occurrence. &lt;Ctrl&gt; N</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca la prossima occorrenza. &lt;Ctrl&gt; N</translation>
     </message>
     <message>
         <source>No more matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun altro risultato</translation>
     </message>
 </context>
 </TS>

@@ -5,549 +5,561 @@
     <name>clock_panel</name>
     <message>
         <source>------ &amp;Here -------</source>
-        <translation type="unfinished"></translation>
+        <translation>---- ここ(&amp;H) ----</translation>
     </message>
     <message>
         <source>----- &amp;There -------</source>
-        <translation type="unfinished"></translation>
+        <translation>---- そこ(&amp;T) ----</translation>
     </message>
     <message>
         <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム都市の時刻。&lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかの都市の時刻。&lt;Ctrl&gt; T</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <source>6am</source>
-        <translation type="unfinished"></translation>
+        <translation>6時</translation>
     </message>
     <message>
         <source>9am</source>
-        <translation type="unfinished"></translation>
+        <translation>9時</translation>
     </message>
     <message>
         <source>12pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12時</translation>
     </message>
     <message>
         <source>3pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15時</translation>
     </message>
     <message>
         <source>6pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18時</translation>
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで「ここ」の時計を合わせます</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで「そこ」の時計を合わせます</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <source>Click to change. &lt;Ctrl&gt; M</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで切り替えます。&lt;Ctrl&gt; M</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>* Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>* 夏時間</translation>
     </message>
     <message>
         <source>6 am</source>
-        <translation type="unfinished"></translation>
+        <translation>午前6時</translation>
     </message>
     <message>
         <source>9 am</source>
-        <translation type="unfinished"></translation>
+        <translation>午前9時</translation>
     </message>
     <message>
         <source>12 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>午後0時</translation>
     </message>
     <message>
         <source>3 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>午後3時</translation>
     </message>
     <message>
         <source>6 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>午後6時</translation>
     </message>
     <message>
         <source>0600</source>
-        <translation type="unfinished"></translation>
+        <translation>6:00</translation>
     </message>
     <message>
         <source>0900</source>
-        <translation type="unfinished"></translation>
+        <translation>9:00</translation>
     </message>
     <message>
         <source>1200</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>1500</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>1800</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <source>a&amp;m</source>
+        <translation>午前(&amp;M)</translation>
+    </message>
+    <message>
+        <source>p&amp;m</source>
+        <translation>午後(&amp;M)</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>時</translation>
     </message>
 </context>
 <context>
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>夏時間のため、日付によって時差が変わることがあります</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2</translation>
     </message>
 </context>
 <context>
     <name>horavia::about_form</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>V  e  r  s  i  o  n   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バ ー ジ ョ ン   %1</translation>
     </message>
     <message>
         <source>© 2026 The Horavia developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Horavia 開発者</translation>
     </message>
     <message>
         <source>Cities: GeoNames, CC BY 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>都市: GeoNames、CC BY 4.0</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>horavia::add_city_form</name>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>国</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーン</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>都市</translation>
     </message>
     <message>
         <source>Position on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地図上の位置</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン</translation>
     </message>
     <message>
         <source>City name</source>
-        <translation type="unfinished"></translation>
+        <translation>都市名</translation>
     </message>
     <message>
         <source>No country chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>国が選ばれていません</translation>
     </message>
     <message>
         <source>No zone chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>ゾーンが選ばれていません</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_commands</name>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を追加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Edit City</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Delete City</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を削除(&amp;D)</translation>
     </message>
     <message>
         <source>Home &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム都市にする(&amp;B)</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_find_field</name>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;F)</translation>
     </message>
     <message>
         <source>Type a city&apos;s name to fill in the fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>都市名を入力すると下の欄が埋まります</translation>
     </message>
     <message>
         <source>Find a city by name</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を名前で検索</translation>
     </message>
     <message>
         <source>Two letters or more list the cities of the world that match; the arrow keys and Enter choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>2 文字以上で一致する世界の都市を一覧表示します。矢印キーと Enter で選びます</translation>
     </message>
     <message>
         <source>Cities found</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかった都市</translation>
     </message>
     <message>
         <source>Find a city by name: %1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を名前で検索: %1、%3 件中 %2 件目</translation>
     </message>
     <message>
         <source>Find a city by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>都市を名前で検索: %1</translation>
     </message>
 </context>
 <context>
     <name>horavia::help_viewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る(&amp;B)</translation>
     </message>
     <message>
         <source>Horavia Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavia ヘルプ</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>horavia::main_form</name>
     <message>
         <source>Here hours</source>
-        <translation type="unfinished"></translation>
+        <translation>「ここ」の時</translation>
     </message>
     <message>
         <source>Here minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>「ここ」の分</translation>
     </message>
     <message>
         <source>There hours</source>
-        <translation type="unfinished"></translation>
+        <translation>「そこ」の時</translation>
     </message>
     <message>
         <source>There minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>「そこ」の分</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここ</translation>
     </message>
     <message>
         <source>There</source>
-        <translation type="unfinished"></translation>
+        <translation>そこ</translation>
     </message>
     <message>
         <source>Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>「ここ」の時計</translation>
     </message>
     <message>
         <source>There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>「そこ」の時計</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地図</translation>
     </message>
     <message>
         <source>Map, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>地図、固定中</translation>
     </message>
     <message>
         <source>Map, locked, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>地図、固定中、現在の都市: %1</translation>
     </message>
     <message>
         <source>Map, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>地図、現在の都市: %1</translation>
     </message>
     <message>
         <source>Click to lock/unlock. Right click to add, edit or delete cities. </source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで固定/解除。右クリックで都市の追加・編集・削除。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>Close down Horavia. &lt;Ctrl&gt; C</source>
-        <translation type="unfinished"></translation>
+        <translation>Horavia を終了します。&lt;Ctrl&gt; C</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>都市</translation>
     </message>
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>地図上でポインターを動かすか、矢印キーで選びます。</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>都市</translation>
     </message>
     <message>
         <source>The home city</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム都市</translation>
     </message>
     <message>
         <source>The There city</source>
-        <translation type="unfinished"></translation>
+        <translation>「そこ」の都市</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_form</name>
     <message>
         <source>Plan a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>会議の計画</translation>
     </message>
     <message>
         <source>Working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間の開始</translation>
     </message>
     <message>
         <source>Working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間の終了</translation>
     </message>
     <message>
         <source>Waking, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>起床中、%1</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>夜間</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだ時刻を 1 行のテキストとしてコピーします</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
-        <translation type="unfinished"></translation>
+        <translation>都市(&amp;I)</translation>
     </message>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>都市</translation>
     </message>
     <message>
         <source>Working, Monday to Friday, &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務 (月曜〜金曜) 開始(&amp;F)</translation>
     </message>
     <message>
         <source>Colour of working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>勤務時間の色</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;T)</translation>
     </message>
     <message>
         <source>Colour of waking hours</source>
-        <translation type="unfinished"></translation>
+        <translation>起床時間の色</translation>
     </message>
     <message>
         <source>Colour of night hours</source>
-        <translation type="unfinished"></translation>
+        <translation>夜間の色</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>
     <message>
         <source>%1a</source>
-        <translation type="unfinished"></translation>
+        <translation>午前%1</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>午後%1</translation>
     </message>
     <message>
         <source>Hours of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>一日の時間</translation>
     </message>
     <message>
         <source>, daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>、夏時間</translation>
     </message>
 </context>
 <context>
     <name>horavia::qt_message_service</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>押し続けると速く変わります</translation>
     </message>
 </context>
 <context>
     <name>horavia::window_menus</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント(&amp;H)</translation>
     </message>
     <message>
         <source>Exact &amp;Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>正確な夏時間(&amp;D)</translation>
     </message>
     <message>
         <source>Daylight saving from the system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのタイムゾーンデータベースによる夏時間</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
-        <translation type="unfinished"></translation>
+        <translation>昼と夜(&amp;N)</translation>
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation type="unfinished"></translation>
+        <translation>時計の時刻に日が沈んでいる地域を表示します</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地図を固定(&amp;L)</translation>
     </message>
     <message>
         <source>Keep the There city where it is while the pointer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインターを動かしても「そこ」の都市を固定します</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
-        <translation type="unfinished"></translation>
+        <translation>会議の計画(&amp;P)...</translation>
     </message>
     <message>
         <source>The hours of the day side by side at the Here and There cities</source>
-        <translation type="unfinished"></translation>
+        <translation>「ここ」と「そこ」の都市の一日の時間を並べて表示します</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>目次(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>Unable to open Help file)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプファイルを開けません</translation>
     </message>
 </context>
 <context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;S)</translation>
     </message>
     <message>
         <source>Type some characters, to search all city info. &lt;Ctrl&gt; S</source>
-        <translation type="unfinished"></translation>
+        <translation>文字を入力すると都市の情報をすべて検索します。&lt;Ctrl&gt; S</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次(&amp;N)</translation>
     </message>
     <message>
         <source>Search for next occurrence. &lt;Ctrl&gt; N</source>
-        <translation type="unfinished"></translation>
+        <translation>次の一致を検索します。&lt;Ctrl&gt; N</translation>
     </message>
     <message>
         <source>No more matches</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上一致するものはありません</translation>
     </message>
 </context>
 </TS>

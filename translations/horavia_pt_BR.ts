@@ -5,549 +5,561 @@
     <name>clock_panel</name>
     <message>
         <source>------ &amp;Here -------</source>
-        <translation type="unfinished"></translation>
+        <translation>------ &amp;Aqui -------</translation>
     </message>
     <message>
         <source>----- &amp;There -------</source>
-        <translation type="unfinished"></translation>
+        <translation>-------- &amp;Lá --------</translation>
     </message>
     <message>
         <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora na sua cidade de origem. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora em outra cidade. &lt;Ctrl&gt; T</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>6am</source>
-        <translation type="unfinished"></translation>
+        <translation>6:00</translation>
     </message>
     <message>
         <source>9am</source>
-        <translation type="unfinished"></translation>
+        <translation>9:00</translation>
     </message>
     <message>
         <source>12pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>3pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>6pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para acertar o relógio Aqui</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para acertar o relógio Lá</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Click to change. &lt;Ctrl&gt; M</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para mudar. &lt;Ctrl&gt; M</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>* Daylight Savings Time</source>
-        <translation type="unfinished"></translation>
+        <translation>* Horário de verão</translation>
     </message>
     <message>
         <source>6 am</source>
-        <translation type="unfinished"></translation>
+        <translation>6:00</translation>
     </message>
     <message>
         <source>9 am</source>
-        <translation type="unfinished"></translation>
+        <translation>9:00</translation>
     </message>
     <message>
         <source>12 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>3 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>6 pm</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
     </message>
     <message>
         <source>0600</source>
-        <translation type="unfinished"></translation>
+        <translation>06:00</translation>
     </message>
     <message>
         <source>0900</source>
-        <translation type="unfinished"></translation>
+        <translation>09:00</translation>
     </message>
     <message>
         <source>1200</source>
-        <translation type="unfinished"></translation>
+        <translation>12:00</translation>
     </message>
     <message>
         <source>1500</source>
-        <translation type="unfinished"></translation>
+        <translation>15:00</translation>
     </message>
     <message>
         <source>1800</source>
-        <translation type="unfinished"></translation>
+        <translation>18:00</translation>
+    </message>
+    <message>
+        <source>a&amp;m</source>
+        <translation>a&amp;m</translation>
+    </message>
+    <message>
+        <source>p&amp;m</source>
+        <translation>p&amp;m</translation>
+    </message>
+    <message>
+        <source>hrs</source>
+        <translation>h</translation>
     </message>
 </context>
 <context>
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>A diferença de horário pode mudar conforme a data, por causa do horário de verão</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
     <name>horavia::about_form</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>V  e  r  s  i  o  n   %1</source>
-        <translation type="unfinished"></translation>
+        <translation>V  e  r  s  ã  o   %1</translation>
     </message>
     <message>
         <source>© 2026 The Horavia developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Os desenvolvedores do Horavia</translation>
     </message>
     <message>
         <source>Cities: GeoNames, CC BY 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidades: GeoNames, CC BY 4.0</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>horavia::add_city_form</name>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade</translation>
     </message>
     <message>
         <source>Position on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição no mapa</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>City name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da cidade</translation>
     </message>
     <message>
         <source>No country chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum país escolhido</translation>
     </message>
     <message>
         <source>No zone chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma zona escolhida</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_commands</name>
     <message>
         <source>&amp;Add City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar cidade</translation>
     </message>
     <message>
         <source>&amp;Edit City</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar cidade</translation>
     </message>
     <message>
         <source>&amp;Delete City</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir cidade</translation>
     </message>
     <message>
         <source>Home &amp;Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade de &amp;origem</translation>
     </message>
 </context>
 <context>
     <name>horavia::city_find_field</name>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar</translation>
     </message>
     <message>
         <source>Type a city&apos;s name to fill in the fields below</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome de uma cidade para preencher os campos abaixo</translation>
     </message>
     <message>
         <source>Find a city by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar uma cidade pelo nome</translation>
     </message>
     <message>
         <source>Two letters or more list the cities of the world that match; the arrow keys and Enter choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>Com duas letras ou mais aparecem as cidades do mundo que combinam; as setas e Enter escolhem uma</translation>
     </message>
     <message>
         <source>Cities found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidades encontradas</translation>
     </message>
     <message>
         <source>Find a city by name: %1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar uma cidade pelo nome: %1, %2 de %3</translation>
     </message>
     <message>
         <source>Find a city by name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar uma cidade pelo nome: %1</translation>
     </message>
 </context>
 <context>
     <name>horavia::help_viewer</name>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>Horavia Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Horavia</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>horavia::main_form</name>
     <message>
         <source>Here hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas Aqui</translation>
     </message>
     <message>
         <source>Here minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos Aqui</translation>
     </message>
     <message>
         <source>There hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas Lá</translation>
     </message>
     <message>
         <source>There minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos Lá</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa</translation>
     </message>
     <message>
         <source>Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui</translation>
     </message>
     <message>
         <source>There</source>
-        <translation type="unfinished"></translation>
+        <translation>Lá</translation>
     </message>
     <message>
         <source>Here clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio Aqui</translation>
     </message>
     <message>
         <source>There clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio Lá</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Map, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa, travado</translation>
     </message>
     <message>
         <source>Map, locked, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa, travado, cidade atual: %1</translation>
     </message>
     <message>
         <source>Map, current city: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa, cidade atual: %1</translation>
     </message>
     <message>
         <source>Click to lock/unlock. Right click to add, edit or delete cities. </source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para travar/destravar. Clique direito para adicionar, editar ou excluir cidades. </translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Close down Horavia. &lt;Ctrl&gt; C</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o Horavia. &lt;Ctrl&gt; C</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade</translation>
     </message>
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha movendo o ponteiro sobre o mapa ou com as setas.</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidades</translation>
     </message>
     <message>
         <source>The home city</source>
-        <translation type="unfinished"></translation>
+        <translation>A cidade de origem</translation>
     </message>
     <message>
         <source>The There city</source>
-        <translation type="unfinished"></translation>
+        <translation>A cidade Lá</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_form</name>
     <message>
         <source>Plan a Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejar uma reunião</translation>
     </message>
     <message>
         <source>Working hours from</source>
-        <translation type="unfinished"></translation>
+        <translation>Expediente das</translation>
     </message>
     <message>
         <source>Working hours to</source>
-        <translation type="unfinished"></translation>
+        <translation>Expediente até</translation>
     </message>
     <message>
         <source>Waking, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordado, %1</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noite</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a hora escolhida como uma linha de texto</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;idades</translation>
     </message>
     <message>
         <source>Cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidades</translation>
     </message>
     <message>
         <source>Working, Monday to Friday, &amp;from</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho, de segunda a sexta, &amp;das</translation>
     </message>
     <message>
         <source>Colour of working hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor das horas de trabalho</translation>
     </message>
     <message>
         <source>&amp;to</source>
-        <translation type="unfinished"></translation>
+        <translation>à&amp;s</translation>
     </message>
     <message>
         <source>Colour of waking hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor das horas acordado</translation>
     </message>
     <message>
         <source>Colour of night hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor das horas de noite</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;echar</translation>
     </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>
     <message>
         <source>%1a</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Hours of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas do dia</translation>
     </message>
     <message>
         <source>, daylight saving</source>
-        <translation type="unfinished"></translation>
+        <translation>, horário de verão</translation>
     </message>
 </context>
 <context>
     <name>horavia::qt_message_service</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
 </context>
 <context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha pressionado para mudar rápido</translation>
     </message>
 </context>
 <context>
     <name>horavia::window_menus</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dicas</translation>
     </message>
     <message>
         <source>Exact &amp;Daylight Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário de &amp;verão exato</translation>
     </message>
     <message>
         <source>Daylight saving from the system&apos;s time-zone database</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário de verão pelo banco de fusos horários do sistema</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia e &amp;noite</translation>
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar onde o sol já se pôs na hora dos relógios</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Travar mapa</translation>
     </message>
     <message>
         <source>Keep the There city where it is while the pointer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a cidade Lá enquanto o ponteiro se move</translation>
     </message>
     <message>
         <source>&amp;Plan a Meeting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planejar uma reunião…</translation>
     </message>
     <message>
         <source>The hours of the day side by side at the Here and There cities</source>
-        <translation type="unfinished"></translation>
+        <translation>As horas do dia lado a lado nas cidades Aqui e Lá</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Índice</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Unable to open Help file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de ajuda</translation>
     </message>
 </context>
 <context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pesquisar</translation>
     </message>
     <message>
         <source>Type some characters, to search all city info. &lt;Ctrl&gt; S</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite alguns caracteres para pesquisar em todos os dados das cidades. &lt;Ctrl&gt; S</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Pró&amp;xima</translation>
     </message>
     <message>
         <source>Search for next occurrence. &lt;Ctrl&gt; N</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar a próxima ocorrência. &lt;Ctrl&gt; N</translation>
     </message>
     <message>
         <source>No more matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais resultados</translation>
     </message>
 </context>
 </TS>
