@@ -48,6 +48,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
     convert_options& co = cl.convert;
     bool converting = false;
     bool planning = false;
+    bool clocks = false;
     std::vector<std::string> to_list; // every --to, for a plan
     std::string hours;
     std::string first_convert_option; // seen before or without --convert
@@ -120,6 +121,16 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             planning = true;
             continue;
         }
+        if (arg == "--clocks") {
+            clocks = true;
+            // An optional time, and its half of the day as a word of its own.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                cl.clocks_time = args[++i];
+                if (i + 1 < args.size() && is_half_of_day(args[i + 1]))
+                    cl.clocks_time += " " + args[++i];
+            }
+            continue;
+        }
         if (contains(convert_flags, arg)) {
             if (first_convert_option.empty())
                 first_convert_option = arg;
@@ -133,6 +144,18 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             continue;
         }
         return fail("unknown option '" + arg + "'");
+    }
+    if (clocks) {
+        if (converting || planning)
+            return fail("--clocks cannot be given with --convert or --plan");
+        if (!cl.qt_args.empty())
+            return fail("option '" + cl.qt_args.front() + "' is the window's; --clocks opens none");
+        if (!so.from.empty() || !co.to.empty() || co.all || !hours.empty())
+            return fail("--clocks shows the pinned clocks beside the home city: it takes no --from, --to, "
+                        "--all or --hours");
+        cl.convert = {};
+        cl.what = command_line::action::clocks;
+        return cl;
     }
     if (converting && planning)
         return fail("--convert and --plan cannot be given together");
@@ -171,66 +194,75 @@ command_line parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string help_text() {
-    return tr_text("Usage: horavia [OPTION]...\n"
-                   "  or:  horavia --convert TIME --from CITY (--to CITY | --all) [OPTION]...\n"
-                   "  or:  horavia --plan --from CITY --to CITY [--to CITY]... [OPTION]...\n"
-                   "A desktop world clock: a world map with city markers and two clocks, Here\n"
-                   "(your home city) and There (the city under the mouse pointer).\n"
-                   "\n"
-                   "  -h, --help       show this help and exit\n"
-                   "  -V, --version    show the version and exit\n"
-                   "\n"
-                   "The toolkit's own options (-platform NAME, -display NAME, -style NAME, ...)\n"
-                   "are passed on to it.\n"
-                   "\n"
-                   "Converting a time, with the window's cities and rules, opens no window and\n"
-                   "writes no file:\n"
-                   "  --convert TIME     the time at the --from city: now, H:MM or HH:MM on a\n"
-                   "                     24-hour clock, a bare hour (9, 21), or with am or pm\n"
-                   "                     (9:05am, \"9:05 pm\", 9am)\n"
-                   "  --from CITY        the city whose time TIME is\n"
-                   "  --to CITY          the city to convert it to\n"
-                   "  --all              convert it to every city, one line each, in list order\n"
-                   "  --date DATE        the date at the --from city: DAY-MONTH (its next\n"
-                   "                     occurrence, today included), DAY-MONTH-YEAR or\n"
-                   "                     YEAR-MONTH-DAY (25-10, 2026-10-25); default today there\n"
-                   "  --12, --24         12-hour (9:00 am) or 24-hour (09:00) times; default the\n"
-                   "                     locale's, as in the window\n"
-                   "  --exact-dst        daylight saving from the system's time-zone database\n"
-                   "  --fixed-dst        daylight saving from the last Sunday of March to the last\n"
-                   "                     Sunday of October; default as Options, Exact Daylight\n"
-                   "                     Saving was left in the window\n"
-                   "  --data DIR         read country.dat, zones.dat, city.dat, zones.tz and\n"
-                   "                     Horavia.ini from DIR\n"
-                   "A CITY is found by a few characters of its name, zone or country, accents,\n"
-                   "case and punctuation optional; a city's whole name picks it alone, and\n"
-                   "\"NAME, COUNTRY\" keeps the cities of that country. It prints\n"
-                   "  09:00 London = 18:00 Tokyo, Sun 25 Oct 2026, Today (Sunday); daylight saving: ...\n"
-                   "with the date at the --from city and the day and weekday at the --to city.\n"
-                   "Examples:\n"
-                   "  horavia --convert 9:00 --from London --to Tokyo --date 25-10\n"
-                   "  horavia --convert \"6:30 pm\" --from \"new york\" --to sydney --24\n"
-                   "  horavia --convert 23:30 --from Honolulu --all\n"
-                   "\n"
-                   "Planning a meeting prints every hour of one day at the --from city beside the\n"
-                   "same moment at each --to city, marked working, waking (07:00-22:00) or night\n"
-                   "there, and the hours in which all are working, or else the best hour:\n"
-                   "  --plan             plan the day instead of converting a time\n"
-                   "  --to CITY          each city beside the --from city; give it once per city\n"
-                   "  --date DATE        the day at the --from city: DAY-MONTH (next occurrence),\n"
-                   "                     DAY-MONTH-YEAR or YEAR-MONTH-DAY (25-10, 2026-10-25)\n"
-                   "  --hours FROM-TO    working hours on Monday to Friday (9-17, 8:30-17:30);\n"
-                   "                     default 8-18\n"
-                   "--12, --24, --exact-dst, --fixed-dst and --data work as for --convert. A \"*\"\n"
-                   "marks daylight saving, -1 and +1 the day before or after. Example:\n"
-                   "  horavia --plan --from London --to \"new york\" --to Tokyo --date 2026-03-20\n"
-                   "\n"
-                   "Exit status: 0 on success, 1 when a data file cannot be read or the result\n"
-                   "cannot be written, 2 for a wrong command line, time, date or city.\n"
-                   "\n"
-                   "Files: the city list \"city.dat\" and the settings \"Horavia.ini\" live beside\n"
-                   "the program when its folder is writable, otherwise in\n"
-                   "$XDG_DATA_HOME/horavia/ and $XDG_CONFIG_HOME/horavia/.\n");
+    return std::string(
+               tr_text("Usage: horavia [OPTION]...\n"
+                       "  or:  horavia --convert TIME --from CITY (--to CITY | --all) [OPTION]...\n"
+                       "  or:  horavia --plan --from CITY --to CITY [--to CITY]... [OPTION]...\n"
+                       "A desktop world clock: a world map with city markers and two clocks, Here\n"
+                       "(your home city) and There (the city under the mouse pointer).\n"
+                       "\n"
+                       "  -h, --help       show this help and exit\n"
+                       "  -V, --version    show the version and exit\n"
+                       "\n"
+                       "The toolkit's own options (-platform NAME, -display NAME, -style NAME, ...)\n"
+                       "are passed on to it.\n"
+                       "\n"
+                       "Converting a time, with the window's cities and rules, opens no window and\n"
+                       "writes no file:\n"
+                       "  --convert TIME     the time at the --from city: now, H:MM or HH:MM on a\n"
+                       "                     24-hour clock, a bare hour (9, 21), or with am or pm\n"
+                       "                     (9:05am, \"9:05 pm\", 9am)\n"
+                       "  --from CITY        the city whose time TIME is\n"
+                       "  --to CITY          the city to convert it to\n"
+                       "  --all              convert it to every city, one line each, in list order\n"
+                       "  --date DATE        the date at the --from city: DAY-MONTH (its next\n"
+                       "                     occurrence, today included), DAY-MONTH-YEAR or\n"
+                       "                     YEAR-MONTH-DAY (25-10, 2026-10-25); default today there\n"
+                       "  --12, --24         12-hour (9:00 am) or 24-hour (09:00) times; default the\n"
+                       "                     locale's, as in the window\n"
+                       "  --exact-dst        daylight saving from the system's time-zone database\n"
+                       "  --fixed-dst        daylight saving from the last Sunday of March to the last\n"
+                       "                     Sunday of October; default as Options, Exact Daylight\n"
+                       "                     Saving was left in the window\n"
+                       "  --data DIR         read country.dat, zones.dat, city.dat, zones.tz and\n"
+                       "                     Horavia.ini from DIR\n"
+                       "A CITY is found by a few characters of its name, zone or country, accents,\n"
+                       "case and punctuation optional; a city's whole name picks it alone, and\n"
+                       "\"NAME, COUNTRY\" keeps the cities of that country. It prints\n"
+                       "  09:00 London = 18:00 Tokyo, Sun 25 Oct 2026, Today (Sunday); daylight saving: ...\n"
+                       "with the date at the --from city and the day and weekday at the --to city.\n"
+                       "Examples:\n"
+                       "  horavia --convert 9:00 --from London --to Tokyo --date 25-10\n"
+                       "  horavia --convert \"6:30 pm\" --from \"new york\" --to sydney --24\n"
+                       "  horavia --convert 23:30 --from Honolulu --all\n"
+                       "\n"
+                       "Planning a meeting prints every hour of one day at the --from city beside the\n"
+                       "same moment at each --to city, marked working, waking (07:00-22:00) or night\n"
+                       "there, and the hours in which all are working, or else the best hour:\n"
+                       "  --plan             plan the day instead of converting a time\n"
+                       "  --to CITY          each city beside the --from city; give it once per city\n"
+                       "  --date DATE        the day at the --from city: DAY-MONTH (next occurrence),\n"
+                       "                     DAY-MONTH-YEAR or YEAR-MONTH-DAY (25-10, 2026-10-25)\n"
+                       "  --hours FROM-TO    working hours on Monday to Friday (9-17, 8:30-17:30);\n"
+                       "                     default 8-18\n"
+                       "--12, --24, --exact-dst, --fixed-dst and --data work as for --convert. A \"*\"\n"
+                       "marks daylight saving, -1 and +1 the day before or after. Example:\n"
+                       "  horavia --plan --from London --to \"new york\" --to Tokyo --date 2026-03-20\n"
+                       "\n"
+                       "Exit status: 0 on success, 1 when a data file cannot be read or the result\n"
+                       "cannot be written, 2 for a wrong command line, time, date or city.\n"
+                       "\n"
+                       "Files: the city list \"city.dat\" and the settings \"Horavia.ini\" live beside\n"
+                       "the program when its folder is writable, otherwise in\n"
+                       "$XDG_DATA_HOME/horavia/ and $XDG_CONFIG_HOME/horavia/.\n")) +
+           tr_text("\n"
+                   "The World Clocks: horavia --clocks [TIME] [OPTION]... prints the clocks pinned\n"
+                   "in the window, at the moment the home city's clock shows TIME (default now)\n"
+                   "on --date (default today there), one line each after the home city's, with\n"
+                   "the day there and the UTC offset in effect. TIME, --date, --12, --24,\n"
+                   "--exact-dst, --fixed-dst and --data work as for --convert; the clocks are\n"
+                   "read from clocks.tsv beside city.dat. Example:\n"
+                   "  horavia --clocks 9:00 --date 2027-01-04\n");
 }
 
 std::string version_text() {

@@ -39,13 +39,14 @@ struct plan_options {
 };
 
 struct command_line {
-    enum class action { run_window, show_help, show_version, convert, plan, fail };
+    enum class action { run_window, show_help, show_version, convert, plan, clocks, fail };
     action what = action::run_window;
     std::string error;                // for fail: one line, without the program name
     std::vector<std::string> qt_args; // the toolkit's own options, passed on to it
     session_options session;          // for convert and plan
     convert_options convert;          // for convert
     plan_options plan;                // for plan
+    std::string clocks_time;          // for clocks: the time at the home city as typed; empty: now
 };
 
 // Reads argv[1..]. Options of the toolkit's own (-platform NAME, -display

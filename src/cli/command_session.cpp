@@ -1,5 +1,7 @@
 #include "cli/command_session.h"
 
+#include "data/settings_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -140,14 +142,21 @@ phrase_now session_now(const command_session& session) {
 
 int open_session(command_session& session, const session_options& options,
                  const std::optional<phrase_day>& date, const app_paths& paths, const clock_service& clock,
-                 const locale_service& locale, text_writer& err, const phrase_reading* phrase) {
+                 const locale_service& locale, text_writer& err, const phrase_reading* phrase,
+                 bool from_home) {
     stream_messages messages(err);
     app_state& state = session.state;
     if (!load_command_tables(state, paths, messages, err))
         return exit_data_error;
     session.hrs24 = options.hrs24.value_or(read_time_format(locale));
     apply_exact_dst(state, options.exact_dst, messages);
-    const std::optional<std::int32_t> from = session_from_city(state.data, options, phrase, err);
+    std::optional<std::int32_t> from;
+    if (from_home) {
+        const std::int32_t home = load_settings_file(state).home_city_ind;
+        from = home >= 0 && home < state.data.city_count ? home : 0;
+    } else {
+        from = session_from_city(state.data, options, phrase, err);
+    }
     if (!from)
         return exit_bad_input;
     session.from_city = *from;

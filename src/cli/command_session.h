@@ -76,9 +76,12 @@ int open_session(command_session& session, const session_options& options,
 // a city, "5pm Tokyo"), its city is the --from city; should the tail name no
 // city, the phrase's own error is said, and a city named both there and by
 // --from is refused.
+// With `from_home` the settings file's home city plays the --from city
+// (the first city where the file names none).
 int open_session(command_session& session, const session_options& options,
                  const std::optional<phrase_day>& day, const app_paths& paths, const clock_service& clock,
-                 const locale_service& locale, text_writer& err, const phrase_reading* phrase = nullptr);
+                 const locale_service& locale, text_writer& err, const phrase_reading* phrase = nullptr,
+                 bool from_home = false);
 
 // Now at the session's --from city, for reading a phrase there.
 phrase_now session_now(const command_session& session);

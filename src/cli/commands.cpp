@@ -7,6 +7,7 @@
 #include "cli/command_session.h"
 #include "cli/convert.h"
 #include "cli/plan.h"
+#include "cli/world_clocks_command.h"
 #include "platform/app_paths.h"
 #include "platform/posix_services.h"
 #include "platform/translation.h"
@@ -20,6 +21,8 @@ int run_command(const command_line& cl, const app_paths& paths, const clock_serv
         return run_convert(cl.session, cl.convert, paths, clock, locale, out, err);
     case command_line::action::plan:
         return run_plan(cl.session, cl.plan, paths, clock, locale, out, err);
+    case command_line::action::clocks:
+        return run_clocks(cl.session, cl.clocks_time, paths, clock, locale, out, err);
     default:
         return exit_bad_input;
     }
@@ -54,6 +57,7 @@ int run_command(const command_line& cl) {
         return exit_bad_input;
     case command_line::action::convert:
     case command_line::action::plan:
+    case command_line::action::clocks:
         break;
     case command_line::action::run_window:
         return exit_bad_input;

@@ -168,6 +168,24 @@ TEST(plan_parse, collects_every_to_in_order_and_the_options) {
     EXPECT_TRUE(cl.plan == expected);
 }
 
+TEST(clocks_parse, takes_an_optional_time_and_the_session_options) {
+    const command_line at =
+        parse_command_line({"--clocks", "9:05", "pm", "--date", "4-1-2027", "--24", "--data=/d"});
+    ASSERT_EQ(at.what, action::clocks) << at.error;
+    EXPECT_EQ(at.clocks_time, "9:05 pm");
+    EXPECT_TRUE(at.session == (session_options{"", "4-1-2027", true, std::nullopt, "/d"}));
+    const command_line now = parse_command_line({"--clocks", "--date", "4-1"});
+    ASSERT_EQ(now.what, action::clocks) << now.error;
+    EXPECT_EQ(now.clocks_time, "");
+    EXPECT_EQ(now.session.date, "4-1");
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"--clocks", "--from", "London"},
+             {"--clocks", "--convert", "9:00", "--from", "London", "--to", "Tokyo"},
+             {"--clocks", "-platform", "xcb"}}) {
+        EXPECT_EQ(parse_command_line(wrong).what, action::fail) << wrong[1];
+    }
+}
+
 TEST(command_line_texts, help_names_both_options_and_the_version_names_the_program) {
     EXPECT_NE(help_text().find("--help"), std::string::npos);
     EXPECT_NE(help_text().find("--version"), std::string::npos);

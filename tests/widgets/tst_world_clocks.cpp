@@ -94,6 +94,8 @@ private slots:
         QTRY_VERIFY(window()->isVisible());
         QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Tokyo")}));
         QCOMPARE(cell(0, 1), QStringLiteral("Home"));
+        QCOMPARE(window()->row_accessible_line(0),
+                 QStringLiteral("London, home, 14:05, Today, UTC+1, BST, summer time"));
         QCOMPARE(window()->row_accessible_line(1), QStringLiteral("Tokyo, 22:05, Today, UTC+9, JST"));
         QVERIFY(clocks_file().contains("\tTokyo\tJapan\tAsia/Tokyo\t"));
 

@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "data/app_state.h"
 #include "data/settings_file.h"
@@ -228,6 +230,7 @@ private:
     QAction* pin_itm_ = nullptr;
     std::shared_ptr<const tz_source> world_tz_;
     std::optional<std::int64_t> world_rows_for_;
+    std::optional<std::vector<std::string>> world_zone_names_;
 
     QTimer clock_timer_;
 };

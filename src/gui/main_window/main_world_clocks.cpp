@@ -121,9 +121,13 @@ void main_form::follow_world_clocks(const shown_moment& moment) {
     h.utc_offset = -moment.here.bias * 60;
     h.dst = moment.here.dst;
     h.tz_name = home.tz_name;
-    if (h.tz_name.empty() && home.zone_ind >= 0 && home.zone_ind < max_zones &&
-        state_.system_zone.is_system[static_cast<std::size_t>(home.zone_ind)])
-        h.tz_name = state_.system_zone.name;
+    if (h.tz_name.empty()) {
+        // The home zone row's name in "zones.tz", read once, for the abbreviation.
+        if (!world_zone_names_)
+            world_zone_names_ = load_zone_names(state_.app_dir);
+        if (home.zone_ind >= 0 && static_cast<std::size_t>(home.zone_ind) < world_zone_names_->size())
+            h.tz_name = (*world_zone_names_)[static_cast<std::size_t>(home.zone_ind)];
+    }
     const day_span working{plan_memory_.work_from_hour * 60, plan_memory_.work_to_hour * 60};
     world_clocks_->show_rows(
         world_clock_rows(moment.utc_minutes * 60, h, state_.pinned.clocks, world_tz_.get(), working));

@@ -1,0 +1,66 @@
+#include "cli/world_clocks_command.h"
+
+#include <optional>
+
+#include "cli/command_session.h"
+#include "data/pinned_clocks_file.h"
+#include "platform/text_codec.h"
+#include "timecalc/exact_dst.h"
+#include "timecalc/shown_moment.h"
+#include "timecalc/typed_time.h"
+#include "timecalc/tz_source.h"
+#include "timecalc/world_clocks.h"
+
+namespace horavia {
+
+int run_clocks(const session_options& session_opts, const std::string& time, const app_paths& paths,
+               const clock_service& clock, const locale_service& locale, text_writer& out, text_writer& err) {
+    const bool now_time = time.empty() || is_now_word(time);
+    const std::optional<std::int32_t> t = now_time ? std::optional<std::int32_t>(0) : parse_typed_time(time);
+    if (!t) {
+        err << "horavia: '" << time
+            << "' is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to 12:59 "
+               "or an hour with am or pm\n";
+        return exit_bad_input;
+    }
+    std::optional<phrase_day> day;
+    if (!read_session_day(session_opts, "10-3, 10-3-2027 or 2027-03-10", day, err))
+        return exit_bad_input;
+
+    command_session session;
+    if (const int status = open_session(session, session_opts, day, paths, clock, locale, err, nullptr, true);
+        status != exit_converted)
+        return status;
+    const app_state& state = session.state;
+    const pinned_clocks_state pinned = load_pinned_clocks(pinned_clocks_file_path(state));
+    if (!pinned.notice.empty())
+        err << "horavia: " << pinned.notice << '\n';
+
+    moment_request request;
+    request.home_city = request.other_city = session.from_city;
+    request.date = session.date;
+    request.t = now_time ? session.from_now.hour * 60 + session.from_now.minute : *t;
+    request.exact = state.settings.exact_dst ? &state.exact_zones : nullptr;
+    const shown_moment m = moment_shown(state.data, request);
+
+    const city_rec& home = city_at(state.data, session.from_city);
+    home_clock h;
+    h.city = cp1252_to_utf8(home.name);
+    h.country = cp1252_to_utf8(country_at(state.data, home.country_ind));
+    h.utc_offset = -m.here.bias * 60;
+    h.dst = m.here.dst;
+    h.tz_name = home.tz_name;
+    if (h.tz_name.empty()) {
+        const std::vector<std::string> names = load_zone_names(state.app_dir);
+        if (home.zone_ind >= 0 && static_cast<std::size_t>(home.zone_ind) < names.size())
+            h.tz_name = names[static_cast<std::size_t>(home.zone_ind)];
+    }
+    const std::shared_ptr<const tz_source> source = system_tz_source();
+    std::string lines;
+    for (const clock_row& row : world_clock_rows(m.utc_minutes * 60, h, pinned.clocks, source.get()))
+        lines += row_line(row, session.hrs24, locale) + '\n';
+    out << lines;
+    return exit_converted;
+}
+
+} // namespace horavia
