@@ -3,6 +3,7 @@
 #include "gui/main_window/city_commands.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
+#include "gui/main_window/map_picture.h"
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
 #include "gui/main_window/window_menus.h"

@@ -8,16 +8,15 @@
 //   main_startup.cpp        start-up, settings and shut-down
 //   main_clocks.cpp         moving values between the clocks and minutes, presets
 //   main_update.cpp         the update cycle and the clock timer
-//   main_map_events.cpp     pointer, click and paint of the map, the close button
-//   main_day_night.cpp      day and night on the map
+//   main_map_events.cpp     pointer, click and paint of the map, day and night, the close button
 //   main_parts.cpp          the parts' signals: what the keyboard and the focus ask of the window
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 //   main_world_clocks.cpp   the World Clocks window and pinning
 // The clock panels (clock_panel), the date controls (date_controls), the
 // search (search_controls), the keyboard (keyboard_entry), the focus
 // that follows the pointer (pointer_focus), the map's right-button menu
-// (city_commands) and the menu bar (window_menus) own their controls or
-// their events. The event filter sees the
+// (city_commands), the menu bar (window_menus) and the map's picture
+// (map_picture) own their controls, their events or their pictures. The event filter sees the
 // events of this window's controls only and passes them to the concern they
 // belong to.
 
@@ -52,6 +51,7 @@ namespace horavia {
 class city_commands;
 class date_controls;
 class keyboard_entry;
+class map_picture;
 class pointer_focus;
 class window_menus;
 class tz_source;
@@ -104,7 +104,7 @@ public:
     const pointer_focus& focus() const { return *focus_; }
     const search_controls& search() const { return *search_; }
     window_menus& menus() { return *menus_; }
-    bool has_world_bitmap() const { return world_bitmap_.has_value(); }
+    bool has_world_bitmap() const;
     QMenu* map_popup_menu();
 
 protected:
@@ -126,7 +126,6 @@ private:
     void form_create();
     void form_show();
     void form_destroy();
-    void load_world_bitmap();
     void load_settings();
     void save_settings();
     void init_clocks();
@@ -150,12 +149,6 @@ private:
     // The map (main_map_events.cpp).
     void wire_map_events();
     void map_paint_box_paint();
-
-    // Day and night on the map (main_day_night.cpp).
-    // Shades the map for the instant the clocks show (UTC minutes since 1970), repainting when it moved.
-    void follow_shown_moment(std::int64_t utc_minutes);
-    void draw_day_night_picture();
-    void drop_day_night_pictures();
 
     // The parts and what they ask of the window (main_parts.cpp).
     void wire_entry();
@@ -198,13 +191,7 @@ private:
     std::unique_ptr<map_obj> map_obj_;
     // What the last whole pass of update_time read (main_update.cpp).
     std::optional<update_inputs> last_pass_;
-    std::optional<QImage> world_bitmap_;
-    // With day and night on: the map picture at the surface's pixels, the
-    // shading over it, and that picture shaded for the instant shaded_for_.
-    QImage day_picture_;
-    std::unique_ptr<day_night_shading> shading_;
-    QImage night_picture_;
-    std::optional<std::int64_t> shaded_for_;
+    std::unique_ptr<map_picture> picture_;
 
     // Controls; each one's objectName is its name in the layout (MapPanel, HereHrsEdit, ...).
     QFrame* map_panel_ = nullptr;

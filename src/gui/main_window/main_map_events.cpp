@@ -1,13 +1,16 @@
-// The map's pointer, click and paint events, and the close button over its corner.
+// The map's pointer, click and paint events, the day and night option, and
+// the close button over its corner.
 
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/map_picture.h"
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
 #include "gui/main_window/window_menus.h"
 #include "gui/widgets/paint_box.h"
+#include "timecalc/shown_moment.h"
 
 namespace horavia {
 
@@ -42,10 +45,7 @@ void main_form::map_paint_box_click() {
 }
 
 void main_form::map_paint_box_paint() {
-    if (state_.settings.day_night)
-        draw_day_night_picture();
-    else if (world_bitmap_)
-        map_paint_box_->draw_picture_stretched(*world_bitmap_);
+    picture_->paint();
     // Whatever the map shows by now (the picture, or the bare background) is
     // what a wiped marker gives back: draw anything that belongs to the map
     // itself before this line, and what lies over it after.
@@ -53,6 +53,24 @@ void main_form::map_paint_box_paint() {
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
     map_obj_->draw_location(state_.sel.home_city_ind);
     map_obj_->draw_location(state_.sel.curr_city_ind);
+}
+
+// The option shades the map for the instant the clocks show (map_picture).
+void main_form::day_night_itm_click() {
+    state_.settings.day_night = !state_.settings.day_night;
+    menus_->show_settings();
+    state_.clocks.shown_utc_minutes.reset();
+    if (state_.settings.day_night) {
+        guarded([this] {
+            const std::int32_t t = get_time_from_display(state_.clocks.here_active);
+            picture_->follow_shown_moment(clocks_moment(state_, state_.clocks.display_year, t).utc_minutes);
+        });
+    }
+    picture_->day_night_changed();
+}
+
+bool main_form::has_world_bitmap() const {
+    return picture_->has_picture();
 }
 
 } // namespace horavia

@@ -11,14 +11,11 @@
 #include "data/settings_file.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/map_picture.h"
 #include "gui/main_window/window_menus.h"
-#include "gui/widgets/compact_picture.h"
 #include "gui/widgets/paint_box.h"
-#include "gui/widgets/qt_canvas.h"
 #include "map/first_start_city.h"
 #include "platform/errors.h"
-#include "platform/file_io.h"
-#include "platform/picture_file.h"
 #include "platform/time_format.h"
 #include "timecalc/clock_values.h"
 #include "timecalc/exact_dst.h"
@@ -36,33 +33,8 @@ void main_form::form_create() {
     // alone at exit.
     guarded([this] { map_obj_->load_tables(); });
 
-    load_world_bitmap();
-}
-
-// A picture that is missing, unreadable or cut short is no picture: the map
-// is painted without one, and nothing is said. Only the picture at the map's
-// own pixels is kept: a user's map of many times the pixels costs its file
-// and its full size only while it is read, and every paint is a plain copy.
-// A map of few colours, as the shipped one is, is kept at a byte a pixel.
-void main_form::load_world_bitmap() {
-    QImage picture;
-    {
-        std::string bytes;
-        try {
-            bytes = read_whole_file(state_.app_dir + "world.bmp");
-        } catch (const io_error&) {
-            return;
-        }
-        if (!picture_complete(bytes) || !picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                                              static_cast<int>(bytes.size())))
-            return;
-    }
-    QImage fitted(map_paint_box_->surface_pixels(),
-                  picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    fitted.setDevicePixelRatio(map_paint_box_->devicePixelRatioF());
-    fitted.fill(Qt::transparent);
-    qt_canvas::stretch_onto(fitted, picture); // as a paint would stretch it, once
-    world_bitmap_ = compact_picture(fitted);
+    picture_ = std::make_unique<map_picture>(*map_paint_box_, state_, *map_obj_);
+    picture_->load(state_.app_dir + "world.bmp");
 }
 
 void main_form::form_show() {
@@ -101,7 +73,7 @@ void main_form::form_destroy() {
     if (map_obj_)
         guarded([this] { map_obj_->save_cities(); });
     map_obj_.reset();
-    world_bitmap_.reset();
+    picture_.reset();
 }
 
 void main_form::load_settings() {

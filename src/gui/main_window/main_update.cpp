@@ -11,6 +11,7 @@
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/map_picture.h"
 #include "gui/services/app_look.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/push_button.h"
@@ -89,7 +90,7 @@ void main_form::update_time(map_point point) {
         shift_time(other_clock_minutes(moment, here_active), 0, true, state_.clocks.hrs24_mode);
     set_time_display(v.hours, v.minutes, v.am, !here_active);
     if (state_.settings.day_night)
-        follow_shown_moment(moment.utc_minutes);
+        picture_->follow_shown_moment(moment.utc_minutes);
     follow_world_clocks(moment);
     last_pass_ = inputs_of_pass(state_, system_minute, state_.sel.curr_city_ind, state_.clocks.display_date);
 }
