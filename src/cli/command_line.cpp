@@ -21,8 +21,8 @@ constexpr std::array<std::string_view, 3> toolkit_flags{"reverse", "widgetcount"
 
 // The conversion's and the plan's own options, spelt with two dashes only.
 constexpr std::array<std::string_view, 6> convert_valued{"convert", "from", "to", "date", "data", "hours"};
-constexpr std::array<std::string_view, 5> convert_flags{"--all", "--12", "--24", "--exact-dst",
-                                                        "--fixed-dst"};
+constexpr std::array<std::string_view, 6> convert_flags{"--all",       "--12",        "--24",
+                                                        "--exact-dst", "--fixed-dst", "--json"};
 
 std::string_view option_name(std::string_view arg) {
     arg.remove_prefix(1);
@@ -136,6 +136,8 @@ command_line parse_command_line(const std::vector<std::string>& args) {
                 first_convert_option = arg;
             if (arg == "--all") {
                 co.all = true;
+            } else if (arg == "--json") {
+                so.json = true;
             } else if (arg == "--12" || arg == "--24") {
                 so.hrs24 = arg == "--24";
             } else {
@@ -211,13 +213,16 @@ std::string help_text() {
                        "writes no file:\n"
                        "  --convert TIME     the time at the --from city: now, H:MM or HH:MM on a\n"
                        "                     24-hour clock, a bare hour (9, 21), or with am or pm\n"
-                       "                     (9:05am, \"9:05 pm\", 9am)\n"
+                       "                     (9:05am, \"9:05 pm\", 9am), or in words: \"tomorrow 3pm\",\n"
+                       "                     \"9am next friday\", \"in 2 hours\", 2027-03-10T16:00Z; a city at\n"
+                       "                     its end is the --from city (\"5pm Tokyo\")\n"
                        "  --from CITY        the city whose time TIME is\n"
                        "  --to CITY          the city to convert it to\n"
                        "  --all              convert it to every city, one line each, in list order\n"
                        "  --date DATE        the date at the --from city: DAY-MONTH (its next\n"
                        "                     occurrence, today included), DAY-MONTH-YEAR or\n"
-                       "                     YEAR-MONTH-DAY (25-10, 2026-10-25); default today there\n"
+                       "                     YEAR-MONTH-DAY (25-10, 2026-10-25), or today, tomorrow,\n"
+                       "                     yesterday, friday, next friday; default today there\n"
                        "  --12, --24         12-hour (9:00 am) or 24-hour (09:00) times; default the\n"
                        "                     locale's, as in the window\n"
                        "  --exact-dst        daylight saving from the system's time-zone database\n"
@@ -226,6 +231,7 @@ std::string help_text() {
                        "                     Saving was left in the window\n"
                        "  --data DIR         read country.dat, zones.dat, city.dat, zones.tz and\n"
                        "                     Horavia.ini from DIR\n"
+                       "  --json             print the answer as one JSON object (keys in the man page)\n"
                        "A CITY is found by a few characters of its name, zone or country, accents,\n"
                        "case and punctuation optional; a city's whole name picks it alone, and\n"
                        "\"NAME, COUNTRY\" keeps the cities of that country. It prints\n"
@@ -245,8 +251,8 @@ std::string help_text() {
                        "                     DAY-MONTH-YEAR or YEAR-MONTH-DAY (25-10, 2026-10-25)\n"
                        "  --hours FROM-TO    working hours on Monday to Friday (9-17, 8:30-17:30);\n"
                        "                     default 8-18\n"
-                       "--12, --24, --exact-dst, --fixed-dst and --data work as for --convert. A \"*\"\n"
-                       "marks daylight saving, -1 and +1 the day before or after. Example:\n"
+                       "--12, --24, --exact-dst, --fixed-dst, --data and --json work as for --convert.\n"
+                       "A \"*\" marks daylight saving, -1 and +1 the day before or after. Example:\n"
                        "  horavia --plan --from London --to \"new york\" --to Tokyo --date 2026-03-20\n"
                        "\n"
                        "Exit status: 0 on success, 1 when a data file cannot be read or the result\n"

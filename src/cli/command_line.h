@@ -19,6 +19,7 @@ struct session_options {
     std::optional<bool> hrs24;     // --24 (true) or --12 (false); none: the locale's
     std::optional<bool> exact_dst; // --exact-dst or --fixed-dst; none: the settings file's
     std::string data_dir;          // --data DIR; empty: the program's own folders
+    bool json = false;             // --json: the answer as one JSON object (cli/json_answer.h)
     friend bool operator==(const session_options&, const session_options&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command_session.h"
+#include "cli/json_answer.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
 #include "timecalc/calendar.h"
@@ -62,15 +63,11 @@ bool phrase_moment_at(const command_session& session, const time_phrase& phrase,
 }
 
 // A time the clocks skip or show twice at the --from city, said with both readings.
-void say_wall_change(const command_session& session, const moment_request& request,
+void say_wall_change(const command_session& session, const wall_change& change, const moment_request& request,
                      const locale_service& locale, text_writer& err) {
     const tables& data = session.state.data;
-    const std::optional<wall_change> change =
-        city_wall_change(data, request.exact, request.home_city, request.date, request.t);
-    if (!change)
-        return;
     err << "horavia: "
-        << wall_change_text(*change, request.t, cp1252_to_utf8(city_at(data, request.home_city).name),
+        << wall_change_text(change, request.t, cp1252_to_utf8(city_at(data, request.home_city).name),
                             plan_date_text(request.date, locale), session.hrs24)
         << '\n';
 }
@@ -132,14 +129,20 @@ int run_convert(const session_options& session_opts, const convert_options& opti
         if (!phrase_moment_at(session, phrase->phrase, request, err))
             return exit_bad_input;
     }
-    if (!now_time)
-        say_wall_change(session, request, locale, err);
+    std::optional<wall_change> change;
+    if (!now_time) {
+        change = city_wall_change(data, request.exact, from, request.date, request.t);
+        if (change)
+            say_wall_change(session, *change, request, locale, err);
+    }
     std::string lines;
+    std::vector<shown_moment> moments;
     for (std::int32_t to : targets) {
         request.other_city = to;
-        lines += convert_line(data, from, to, moment_shown(data, request), locale, session.hrs24) + '\n';
+        moments.push_back(moment_shown(data, request));
+        lines += convert_line(data, from, to, moments.back(), locale, session.hrs24) + '\n';
     }
-    out << lines;
+    out << (session_opts.json ? convert_json(session, targets, moments, change) : lines);
     return exit_converted;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command_session.h"
+#include "cli/json_answer.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
@@ -122,7 +123,9 @@ int run_plan(const session_options& session_opts, const plan_options& options, c
     for (std::int32_t c : cities)
         names.push_back(cp1252_to_utf8(city_at(state.data, c).name));
     try {
-        out << plan_table_text(request, plan_day(request), names, session.hrs24, locale);
+        const day_plan plan = plan_day(request);
+        out << (session_opts.json ? plan_json(session, cities, request, plan)
+                                  : plan_table_text(request, plan, names, session.hrs24, locale));
     } catch (const app_error& e) {
         err << "horavia: " << e.what() << '\n';
         return exit_bad_input;
