@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       language_case{"english_first_passed_over", "de_DE.UTF-8", "en_GB:en:ja", "ja"},
                       // A list that names no catalogue leaves the texts English, not the locale's.
                       language_case{"language_without_catalogue", "de_DE.UTF-8", "en_GB:en", ""}),
-    [](const ::testing::TestParamInfo<language_case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<language_case>& row) { return std::string(row.param.name); });
 
 TEST(translation, english_opens_no_catalogue_and_keeps_every_text) {
     start_translation("", "/nonexistent/");

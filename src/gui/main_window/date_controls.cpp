@@ -183,7 +183,6 @@ void date_controls::show_full_date(civil_date date) {
     if (date == shown_full_date_)
         return;
     shown_full_date_ = date;
-    const int weekday = weekday_of(date.year, date.month, date.day);
     const QString hint = tr("%1. %2").arg(to_qstring(plan_date_text(date, sv_.locale)), tr(date_hint_text));
     day_.edit->setToolTip(hint);
     month_.edit->setToolTip(hint);
