@@ -29,7 +29,7 @@ std::string date_text(const civil_date& d) {
 }
 
 std::string hours_text(std::int32_t minutes) {
-    char buf[8];
+    char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
     return buf;
 }
