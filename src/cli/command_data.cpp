@@ -1,8 +1,11 @@
 #include "cli/command_data.h"
 
+#include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
+#include "data/city_catalogue.h"
 #include "data/city_search.h"
 #include "data/data_files.h"
 #include "data/location_text.h"
@@ -90,9 +93,59 @@ local_time now_at_command_city(app_state& state, const clock_service& clock, std
     return now_at_city(state, city_ind, clock.now());
 }
 
+namespace {
+
+bool same_city(const city_rec& a, const city_rec& b) {
+    return a.name == b.name && a.zone_ind == b.zone_ind && a.country_ind == b.country_ind &&
+           a.tz_name == b.tz_name;
+}
+
+// Of cities identical to one before them, only the first: one city, added twice.
+std::vector<std::int32_t> distinct(const tables& t, const std::vector<std::int32_t>& found) {
+    std::vector<std::int32_t> kept;
+    for (const std::int32_t i : found) {
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](std::int32_t k) {
+            return same_city(city_at(t, k), city_at(t, i));
+        });
+        if (!seen)
+            kept.push_back(i);
+    }
+    return kept;
+}
+
+std::optional<std::int32_t> from_catalogue(app_state& state, const std::string& text) {
+    const city_catalogue* cat = nullptr;
+    try {
+        cat = &state.catalogue.get(catalogue_file_path(state));
+    } catch (const std::exception&) {
+        return std::nullopt; // without a catalogue the list alone names cities, as it always did
+    }
+    const std::optional<catalogue_match> m = catalogue_city_named(*cat, state.data, text);
+    tables& t = state.data;
+    if (!m || t.city_count >= max_cities || m->zone_ind >= t.zone_count || m->country_ind >= t.country_count)
+        return std::nullopt;
+    city_rec& c = t.city_table[static_cast<std::size_t>(t.city_count)];
+    c = city_rec{m->name, m->zone_ind, m->country_ind, m->x, m->y};
+    c.tz_name = m->tz_name;
+    return t.city_count++;
+}
+
+} // namespace
+
+std::optional<std::int32_t> command_city(app_state& state, const std::string& text, const char* option,
+                                         text_writer& err) {
+    if (!distinct(state.data, cities_named_by(state.data, text, true)).empty())
+        return one_city(state.data, text, option, err);
+    if (const std::optional<std::int32_t> added = from_catalogue(state, text))
+        return added;
+    return one_city(state.data, text, option, err);
+}
+
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
                                      text_writer& err) {
-    const std::vector<std::int32_t> found = cities_named_by(t, text);
+    // A city's name first: the zone and country names count only where no name holds the text.
+    const bool by_name = !cities_named_by(t, text, true).empty();
+    const std::vector<std::int32_t> found = distinct(t, cities_named_by(t, text, by_name));
     if (found.size() == 1)
         return found.front();
     if (found.empty()) {

@@ -48,4 +48,14 @@ local_time now_at_command_city(app_state& state, const clock_service& clock, std
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
                                      text_writer& err);
 
+// The city a --from or --to text (UTF-8) names, by name first: a city of the
+// list whose name it names (as cities_named_by with names_only); else the
+// catalogue's city of that name (catalogue_city_named), which joins the
+// tables of this run, with its own zone, and is never saved; else a city of
+// the list by its zone or country names too, as one_city finds it. Cities of
+// the list that are identical (same name, zone and country) count as one.
+// None after saying why on err.
+std::optional<std::int32_t> command_city(app_state& state, const std::string& text, const char* option,
+                                         text_writer& err);
+
 } // namespace horavia

@@ -191,6 +191,8 @@ command_line parse_command_line(const std::vector<std::string>& args) {
         return fail("--convert takes either --to CITY or --all, not both");
     if (!co.all && co.to.empty())
         return fail("--convert needs --to CITY or --all");
+    if (to_list.size() > 1)
+        co.to_list = to_list;
     cl.what = command_line::action::convert;
     return cl;
 }

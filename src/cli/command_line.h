@@ -29,6 +29,8 @@ struct convert_options {
     std::string time; // "9:05", "21:30", "9:05am", "9:05 pm"
     std::string to;   // a search text for the city to convert to; empty with all
     bool all = false; // convert to every city of the list
+    // Every --to in order where more than one is given (then `to` is the last); else empty.
+    std::vector<std::string> to_list;
     friend bool operator==(const convert_options&, const convert_options&) = default;
 };
 
@@ -53,7 +55,8 @@ struct command_line {
 // Reads argv[1..]. Options of the toolkit's own (-platform NAME, -display
 // NAME, -style NAME, ...) are collected for it; anything else unknown fails.
 // --convert TIME with its options (in any order; "--opt VALUE" or
-// "--opt=VALUE"; of a repeated option the last counts) makes a conversion;
+// "--opt=VALUE"; of a repeated option the last counts, but each --to counts,
+// in order) makes a conversion;
 // those options without --convert, toolkit options with it, a missing --from,
 // or --to together with --all (or neither) fail. An "am" or "pm" right after
 // TIME belongs to it, so that `--convert 9:05 pm` needs no quotes.

@@ -113,10 +113,11 @@ int open_session(command_session& session, const session_options& options,
 
 namespace {
 
-std::optional<std::int32_t> session_from_city(const tables& data, const session_options& options,
+std::optional<std::int32_t> session_from_city(app_state& state, const session_options& options,
                                               const phrase_reading* phrase, text_writer& err) {
+    const tables& data = state.data;
     if (!phrase || phrase->phrase.city.empty())
-        return one_city(data, options.from, "--from", err);
+        return command_city(state, options.from, "--from", err);
     const std::string& city = phrase->phrase.city;
     if (cities_named_by(data, city).empty()) {
         err << "horavia: " << phrase->error << '\n';
@@ -155,7 +156,7 @@ int open_session(command_session& session, const session_options& options,
         const std::int32_t home = load_settings_file(state).home_city_ind;
         from = home >= 0 && home < state.data.city_count ? home : 0;
     } else {
-        from = session_from_city(state.data, options, phrase, err);
+        from = session_from_city(state, options, phrase, err);
     }
     if (!from)
         return exit_bad_input;

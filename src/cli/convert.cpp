@@ -114,10 +114,15 @@ int run_convert(const session_options& session_opts, const convert_options& opti
         for (std::int32_t i = 0; i < data.city_count; ++i)
             targets.push_back(i);
     } else {
-        const std::optional<std::int32_t> to = one_city(data, options.to, "--to", err);
-        if (!to)
-            return exit_bad_input;
-        targets.push_back(*to);
+        // Each --to a line, in the order given.
+        const std::vector<std::string> named =
+            options.to_list.empty() ? std::vector<std::string>{options.to} : options.to_list;
+        for (const std::string& text : named) {
+            const std::optional<std::int32_t> to = command_city(session.state, text, "--to", err);
+            if (!to)
+                return exit_bad_input;
+            targets.push_back(*to);
+        }
     }
     // The --from city plays the home city with the Here clock set, the --to city the There clock's.
     moment_request request;

@@ -110,10 +110,10 @@ int run_plan(const session_options& session_opts, const plan_options& options, c
     if (const int status = open_session(session, session_opts, typed, paths, clock, locale, err);
         status != exit_converted)
         return status;
-    const app_state& state = session.state;
+    app_state& state = session.state;
     std::vector<std::int32_t> cities{session.from_city};
     for (const std::string& to_text : options.to) {
-        const std::optional<std::int32_t> to = one_city(state.data, to_text, "--to", err);
+        const std::optional<std::int32_t> to = command_city(state, to_text, "--to", err);
         if (!to)
             return exit_bad_input;
         cities.push_back(*to);

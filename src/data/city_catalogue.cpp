@@ -294,6 +294,60 @@ std::vector<catalogue_match> city_catalogue::find(std::string_view text, std::si
     return found;
 }
 
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+bool holds(const std::string& folded, std::string_view key_utf8) {
+    const std::string key = fold_utf8(trimmed(key_utf8));
+    return key.empty() || folded.find(key) != std::string::npos;
+}
+
+} // namespace
+
+std::optional<catalogue_match> catalogue_city_named(const city_catalogue& cat, const tables& t,
+                                                    std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at = text.find(','); parts.size() < 2 && at != std::string_view::npos;
+         at = text.find(',')) {
+        parts.push_back(text.substr(0, at));
+        text.remove_prefix(at + 1);
+    }
+    parts.push_back(text);
+    if (parts.size() > 3)
+        return std::nullopt;
+    const std::string_view name = trimmed(parts.front());
+    const std::string_view region = parts.size() == 3 ? parts[1] : std::string_view();
+    const std::string_view country = parts.size() >= 2 ? parts.back() : std::string_view();
+    const std::string whole = fold_utf8(name);
+    const std::string whole_other = fold_utf8_all_scripts(name);
+    // Every whole-name match comes before the others, the largest first; a
+    // city's own name counts before the names it is also known by.
+    const std::vector<catalogue_match> found = cat.find(name, cat.cities().size());
+    for (const bool own : {true, false}) {
+        for (const catalogue_match& m : found) {
+            const bool named = m.matched_name.empty() ? fold_cp1252(m.name) == whole
+                                                      : fold_utf8_all_scripts(m.matched_name) == whole_other;
+            if (!named)
+                break;
+            if (m.matched_name.empty() != own)
+                continue;
+            const std::string country_name = m.country_ind >= 0 && m.country_ind < t.country_count
+                                                 ? fold_cp1252(country_at(t, m.country_ind))
+                                                 : std::string();
+            if (holds(country_name, country) && holds(fold_cp1252(m.region), region))
+                return m;
+        }
+    }
+    return std::nullopt;
+}
+
 const city_catalogue& lazy_catalogue::get(const std::string& path) {
     if (!loaded_ || path != path_) {
         loaded_.reset();

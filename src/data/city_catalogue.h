@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables.h"
 #include "platform/errors.h"
 
 namespace horavia {
@@ -115,6 +116,14 @@ private:
     std::vector<std::string> regions_;
     std::vector<std::string> tz_names_;
 };
+
+// The catalogue city a person names on the command line: "NAME",
+// "NAME, COUNTRY" or "NAME, REGION, COUNTRY" (UTF-8; accents and case aside),
+// NAME being its own name or another it is known by, whole; COUNTRY and REGION
+// need only be part of the country's name in the tables and of the region.
+// The largest such city; nothing where none is so named.
+std::optional<catalogue_match> catalogue_city_named(const city_catalogue& cat, const tables& t,
+                                                    std::string_view text);
 
 // Reads the catalogue at the first get(), keeps it for the rest of the run
 // (read again only for another path). A failed read is thrown to that caller

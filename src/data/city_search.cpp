@@ -52,7 +52,7 @@ std::string search_key(std::string folded) {
 
 } // namespace
 
-std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& text) {
+std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& text, bool names_only) {
     std::string name_text = text;
     std::string country_key;
     if (const std::size_t comma = text.rfind(','); comma != std::string::npos) {
@@ -73,7 +73,8 @@ std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& te
         const std::string name = search_key(fold_cp1252(city.name));
         if (name == wanted)
             whole.push_back(i);
-        const std::string joined = name + search_key(fold_cp1252(zone_at(t, city.zone_ind).name)) + country;
+        const std::string joined =
+            names_only ? name : name + search_key(fold_cp1252(zone_at(t, city.zone_ind).name)) + country;
         if (joined.find(wanted) != std::string::npos)
             found.push_back(i);
     }

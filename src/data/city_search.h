@@ -29,6 +29,8 @@ std::int32_t find_city(const tables& t, std::int32_t start, const std::string& t
 // where other cities match too; else every city whose name, zone name and
 // country name, joined, contain it. "NAME, COUNTRY" ("London, Canada") keeps
 // the cities whose country name contains COUNTRY. Empty for an empty text.
-std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& text);
+// With `names_only`, the zone and country names are left out of the joined
+// text: the cities whose own name holds it.
+std::vector<std::int32_t> cities_named_by(const tables& t, const std::string& text, bool names_only = false);
 
 } // namespace horavia

@@ -33,7 +33,9 @@ std::string plan_clock_text(std::int32_t minutes, bool hrs24) {
         return two_digits(h) + ":" + two_digits(m);
     const std::int32_t h12 = h % 12 == 0 ? 12 : h % 12;
     const std::string clock = std::to_string(h12) + ":" + two_digits(m);
-    return fill_text(h < 12 ? tr_context("12-hour clock", "%1 am") : tr_context("12-hour clock", "%1 pm"),
+    // 24:00, the end of a day, is the midnight after it: 12:00 am.
+    return fill_text(h < 12 || h >= 24 ? tr_context("12-hour clock", "%1 am")
+                                       : tr_context("12-hour clock", "%1 pm"),
                      {clock});
 }
 
@@ -103,7 +105,9 @@ std::string plan_span_text(const day_plan& plan, const row_span& span, const std
             text += " = ";
         text += plan_clock_text(from[i].minutes, hrs24);
         text += en_dash;
-        text += plan_clock_text(to[i].minutes, hrs24);
+        // A span that ends at the midnight after its start ends at 24:00 there, not at 00:00.
+        const bool ends_at_midnight = to[i].minutes == 0 && !(to[i].date == from[i].date);
+        text += plan_clock_text(ends_at_midnight ? 24 * 60 : to[i].minutes, hrs24);
         text += ' ';
         text += name_at(names, i);
         text += day_shift_text(from[i].day_shift);

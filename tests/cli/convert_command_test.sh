@@ -40,6 +40,11 @@ mkdir -p "$work/unknown"
 cp "$prog"/* "$work/unknown/"
 sed -i 's|^Europe/London\r$|Europe/Atlantis\r|' "$work/unknown/zones.tz"
 grep -q '^Europe/Atlantis' "$work/unknown/zones.tz" || { echo "FAIL: no London line in zones.tz"; exit 1; }
+# The catalogue beside the data, Tokyo added twice from it, the exact rule on.
+mkdir -p "$work/catalogue"
+cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz,cities.cat} "$work/catalogue/"
+grep -A1 -a '^Tokyo'$'\r' "$src/shipped/city.dat" >>"$work/catalogue/city.dat"
+printf '[Params]\r\nExact DST=1\r\n' >"$work/catalogue/Horavia.ini"
 # Data a user broke.
 mkdir -p "$work/damaged"
 cp "$src"/shipped/{country.dat,city.dat} "$work/damaged/"
@@ -126,6 +131,32 @@ check fixed_rule_on_the_gap_day 0 \
 check no_settings_file_takes_the_exact_rule 0 \
     "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "$gap_notice" \
     --convert 2:30 --from "New York" --to London --date "$gap-03-$year"
+# A name first, then the catalogue: cities the list lacks convert with their own zones.
+cat_dir=$work/catalogue
+check from_a_city_of_the_catalogue 0 \
+    "12:00 Porto = 20:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: Porto yes, Tokyo no" "" \
+    --convert 12:00 --from Porto --to Tokyo --date 15-07-$year --data "$cat_dir"
+check a_name_before_zone_text 0 \
+    "12:00 London = 12:00 Dublin, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Dublin yes" "" \
+    --convert 12:00 --from London --to Dublin --date 15-07-$year --data "$cat_dir"
+check name_region_and_country 0 \
+    "12:00 London = 06:00 Springfield, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Springfield yes" "" \
+    --convert 12:00 --from London --to "Springfield, Illinois, United States" --date 15-07-$year --data "$cat_dir"
+check another_name_of_a_catalogue_city 0 \
+    "12:00 London = 13:00 Munich, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Munich yes" "" \
+    --convert 12:00 --from London --to München --date 15-07-$year --data "$cat_dir"
+# Tokyo twice in the list is one Tokyo; each --to a line, in order.
+check identical_cities_count_as_one 0 \
+    "12:00 London = 20:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no
+12:00 London = 20:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no
+12:00 London = 13:00 Paris, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Paris yes" "" \
+    --convert 12:00 --from London --to Tokyo --to "Tokyo, Japan" --to Paris --date 15-07-$year --data "$cat_dir"
+check no_catalogue_city_of_that_name 2 "" "horavia: no city matches 'Qzxq' (--to)" \
+    --convert 12:00 --from London --to Qzxq --date 15-07-$year --data "$cat_dir"
+# Without a catalogue the list alone names cities, by their zones too, as it always did.
+check without_a_catalogue_zone_text_counts 0 \
+    "12:00 London = 12:00 London, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, London yes" "" \
+    --convert 12:00 --from London --to Dublin --date 15-07-$year --exact-dst
 exe=$work/exact/horavia
 check settings_choose_the_exact_rule 0 \
     "02:30 New York = 07:30 London, $(dated "03-$gap"), Today ($(weekday "03-$gap")); daylight saving: New York yes, London no" "$gap_notice" \

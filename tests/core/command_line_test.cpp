@@ -135,7 +135,7 @@ TEST_P(convert_parse_test, collects_the_conversion) {
 std::pair<session_options, convert_options> options(const char* time, const char* from, const char* to,
                                                     bool all, const char* date, std::optional<bool> hrs24,
                                                     std::optional<bool> exact_dst, const char* data_dir) {
-    return {session_options{from, date, hrs24, exact_dst, data_dir}, convert_options{time, to, all}};
+    return {session_options{from, date, hrs24, exact_dst, data_dir}, convert_options{time, to, all, {}}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,6 +192,13 @@ TEST(command_line_texts, help_names_both_options_and_the_version_names_the_progr
     EXPECT_EQ(version_text().rfind(std::string("horavia ") + program_version + "\n", 0), 0u);
     EXPECT_EQ(usage_error_text("unknown option '-x'"),
               "horavia: unknown option '-x'\nTry 'horavia --help' for more information.\n");
+}
+
+TEST(convert_parse, each_to_counts_in_order) {
+    const command_line cl = parse_command_line(
+        {"--convert", "9:00", "--from", "London", "--to", "Paris", "--to", "Tokyo", "--to=Lima"});
+    ASSERT_EQ(cl.what, action::convert) << cl.error;
+    EXPECT_EQ(cl.convert.to_list, (std::vector<std::string>{"Paris", "Tokyo", "Lima"}));
 }
 
 } // namespace

@@ -33,6 +33,8 @@ TEST(plan_clock_text, both_forms) {
     EXPECT_EQ(plan_clock_text(545, false), "9:05 am");
     EXPECT_EQ(plan_clock_text(750, false), "12:30 pm");
     EXPECT_EQ(plan_clock_text(780, false), "1:00 pm");
+    EXPECT_EQ(plan_clock_text(1440, true), "24:00"); // the end of the day
+    EXPECT_EQ(plan_clock_text(1440, false), "12:00 am");
 }
 
 TEST(plan_hour_line, names_every_city_and_the_first_citys_date) {
@@ -62,6 +64,20 @@ TEST(plan_summary_text, spans_are_shifted_by_the_day_they_start_on) {
     const plan_zone honolulu{100, 2, no_tz_zone};
     EXPECT_EQ(plan_summary_text(plan_of({honolulu, tokyo}), {"Honolulu", "Tokyo"}, true),
               "All working: 13:00\u201318:00 Honolulu = 08:00\u201313:00 Tokyo (+1)");
+}
+
+// Working hours of the whole day: the span ends at 24:00, not at the 00:00 it began.
+TEST(plan_summary_text, a_span_to_the_end_of_the_day_ends_at_24) {
+    plan_request r;
+    r.date = {2027, 3, 10};
+    r.zones = {berlin, berlin};
+    r.working = {0, 24 * 60};
+    EXPECT_EQ(plan_summary_text(plan_day(r), {"Berlin", "Paris"}, true),
+              "All working: 00:00\u201324:00 Berlin = 00:00\u201324:00 Paris");
+    // The day of New York's: 06:00 in Berlin to 06:00 the next morning.
+    r.zones = {new_york, berlin};
+    EXPECT_EQ(plan_summary_text(plan_day(r), {"New York", "Berlin"}, true),
+              "All working: 00:00\u201324:00 New York = 06:00\u201306:00 Berlin");
 }
 
 } // namespace
