@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The command line in the user's language: the real program, beside its data
+# and its compiled catalogues, under German and Japanese locales, under
+# LANGUAGE, and under the C and US English locales, which must print the
+# English lines exactly as they have always been. Every date carries its
+# year, so no answer depends on today.
+#
+# Usage: language_command_test.sh PROGRAM SOURCE_DIR APP_DIR
+set -uo pipefail
+program=$1
+src=$2
+app=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prog=$work/beside
+mkdir -p "$prog" "$work/home"
+cp "$program" "$prog/horavia"
+cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
+cp -r "$app/locale" "$prog/"
+
+failed=0
+# check NAME WANTED ENV... -- ARGS...: the first line of standard output.
+check() {
+    local name=$1 wanted=$2
+    shift 2
+    local envs=()
+    while [[ $1 != -- ]]; do
+        envs+=("$1")
+        shift
+    done
+    shift
+    local got
+    got=$(env -i PATH=/usr/bin:/bin HOME="$work/home" "${envs[@]}" "$prog/horavia" "$@" 2>&1 | head -n 1)
+    if [[ $got != "$wanted" ]]; then
+        failed=$((failed + 1))
+        printf 'FAIL %s\n  got:    %s\n  wanted: %s\n' "$name" "$got" "$wanted"
+    fi
+}
+
+convert=(--convert 9:00 --from London --to Tokyo --date 10-3-2027 --24)
+english='09:00 London = 18:00 Tokyo, Wed 10 Mar 2027, Today (Wednesday); daylight saving: London no, Tokyo no'
+check c_locale "$english" LC_ALL=C -- "${convert[@]}"
+# LANGUAGE counts for nothing under C, as in the C library.
+check c_locale_with_language "$english" LC_ALL=C LANGUAGE=de -- "${convert[@]}"
+check us_english "$english" LANG=en_US.UTF-8 -- "${convert[@]}"
+check us_english_12_hour \
+    '9:00 am London = 6:00 pm Tokyo, Wed 10 Mar 2027, Today (Wednesday); daylight saving: London no, Tokyo no' \
+    LANG=en_US.UTF-8 -- --convert 9:00 --from London --to Tokyo --date 10-3-2027 --12
+check german '09:00 London = 18:00 Tokyo, Mi 10. Mär 2027, Heute (Mittwoch); Sommerzeit: London nein, Tokyo nein' \
+    LANG=de_DE.UTF-8 -- "${convert[@]}"
+check german_tomorrow \
+    '22:00 London = 07:00 Tokyo, Mi 10. Mär 2027, Morgen (Donnerstag); Sommerzeit: London nein, Tokyo nein' \
+    LANG=de_DE.UTF-8 -- --convert 22:00 --from London --to Tokyo --date 10-3-2027 --24
+check japanese '09:00 London = 18:00 Tokyo、2027年3月10日(水)、今日 (水曜日)、夏時間: London なし、Tokyo なし' \
+    LANG=ja_JP.UTF-8 -- "${convert[@]}"
+check japanese_12_hour '午前9:00 London = 午後6:00 Tokyo、2027年3月10日(水)、今日 (水曜日)、夏時間: London なし、Tokyo なし' \
+    LANG=ja_JP.UTF-8 -- --convert 9:00 --from London --to Tokyo --date 10-3-2027 --12
+# LANGUAGE picks the texts; the locale keeps the names of days and months.
+check language_over_locale \
+    "09:00 London = 18:00 Tokyo, Wed 10 Mar 2027, Aujourd'hui (Wednesday) ; heure d'été : London non, Tokyo non" \
+    LANG=en_US.UTF-8 LANGUAGE=fr -- "${convert[@]}"
+check language_without_catalogue "$english" LANG=en_US.UTF-8 LANGUAGE=sv -- "${convert[@]}"
+
+plan=(--plan --from London --to Tokyo --date 2027-03-10 --24)
+check plan_c 'Wed 10 Mar 2027 at London, exact daylight saving; working 08:00–18:00 Monday to Friday, waking 07:00–22:00' \
+    LC_ALL=C -- "${plan[@]}"
+check plan_german \
+    'Mi 10. Mär 2027 in London, exakte Sommerzeit; Arbeit 08:00–18:00 Montag bis Freitag, wach 07:00–22:00' \
+    LANG=de_DE.UTF-8 -- "${plan[@]}"
+check plan_japanese '2027年3月10日(水)、London、正確な夏時間、勤務 08:00–18:00 (月曜〜金曜)、起床 07:00–22:00' \
+    LANG=ja_JP.UTF-8 -- "${plan[@]}"
+# In a translation the spans follow the 12-hour clock; English keeps its 24-hour spans.
+check plan_english_12_hour \
+    'Wed 10 Mar 2027 at London, exact daylight saving; working 08:00–18:00 Monday to Friday, waking 07:00–22:00' \
+    LANG=en_US.UTF-8 -- --plan --from London --to Tokyo --date 2027-03-10 --12
+check plan_japanese_12_hour \
+    '2027年3月10日(水)、London、正確な夏時間、勤務 午前8:00–午後6:00 (月曜〜金曜)、起床 午前7:00–午後10:00' \
+    LANG=ja_JP.UTF-8 -- --plan --from London --to Tokyo --date 2027-03-10 --12
+
+# The answer line and the error: one language each.
+last=$(env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=de_DE.UTF-8 "$prog/horavia" "${plan[@]}" | tail -n 1)
+[[ $last == 'Alle bei der Arbeit: 08:00–09:00 London = 17:00–18:00 Tokyo' ]] ||
+    { failed=$((failed + 1)); echo "FAIL plan_german_answer: $last"; }
+check no_city_german 'horavia: keine Stadt passt zu „Atlantis“ (--to)' LANG=de_DE.UTF-8 -- \
+    --convert 9:00 --from London --to Atlantis --date 10-3-2027
+check no_city_c "horavia: no city matches 'Atlantis' (--to)" LC_ALL=C -- \
+    --convert 9:00 --from London --to Atlantis --date 10-3-2027
+
+[[ $failed -eq 0 ]] && echo "the command line speaks each language"
+[[ $failed -eq 0 ]]

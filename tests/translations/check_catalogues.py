@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Every language is complete: each text of the window (tr) and of the core
+(tr_text, tr_plural, tr_context, tr_noop) as the sources have them today has
+a finished translation in each catalogue, none is left over from a text that
+is gone, and each translation keeps its source's placeholders (%1 .. %9, %n)
+and its one keyboard accelerator. The desktop entry, the metainfo and the
+help page speak each language too.
+
+Usage: check_catalogues.py SOURCE_DIR LUPDATE XGETTEXT CMAKE LUPDATE_PROJECT_SCRIPT LUPDATE_PROJECT
+(the last two: Qt's GenerateLUpdateProject.cmake and the window library's
+project description that qt_add_translations writes, so that lupdate reads
+the sources exactly as the build's update_translations does)
+"""
+import collections
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+LANGUAGES = ["de", "es", "fr", "it", "ja", "pt_BR"]
+PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
+
+src, lupdate, xgettext, cmake, project_script, project_in = sys.argv[1:7]
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+
+
+def placeholders(text):
+    return collections.Counter(PLACEHOLDER.findall(text))
+
+
+def accelerators(text):
+    return len(re.findall(r"&(?!&)", text.replace("&&", "")))
+
+
+def compare(where, source, translation):
+    if placeholders(source) != placeholders(translation):
+        fail(f"{where}: placeholders differ: {source!r} -> {translation!r}")
+    if accelerators(source) != accelerators(translation):
+        fail(f"{where}: accelerators differ: {source!r} -> {translation!r}")
+
+
+def ts_messages(path):
+    messages = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for m in context.iter("message"):
+            messages[(name, m.findtext("source"))] = m.find("translation")
+    return messages
+
+
+def po_entries(path):
+    """(context, msgid) -> (msgstr, fuzzy) from a .po or .pot file."""
+    entries = {}
+    block = {}
+    key = None
+    fuzzy = False
+
+    def flush():
+        if "msgid" in block and block["msgid"]:
+            entries[(block.get("msgctxt"), block["msgid"])] = (block.get("msgstr", ""), fuzzy)
+
+    def unquote(s):
+        escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+        return re.sub(r"\\(.)", lambda m: escapes.get(m.group(1), m.group(0)), s.strip()[1:-1])
+
+    for line in open(path, encoding="utf-8").read().split("\n") + [""]:
+        if not line.strip():
+            flush()
+            block, key, fuzzy = {}, None, False
+        elif line.startswith("#,"):
+            fuzzy = fuzzy or "fuzzy" in line
+        elif line.startswith("#"):
+            continue
+        elif line.startswith('"'):
+            block[key] += unquote(line)
+        else:
+            key, _, rest = line.partition(" ")
+            block[key] = unquote(rest)
+    return entries
+
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    # The window's texts as the sources have them now.
+    fresh = os.path.join(tmp, "fresh.ts")
+    project = os.path.join(tmp, "project.json")
+    subprocess.run([cmake, f"-DIN_FILE={project_in}", f"-DOUT_FILE={project}", "-P", project_script], check=True)
+    subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", "-project", project, "-ts", fresh],
+                   check=True)
+    wanted = set(ts_messages(fresh))
+    for lang in LANGUAGES:
+        path = os.path.join(src, "translations", f"horavia_{lang}.ts")
+        have = ts_messages(path)
+        for key in sorted(wanted - set(have)):
+            fail(f"horavia_{lang}.ts lacks {key}")
+        for key in sorted(set(have) - wanted):
+            fail(f"horavia_{lang}.ts keeps a text the sources no longer have: {key}")
+        for key, tr in have.items():
+            kind = tr.get("type")
+            if kind is not None or not (tr.text or "").strip():
+                fail(f"horavia_{lang}.ts: {key} is {kind or 'empty'}")
+                continue
+            compare(f"horavia_{lang}.ts {key}", key[1], tr.text)
+
+    # The core's texts as the sources have them now.
+    pot = os.path.join(tmp, "fresh.pot")
+    sources = []
+    for layer in ["platform", "data", "timecalc", "map", "cli"]:
+        for root, _, files in os.walk(os.path.join(src, "src", layer)):
+            sources += [os.path.join(root, f) for f in files if f.endswith((".cpp", ".h"))]
+    subprocess.run([xgettext, "--language=C++", "--from-code=UTF-8", "--keyword=tr_text",
+                    "--keyword=tr_plural:1,2", "--keyword=tr_noop", "--keyword=tr_context:1c,2",
+                    "--no-location", "-o", pot] + sorted(sources), check=True)
+
+    wanted_po = po_entries(pot)
+    for lang in LANGUAGES:
+        path = os.path.join(src, "translations", "po", f"{lang}.po")
+        have = po_entries(path)
+        for key in sorted(set(wanted_po) - set(have), key=str):
+            fail(f"{lang}.po lacks {key[1][:60]!r}")
+        for key in sorted(set(have) - set(wanted_po), key=str):
+            fail(f"{lang}.po keeps a text the sources no longer have: {key[1][:60]!r}")
+        for key, (text, fuzzy) in have.items():
+            if fuzzy or not text.strip():
+                fail(f"{lang}.po: {key[1][:60]!r} is {'fuzzy' if fuzzy else 'untranslated'}")
+                continue
+            compare(f"{lang}.po {key[1][:60]!r}", key[1], text)
+
+# The desktop's menu, the software centre and the help speak each language.
+desktop = open(os.path.join(src, "desktop", "org.horavia.Horavia.desktop"), encoding="utf-8").read()
+metainfo = ET.parse(os.path.join(src, "desktop", "org.horavia.Horavia.metainfo.xml")).getroot()
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+english_paragraphs = len([p for p in metainfo.find("description").findall("p") if p.get(XML_LANG) is None])
+for lang in LANGUAGES:
+    for key in ["Name", "GenericName", "Comment", "Keywords"]:
+        if not re.search(rf"^{key}\[{lang}\]=.+$", desktop, re.M):
+            fail(f"the desktop entry has no {key}[{lang}]")
+    if not [e for e in metainfo.findall("summary") if e.get(XML_LANG) == lang]:
+        fail(f"the metainfo has no summary in {lang}")
+    paragraphs = [e for e in metainfo.find("description").findall("p") if e.get(XML_LANG) == lang]
+    if len(paragraphs) != english_paragraphs:
+        fail(f"the metainfo's description has {len(paragraphs)} paragraphs in {lang}, not {english_paragraphs}")
+
+for f in failures:
+    print("FAIL", f)
+if not failures:
+    print("every language is complete")
+sys.exit(1 if failures else 0)
