@@ -176,21 +176,26 @@ void search_100_cities(benchmark::State& s) {
 }
 BENCHMARK(search_100_cities);
 
-// One pointer move over the map: nearest city, time difference, location line.
-void snap_to_city_on_pointer_move(benchmark::State& s) {
-    testing::fake_world world;
-    app_state state = loaded_state(world);
+// Pointer moves across the map on 15 June, each one pass: nearest city, time
+// difference, location line.
+void pointer_moves(benchmark::State& s, app_state& state, const services& sv) {
     state.clocks.display_date = 615;
     testing::recording_canvas surface;
-    map_obj map(state, world.sv, surface, map_size{});
+    map_obj map(state, sv, surface, map_size{});
     int x = 0;
     for (auto _ : s) {
         state.sel.curr_pos = {x, 145};
         x = (x + 7) % 437;
         map.snap_to_city();
-        calc_time_diff(state, world.sv, 540);
+        calc_time_diff(state, sv, 540);
         surface.calls.clear();
     }
+}
+
+void snap_to_city_on_pointer_move(benchmark::State& s) {
+    testing::fake_world world;
+    app_state state = loaded_state(world);
+    pointer_moves(s, state, world.sv);
 }
 BENCHMARK(snap_to_city_on_pointer_move);
 
@@ -227,17 +232,7 @@ void snap_to_city_exact_dst(benchmark::State& s) {
     app_state state = loaded_state(world);
     init_exact_zones(state);
     state.settings.exact_dst = true;
-    state.clocks.display_date = 615;
-    testing::recording_canvas surface;
-    map_obj map(state, world.sv, surface, map_size{});
-    int x = 0;
-    for (auto _ : s) {
-        state.sel.curr_pos = {x, 145};
-        x = (x + 7) % 437;
-        map.snap_to_city();
-        calc_time_diff(state, world.sv, 540);
-        surface.calls.clear();
-    }
+    pointer_moves(s, state, world.sv);
 }
 BENCHMARK(snap_to_city_exact_dst);
 

@@ -41,18 +41,9 @@ build=$root/build/bench
 app=
 other=
 keep=0
-while getopts "n:m:p:b:a:c:kh" opt; do
-    case $opt in
-    n) runs=$OPTARG ;;
-    m) moves=$OPTARG ;;
-    p) pace_ms=$OPTARG ;;
-    b) build=$OPTARG ;;
-    a) app=$OPTARG ;;
-    c) other=$OPTARG ;;
-    k) keep=1 ;;
-    *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
-    esac
-done
+# shellcheck source=bench/whole_program.sh
+source "$root/bench/whole_program.sh"
+read_options "" "$@"
 app=${app:-$build/app/horavia}
 floor=$build/bench/floor/horavia_floor
 
@@ -77,8 +68,6 @@ done
 
 # shellcheck source=scripts/xvfb_session.sh
 source "$root/scripts/xvfb_session.sh"
-# shellcheck source=bench/whole_program.sh
-source "$root/bench/whole_program.sh"
 work=$(mktemp -d /tmp/horavia-count.XXXXXX)
 running=
 cleanup() {

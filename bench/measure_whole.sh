@@ -47,20 +47,15 @@ app=
 other=
 picture=
 keep=0
-while getopts "n:i:m:p:b:a:c:w:kh" opt; do
-    case $opt in
-    n) runs=$OPTARG ;;
-    i) idle=$OPTARG ;;
-    m) moves=$OPTARG ;;
-    p) pace_ms=$OPTARG ;;
-    b) build=$OPTARG ;;
-    a) app=$OPTARG ;;
-    c) other=$OPTARG ;;
-    w) picture=$OPTARG ;;
-    k) keep=1 ;;
-    *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
+# shellcheck source=bench/whole_program.sh
+source "$root/bench/whole_program.sh"
+own_option() {  # letter value
+    case $1 in
+    i) idle=$2 ;;
+    w) picture=$2 ;;
     esac
-done
+}
+read_options "i:w:" "$@"
 app=${app:-$build/app/horavia}
 watch=$build/bench/damage_watch
 floor=$build/bench/floor/horavia_floor
@@ -92,8 +87,6 @@ fi
 # --- a private, quiet environment ---------------------------------------------
 # shellcheck source=scripts/xvfb_session.sh
 source "$root/scripts/xvfb_session.sh"
-# shellcheck source=bench/whole_program.sh
-source "$root/bench/whole_program.sh"
 work=$(mktemp -d /tmp/horavia-measure.XXXXXX)
 watcher=
 cleanup() {

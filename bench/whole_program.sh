@@ -2,6 +2,31 @@
 # share: sourced, never run. They set up a program the same way and move the
 # pointer along the same path, so that their figures describe the same runs.
 
+# The options both scripts take: -n runs, -m moves, -p the pace of the moves
+# in ms, -b the build folder, -a the program, -c another build beside it, -k
+# keep the work folder; -h or an unknown option prints the script's head as
+# its help. EXTRA is getopts' spec of the script's own options, each handed
+# to the script's own_option LETTER VALUE.
+# shellcheck disable=SC2034 # the variables are the calling script's
+read_options() {  # extra "$@"
+    local extra=$1 opt
+    shift
+    OPTIND=1
+    while getopts "n:m:p:b:a:c:k${extra}h" opt; do
+        case $opt in
+        n) runs=$OPTARG ;;
+        m) moves=$OPTARG ;;
+        p) pace_ms=$OPTARG ;;
+        b) build=$OPTARG ;;
+        a) app=$OPTARG ;;
+        c) other=$OPTARG ;;
+        k) keep=1 ;;
+        h | \?) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
+        *) own_option "$opt" "${OPTARG:-}" ;;
+        esac
+    done
+}
+
 # A private fontconfig file under WORK: the system's font rules, but a cache
 # that no other program rewrites mid-run. Sets run_env, the clean environment
 # every measured program starts in.

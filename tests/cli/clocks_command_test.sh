@@ -10,22 +10,17 @@ set -uo pipefail
 program=$1
 src=$2
 
-work=$(mktemp -d)
-scratch=$(mktemp -d)
-trap 'rm -rf "$work" "$scratch"' EXIT
+# shellcheck source=tests/cli/command_session.sh
+source "$src/tests/cli/command_session.sh"
 
 data=$work/data
-mkdir -p "$data" "$work/home"
+mkdir -p "$data"
 cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$data/"
 printf 'Horavia clocks 1\nMum\tBerlin\tGermany\tEurope/Berlin\t227\t62\nOffice\tBerlin\tGermany\tEurope/Berlin\t227\t62\n\tPokhara\tNepal\tAsia/Kathmandu\t320\t166\n\tNew Delhi\tIndia\tAsia/Kolkata\t310\t110\n\tPago Pago\tAmerican Samoa\tPacific/Pago_Pago\t5\t180\n' >"$data/clocks.tsv"
 
-snapshot() { (cd "$work" && find . -print0 | sort -z | xargs -0 md5sum 2>/dev/null; find . | sort); }
 before=$(snapshot)
 
-passed=0
-failed=0
 hv() { env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=C "$program" "$@"; }
-pass() { passed=$((passed + 1)); }
 fail() {
     failed=$((failed + 1))
     printf 'FAIL %s\n' "$1"
@@ -80,12 +75,4 @@ check damaged_line 0 "London, home, 09:00, Today, UTC, GMT
 Tokyo, 18:00, Today, UTC+9, JST" "horavia: Line 2 of \"$damaged/clocks.tsv\" could not be read as pinned clocks and is left out; the file as it was is kept beside it before it is next written." \
     --clocks 9:00 --date 2027-01-04 --24 --data "$damaged"
 
-if [[ $(snapshot) == "$before" ]]; then
-    pass
-else
-    failed=$((failed + 1))
-    echo "FAIL writes_no_file"
-fi
-
-echo "$passed passed, $failed failed"
-[[ $failed == 0 ]]
+finish

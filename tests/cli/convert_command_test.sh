@@ -14,13 +14,12 @@ set -uo pipefail
 program=$1
 src=$2
 
-work=$(mktemp -d)
-scratch=$(mktemp -d)
-trap 'rm -rf "$work" "$scratch"' EXIT
+# shellcheck source=tests/cli/command_session.sh
+source "$src/tests/cli/command_session.sh"
 
 # Beside the program, as in the build tree and a portable copy.
 prog=$work/beside
-mkdir -p "$prog" "$work/home"
+mkdir -p "$prog"
 cp "$program" "$prog/horavia"
 cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
 # Installed: the data in ../share/horavia, nothing of the user's yet.
@@ -60,11 +59,8 @@ ln -s /dev/zero "$work/endless_zones/zones.dat"
 cp "$src"/shipped/{country.dat,zones.dat,city.dat} "$work/fifo_settings/"
 mkfifo "$work/fifo_settings/Horavia.ini"
 
-snapshot() { (cd "$work" && find . -type f -print0 | sort -z | xargs -0 md5sum 2>/dev/null; find . | sort); }
 before=$(snapshot)
 
-passed=0
-failed=0
 exe=$prog/horavia
 locale_name=C # the C locale writes a 24-hour clock
 
@@ -284,13 +280,4 @@ for args in "--convert 9:00 --from London --to Tokyo --all" "--plan --from Londo
     fi
 done
 
-if [[ $(snapshot) == "$before" ]]; then
-    passed=$((passed + 1))
-else
-    failed=$((failed + 1))
-    echo "FAIL writes_no_file: the files changed:"
-    diff <(echo "$before") <(snapshot) | head -20
-fi
-
-echo "$passed passed, $failed failed"
-[[ $failed == 0 ]]
+finish

@@ -9,23 +9,18 @@ set -uo pipefail
 program=$1
 src=$2
 
-work=$(mktemp -d)
-scratch=$(mktemp -d)
-trap 'rm -rf "$work" "$scratch"' EXIT
+# shellcheck source=tests/cli/command_session.sh
+source "$src/tests/cli/command_session.sh"
 
 prog=$work/beside
-mkdir -p "$prog" "$work/home"
+mkdir -p "$prog"
 cp "$program" "$prog/horavia"
 cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
 
-snapshot() { (cd "$work" && find . -print0 | sort -z | xargs -0 md5sum 2>/dev/null; find . | sort); }
 before=$(snapshot)
 
-passed=0
-failed=0
 hv() { env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=C "$prog/horavia" "$@"; }
 
-pass() { passed=$((passed + 1)); }
 fail() {
     failed=$((failed + 1))
     printf 'FAIL %s\n' "$1"
@@ -95,13 +90,4 @@ Try 'horavia --help' for more information." \
 refuse missing_folder 1 "horavia: $work/none/country.dat: File not found" \
     --plan --from London --to Tokyo --data "$work/none"
 
-if [[ $(snapshot) == "$before" ]]; then
-    pass
-else
-    failed=$((failed + 1))
-    echo "FAIL writes_no_file: the files changed:"
-    diff <(echo "$before") <(snapshot) | head -20
-fi
-
-echo "$passed passed, $failed failed"
-[[ $failed == 0 ]]
+finish
