@@ -33,7 +33,16 @@ bool dst_applies(std::uint8_t dst_rule, std::int32_t date, std::uint16_t dst_sta
 struct bias_result {
     std::int32_t bias; // minutes: UTC = local time + bias
     bool dst;          // daylight saving applies
+    // Where the offset has seconds (the local mean time of old zones, La Paz's
+    // -4:32:36 until 1931): the seconds of the bias past its whole minutes,
+    // -59..59, with its sign, so UTC = local time + bias minutes + extra_seconds.
+    std::int32_t extra_seconds = 0;
 };
+
+// The whole bias in seconds.
+inline std::int64_t bias_seconds(const bias_result& b) {
+    return std::int64_t{b.bias} * 60 + b.extra_seconds;
+}
 
 // The bias of a zone on `date` under the fixed rule with `window`. The window
 // decides by month and day alone; the caller chooses the window of the year

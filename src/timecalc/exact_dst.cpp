@@ -29,7 +29,8 @@ std::int64_t local_seconds_of(civil_date date, std::int32_t t) {
 }
 
 bias_result bias_of(const tz_offset& offset) {
-    return {static_cast<std::int32_t>(-(offset.utc_offset / seconds_per_minute)), offset.dst};
+    const std::int32_t bias = -(offset.utc_offset / static_cast<std::int32_t>(seconds_per_minute));
+    return {bias, offset.dst, -offset.utc_offset - bias * static_cast<std::int32_t>(seconds_per_minute)};
 }
 
 std::int32_t zone_id(const exact_zone_table* exact, const tables& data, std::int32_t zone_ind) {

@@ -31,8 +31,12 @@ shown_moment moment_shown(const tables& data, const moment_request& request) {
     shown_moment m;
     m.here = b.from;
     m.there = b.to;
-    m.diff = static_cast<std::int32_t>(std::int64_t{b.from.bias} - b.to.bias);
     const std::int64_t t = request.t;
+    // To the second, where an offset has seconds: the other clock shows the
+    // minute its wall clock reads at that instant (floor, not nearest).
+    const std::int64_t apart = bias_seconds(b.from) - bias_seconds(b.to); // There = Here + apart
+    m.diff = request.here_active ? static_cast<std::int32_t>(floor_div(t * 60 + apart, 60) - t)
+                                 : static_cast<std::int32_t>(t - floor_div(t * 60 - apart, 60));
     if (request.here_active) {
         m.day_shift = days_shifted(t + m.diff);
         m.here_minutes = static_cast<std::int32_t>(t - days_shifted(t) * minutes_per_day);

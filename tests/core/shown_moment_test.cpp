@@ -371,6 +371,31 @@ INSTANTIATE_TEST_SUITE_P(
                     utc(2027, 3, 14, 7, 30)}),
     [](const ::testing::TestParamInfo<moment_case>& row) { return std::string(row.param.name); });
 
+// Local mean time kept to the second: the other clock shows the minute its
+// wall clock reads, with that minute's day. La Paz kept -4:32:36 until 1931,
+// Amsterdam +0:19:32 until 1937.
+TEST_F(shown_moment_test, offsets_with_seconds_show_the_minute_the_clock_reads) {
+    struct row {
+        const char* tz;
+        civil_date date;
+        std::int32_t t;
+        std::int32_t there_minutes;
+        std::int32_t day_shift;
+    };
+    for (const row& r : {row{"America/La_Paz", {1930, 1, 15}, hm(0, 0), hm(19, 27), -1},
+                         row{"America/La_Paz", {1930, 1, 15}, hm(4, 33), hm(0, 0), 0},
+                         row{"America/La_Paz", {1930, 1, 15}, hm(4, 32), hm(23, 59), -1},
+                         row{"Europe/Amsterdam", {1930, 1, 15}, hm(12, 0), hm(12, 19), 0},
+                         row{"Europe/Amsterdam", {1930, 1, 15}, hm(23, 41), hm(0, 0), 1},
+                         row{"Europe/Amsterdam", {1930, 1, 15}, hm(23, 40), hm(23, 59), 0}}) {
+        state.data.city_table[east_ten].tz_name = r.tz;
+        const moment_request q{london, east_ten, r.date, r.t, true, &state.exact_zones};
+        const shown_moment m = moment_shown(state.data, q);
+        EXPECT_EQ(m.there_minutes, r.there_minutes) << r.tz << " " << r.t;
+        EXPECT_EQ(m.day_shift, r.day_shift) << r.tz << " " << r.t;
+    }
+}
+
 TEST_F(shown_moment_test, the_clocks_moment_is_read_from_the_state_in_the_year_given) {
     state.sel.home_city_ind = london;
     state.sel.curr_city_ind = tokyo;
