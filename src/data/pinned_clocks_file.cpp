@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/user_file.h"
 #include "platform/errors.h"
 #include "platform/number.h"
 
@@ -116,16 +117,6 @@ std::string format_pinned_clocks(const std::vector<pinned_clock>& clocks) {
     return out;
 }
 
-std::optional<std::string> read_pinned_clocks_bytes(const std::string& path) {
-    if (no_file_at(path))
-        return std::nullopt;
-    try {
-        return read_file_at_most(path, pinned_clocks_max_bytes);
-    } catch (const io_error&) {
-        return std::nullopt;
-    }
-}
-
 pinned_clocks_state load_pinned_clocks(const std::string& path) {
     pinned_clocks_state state;
     state.read = true;
@@ -159,15 +150,6 @@ pinned_clocks_state load_pinned_clocks(const std::string& path) {
     return state;
 }
 
-save_step check_pinned_save(const pinned_clocks_state& state, const std::optional<std::string>& on_disk) {
-    if (on_disk == state.seen)
-        return save_step::save;
-    // Another program wrote the file (or removed it) after this run read it.
-    const std::vector<pinned_clock> as_read =
-        state.seen ? parse_pinned_clocks(*state.seen).clocks : std::vector<pinned_clock>{};
-    return as_read == state.clocks ? save_step::keep_theirs : save_step::ask;
-}
-
 void write_pinned_clocks(pinned_clocks_state& state, const std::string& path) {
     if (state.leave_alone)
         return;
@@ -180,25 +162,35 @@ void write_pinned_clocks(pinned_clocks_state& state, const std::string& path) {
     state.seen = std::move(bytes);
 }
 
-std::string msg_pinned_clocks_changed(const std::string& path) {
-    return "The pinned clocks in \"" + path +
-           "\" were changed by another Horavia since this one read them. Replace them with the clocks shown "
-           "here? (No shows the other Horavia's clocks; Yes keeps its file beside as a copy.)";
+namespace {
+
+std::string pinned_meaning(const file_content& bytes) {
+    if (!bytes)
+        return "none";
+    return format_pinned_clocks(parse_pinned_clocks(*bytes).clocks);
 }
+
+} // namespace
 
 bool save_pinned_clocks(pinned_clocks_state& state, const std::string& path, message_service& messages) {
     if (state.leave_alone)
         return false;
-    const std::optional<std::string> on_disk = read_pinned_clocks_bytes(path);
-    const save_step step = check_pinned_save(state, on_disk);
-    const bool mine =
-        step == save_step::save ||
-        (step == save_step::ask && messages.ask(dialog_kind::warning, msg_pinned_clocks_changed(path),
-                                                dialog_buttons::yes_no) == dialog_answer::yes);
-    if (mine) {
-        if (step == save_step::ask && on_disk)
-            keep_copy_beside(path, *on_disk);
-        write_pinned_clocks(state, path);
+    if (state.damaged) {
+        keep_copy_beside(path, *state.damaged);
+        state.damaged.reset();
+    }
+    user_file_save file;
+    file.path = path;
+    file.name = pinned_clocks_file_name;
+    file.ours_called = "the clocks shown here";
+    file.seen = state.seen;
+    const std::string ours = format_pinned_clocks(state.clocks);
+    file.compose = [&ours](const file_content&) { return ours; };
+    file.meaning = pinned_meaning;
+    file.ours_at_start = pinned_meaning(state.seen);
+    const user_file_saved saved = save_user_file(file, messages);
+    if (saved.outcome != save_outcome::kept_theirs) {
+        state.seen = saved.now;
         return false;
     }
     state = load_pinned_clocks(path);

@@ -70,27 +70,18 @@ struct pinned_clocks_state {
 // Reads `path` into a fresh state. Never throws.
 pinned_clocks_state load_pinned_clocks(const std::string& path);
 
-// What a save should do, given the file's present bytes (none: no file):
-// as save_step tells for "city.dat".
-save_step check_pinned_save(const pinned_clocks_state& state, const std::optional<std::string>& on_disk);
-
-// The file's bytes now, none where it is missing or cannot be read. Never throws.
-std::optional<std::string> read_pinned_clocks_bytes(const std::string& path);
-
 // Writes the clocks to `path` by safe replacement (replace_file), first
 // keeping a damaged file's old bytes beside it; records what was written.
 // Throws io_error. Does nothing for a file left alone.
 void write_pinned_clocks(pinned_clocks_state& state, const std::string& path);
 
-// The question where both this run and another program changed the file.
-std::string msg_pinned_clocks_changed(const std::string& path);
-
-// The save after each change the user makes, keeping the other instance's
-// work: where only the other program changed the file, its clocks are taken
-// and nothing is written; where both did, `messages` asks: Yes keeps the
-// other file's bytes beside it (".bak") and writes these clocks, No takes the
-// other program's clocks. Returns true when state.clocks were replaced by the
-// file's, so that the window shows them again. Throws io_error.
+// The save after each change the user makes, through save_user_file as
+// every file of the user's (data/user_file.h): where only the other program
+// changed the file, its clocks are taken and nothing is written; where both
+// did, the question (No, the default, takes the other program's clocks)
+// decides, and the side not kept goes beside the file (".bak"). Returns true
+// when state.clocks were replaced by the file's, so that the window shows
+// them again. Throws io_error.
 bool save_pinned_clocks(pinned_clocks_state& state, const std::string& path, message_service& messages);
 
 } // namespace horavia

@@ -63,18 +63,6 @@ bool create_new_file(const std::string& path, const std::string& content,
                      temp_file_start start = temp_file_start::unnamed_where_possible,
                      std::optional<unsigned> mode = std::nullopt);
 
-// What a save should do about a file that may have changed on disk since
-// this run read it:
-//  - save: the file is as it was read (or nothing was read): save as usual;
-//  - keep_theirs: another program changed it, and nothing here differs from
-//    what was read: saving would only undo the other program's work, so
-//    nothing is written;
-//  - ask: both changed it: the user decides, so that the file is never
-//    overwritten unseen.
-// data/user_file.h makes this decision, asks and keeps the side not kept
-// beside the file, for every file of the user's that calls it.
-enum class save_step { save, keep_theirs, ask };
-
 // A copy of a file's old content, kept where a save will not reach it.
 struct kept_copy {
     std::string path;      // where the copy is

@@ -134,17 +134,18 @@ TEST(pinned_clocks_file, another_instances_change_is_kept) {
     EXPECT_EQ(read_bytes(path), theirs);
     EXPECT_TRUE(messages.shown.empty());
 
-    // Both changed it; No takes theirs.
+    // Both changed it; the default takes theirs and keeps these clocks beside.
     write_pinned_clocks(first, path);
     pinned_clocks_state mine = load_pinned_clocks(path);
     mine.clocks.push_back(five[3]);
+    const std::string mine_bytes = format_pinned_clocks(mine.clocks);
     write_bytes(path, theirs);
-    messages.answers = {dialog_answer::no};
     EXPECT_TRUE(save_pinned_clocks(mine, path, messages));
     ASSERT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(messages.shown[0].text, msg_pinned_clocks_changed(path));
+    EXPECT_NE(messages.shown[0].text.find("Another program has changed \"clocks.tsv\""), std::string::npos);
     EXPECT_EQ(mine.clocks, (std::vector<pinned_clock>{five[0], five[1]}));
     EXPECT_EQ(read_bytes(path), theirs);
+    EXPECT_EQ(read_bytes(path + ".bak"), mine_bytes);
 
     // Yes writes these clocks and keeps theirs beside as a copy.
     mine.clocks.push_back(five[3]);
@@ -152,7 +153,7 @@ TEST(pinned_clocks_file, another_instances_change_is_kept) {
     messages.answers = {dialog_answer::yes};
     EXPECT_FALSE(save_pinned_clocks(mine, path, messages));
     EXPECT_EQ(load_pinned_clocks(path).clocks, mine.clocks);
-    EXPECT_EQ(read_bytes(path + ".bak"), format_pinned_clocks({five[4]}));
+    EXPECT_EQ(read_bytes(path + ".bak2"), format_pinned_clocks({five[4]}));
 }
 
 TEST(pinned_clocks_file, a_kill_during_the_save_leaves_the_old_or_the_new_file_whole) {

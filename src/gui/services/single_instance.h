@@ -6,7 +6,7 @@
 // a name on the session bus (instance_name) and answers "activate" there.
 //
 // Without a session bus both may run; the exit save then still never
-// overwrites what the other saved unseen (save_step).
+// overwrites what the other saved unseen (data/user_file.h).
 
 #include <QDBusConnection>
 #include <QObject>
