@@ -199,9 +199,9 @@ std::optional<std::int32_t> listed_duplicate(const tables& t, const city_dialog_
 std::string msg_duplicate_city(const tables& t, std::int32_t city_ind) {
     const city_rec& c = city_at(t, city_ind);
     std::string text = cp1252_to_utf8(c.name);
-    text += " (";
+    text += " is already in the list with the zone ";
     text += cp1252_to_utf8(zone_at(t, c.zone_ind).name);
-    text += ") is already in the list. Add it again?";
+    text += ". Add it again?";
     return text;
 }
 

@@ -359,7 +359,8 @@ TEST_F(city_edit_test, a_listed_city_is_found_by_name_and_zone) {
         memory.sel_tz_name = r.tz;
         EXPECT_EQ(listed_duplicate(s.data, memory, r.typed), r.listed) << r.typed << " " << r.zone;
     }
-    EXPECT_EQ(msg_duplicate_city(s.data, 0), "Alpha (Zone 1) is already in the list. Add it again?");
+    EXPECT_EQ(msg_duplicate_city(s.data, 0),
+              "Alpha is already in the list with the zone Zone 1. Add it again?");
 }
 
 } // namespace

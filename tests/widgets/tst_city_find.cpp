@@ -256,8 +256,8 @@ private slots:
         }
         QCOMPARE(world_->messages.shown.size(), std::size_t{1});
         QCOMPARE(world_->messages.shown[0].what, std::string("warning"));
-        QCOMPARE(world_->messages.shown[0].text,
-                 "Porto (" + lisbon_row.toStdString() + ") is already in the list. Add it again?");
+        QCOMPARE(world_->messages.shown[0].text, "Porto is already in the list with the zone " +
+                                                     lisbon_row.toStdString() + ". Add it again?");
         QVERIFY(dialog_->isVisible());
         QCOMPARE(state_.data.city_count, 2);
         QTest::mouseClick(control<QPushButton>("OKBitBtn"), Qt::LeftButton);

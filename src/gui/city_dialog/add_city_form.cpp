@@ -257,12 +257,12 @@ void add_city_form::ok_bit_btn_click() {
         // Composed form first: a letter typed as base and accent is one Windows-1252 character.
         const typed_city typed{to_utf8(city_edit_->text().normalized(QString::NormalizationForm_C)),
                                to_utf8(x_edit_->text()), to_utf8(y_edit_->text())};
-        // The same city twice is more often a slip than a wish: asked first.
+        // The same city twice is more often a slip than a wish: asked first, No the default.
         if (mode_ == city_dialog_mode::add) {
             if (const std::optional<std::int32_t> listed =
                     listed_duplicate(state_.data, memory_, typed.name)) {
                 if (sv_.messages.ask(dialog_kind::warning, msg_duplicate_city(state_.data, *listed),
-                                     dialog_buttons::yes_no) != dialog_answer::yes) {
+                                     dialog_buttons::yes_no_default_no) != dialog_answer::yes) {
                     declined = true;
                     return;
                 }
