@@ -107,6 +107,7 @@ void about_form::build_layout() {
                               QStringLiteral("contact@horavia.org"), {51, 180, 151, 15}, centred);
 
     ok_bit_btn_ = place(new QPushButton(ok_glyph(), tr("&OK"), this), "OKBitBtn", 8, 225, 53, 49);
+    widen_to_caption(ok_bit_btn_, 170); // the icon's bevel starts at 188
     ok_bit_btn_->setIconSize(QSize(18, 18));
     ok_bit_btn_->setDefault(true);
     // The box opens on OK, so Enter closes it at once; Tab goes on to the links.

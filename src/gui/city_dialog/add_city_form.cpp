@@ -145,6 +145,7 @@ void add_city_form::build_layout() {
     ok_bit_btn_->setDefault(true);
     cancel_bit_btn_ = bit_btn(this, "CancelBitBtn", tr("&Cancel"), cancel_glyph(), 76, 190);
     cancel_bit_btn_->setAutoDefault(false);
+    fit_buttons();
 
     // What a screen reader says for each: the lists and edits have no buddy label.
     country_list_box_->setAccessibleName(tr("Country"));
@@ -157,6 +158,19 @@ void add_city_form::build_layout() {
     setTabOrder(zone_list_box_, city_edit_);
     setTabOrder(city_edit_, x_edit_);
     setTabOrder(x_edit_, y_edit_);
+}
+
+// The buttons share the room under the country list with the label of the
+// map position beside them; a translated caption that does not fit beside
+// its glyph drops the glyph, then widens its button as far as that room goes.
+void add_city_form::fit_buttons() {
+    const int room_right = label1_->x() - 2;
+    for (QPushButton* b : {ok_bit_btn_, cancel_bit_btn_}) {
+        if (!current_ui_language().empty() && caption_width(b) > b->width())
+            b->setIcon(QIcon());
+    }
+    widen_to_caption(ok_bit_btn_, cancel_bit_btn_->x() - 3 - ok_bit_btn_->x());
+    widen_to_caption(cancel_bit_btn_, room_right - cancel_bit_btn_->x());
 }
 
 // Every control keeps its place, one row lower, and the dialog grows by that

@@ -64,6 +64,7 @@ protected:
 
 private:
     void build_layout();
+    void fit_buttons();
     void add_find_field();
     void fill_lists();
     void show_fields(const city_fields& fields);

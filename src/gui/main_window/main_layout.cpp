@@ -53,6 +53,7 @@ void main_form::build_map_panel(QWidget* client) {
     // Our own drawing: the style's standard icon would make Qt search the icon themes at start.
     close_bit_btn_->setIcon(cancel_glyph());
     close_bit_btn_->setToolTip(tr("Close down Horavia. <Ctrl> C"));
+    widen_to_caption(close_bit_btn_, 100);
     close_bit_btn_->raise(); // it sits over the map's lower left corner
 }
 

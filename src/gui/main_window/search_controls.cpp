@@ -45,7 +45,20 @@ search_controls::search_controls(QWidget* info_panel, const tables& data, const 
     search_button_->setFont(font_px("Arial", 15, true, true));
     search_button_->setEnabled(false);
     search_button_->setToolTip(tr("Search for next occurrence. <Ctrl> N"));
+    fit_row();
     wire_events();
+}
+
+// A translated caption may need more room than the English one: the label and
+// the button take it from the edit between them, which keeps 60 pixels at least.
+void search_controls::fit_row() {
+    const int right = search_button_->geometry().right();
+    widen_to_text(search_label_, 80);
+    const int edit_x = std::max(search_edit_->x(), search_label_->geometry().right() + 3);
+    widen_to_caption(search_button_, right + 1 - edit_x - 64);
+    search_button_->move(right + 1 - search_button_->width(), search_button_->y());
+    const int edit_right = std::min(search_edit_->geometry().right(), search_button_->x() - 4);
+    search_edit_->setGeometry(edit_x, search_edit_->y(), edit_right + 1 - edit_x, search_edit_->height());
 }
 
 void search_controls::wire_events() {

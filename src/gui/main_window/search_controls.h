@@ -49,6 +49,7 @@ public:
     bool searching() const { return searching_; }
 
 private:
+    void fit_row();
     void wire_events();
     void search_edit_change();
     void search(std::int32_t start);

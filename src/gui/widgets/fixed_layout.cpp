@@ -1,5 +1,11 @@
 #include "gui/widgets/fixed_layout.h"
 
+#include "platform/translation.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -70,6 +76,44 @@ up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min
     u->set_position(static_cast<std::int16_t>(pos));
     u->setToolTip(QCoreApplication::translate("horavia::up_down", "Hold down, to change quickly"));
     return u;
+}
+
+} // namespace horavia
+
+namespace horavia {
+
+namespace {
+
+QString shown_caption(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+} // namespace
+
+int caption_width(const QAbstractButton* button) {
+    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    // The style's frame and margins take a few pixels on each side.
+    return button->fontMetrics().horizontalAdvance(shown_caption(button->text())) + glyph + 8;
+}
+
+void widen_to_caption(QAbstractButton* button, int max_width) {
+    if (current_ui_language().empty())
+        return; // English keeps the layout it was drawn with
+    const int need = std::min(caption_width(button), max_width);
+    if (need > button->width())
+        button->resize(need, button->height());
+}
+
+void widen_to_text(QLabel* label, int max_width) {
+    if (current_ui_language().empty())
+        return;
+    const int need =
+        std::min(label->fontMetrics().horizontalAdvance(shown_caption(label->text())), max_width);
+    if (need > label->contentsRect().width())
+        label->resize(need + label->width() - label->contentsRect().width(), label->height());
 }
 
 } // namespace horavia

@@ -12,6 +12,9 @@
 
 #include "gui/widgets/push_button.h"
 
+class QAbstractButton;
+class QLabel;
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +50,18 @@ QLineEdit* entry_edit(QWidget* parent, const char* name, QRect geometry, int max
 
 // A push button that is no tab stop.
 push_button* fixed_button(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+
+// The width a button needs for its caption as shown (accelerator marks
+// left out), its glyph and its frame included, in pixels.
+int caption_width(const QAbstractButton* button);
+
+// A translated caption may run longer than the English one the fixed layout
+// was drawn for: the button grows to the right to hold it, up to `max_width`.
+// A caption that fits, and every English one, leaves the button as it is.
+void widen_to_caption(QAbstractButton* button, int max_width);
+
+// The same for a label: it grows to the right to hold its text.
+void widen_to_text(QLabel* label, int max_width);
 
 up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min, int max, int pos);
 
