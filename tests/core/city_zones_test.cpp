@@ -278,6 +278,32 @@ TEST_F(city_zones_file_test, is_kept_where_city_dat_is_kept) {
     EXPECT_EQ(read_bytes(dir.file("city.tz")), "\r\n\r\nEurope/Lisbon\r\nEurope/Lisbon\r\n");
 }
 
+// "city.tz" has the change check of its own: another program's zones are
+// never replaced unseen, and a run that changed no zone leaves them.
+TEST_F(city_zones_file_test, another_programs_zones_are_kept_unless_the_user_says_otherwise) {
+    const std::string ours_at_start = "\r\n\r\nEurope/Lisbon\t64\tPorto\r\n";
+    const std::string theirs = "\r\n\r\nAtlantic/Azores\t64\tPorto\r\n";
+    write_bytes(dir.file("city.tz"), ours_at_start);
+    load();
+    write_bytes(dir.file("city.tz"), theirs);
+    save();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(read_bytes(dir.file("city.tz")), theirs);
+
+    app_state both;
+    both.app_dir = dir.dir();
+    write_bytes(dir.file("city.tz"), ours_at_start);
+    load_cities(both, messages, standard_map);
+    both.data.city_table[1].tz_name = "Europe/Madrid";
+    const std::string mine = format_city_zones(both.data);
+    write_bytes(dir.file("city.tz"), theirs);
+    save_cities_once_seen(both, messages, standard_map);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("Another program has changed \"city.tz\""), std::string::npos);
+    EXPECT_EQ(read_bytes(dir.file("city.tz")), theirs); // the default
+    EXPECT_EQ(read_bytes(dir.file("city.tz.bak")), mine);
+}
+
 TEST_F(city_zones_file_test, a_name_cannot_break_its_line) {
     load();
     state.data.city_table[0].tz_name = "Europe/Lisbon\r\nAsia/Tokyo";
