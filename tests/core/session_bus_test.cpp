@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/session_bus.h"
-#include "support/temp_dir.h"
 
 namespace horavia {
 namespace {
@@ -43,8 +43,14 @@ private:
 };
 
 TEST(session_bus, a_socket_that_never_answers_is_silent_within_the_limit) {
-    testing::temp_dir dir;
-    const std::string path = (dir.path() / "bus").string();
+    // A socket's name has room for 107 bytes: a short folder of its own.
+    std::string dir = "/tmp/horavia_bus_XXXXXX";
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string path = dir + "/bus";
+    struct remove_at_end {
+        std::string dir;
+        ~remove_at_end() { std::filesystem::remove_all(dir); }
+    } cleanup{dir};
     silent_socket bus(path);
     ASSERT_TRUE(bus.ok());
     const auto started = clock_type::now();
