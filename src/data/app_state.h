@@ -100,6 +100,9 @@ struct settings_state {
     // written once the window has been used or the file holds the key.
     bool world_clocks_open = false;
     bool world_clocks_used = false;
+    // Each pinned clock's time beside its marker on the map.
+    bool clock_times_on_map = false;
+    bool clock_times_on_map_stored = false;
     std::string world_clocks_place;
 };
 

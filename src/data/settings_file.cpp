@@ -50,6 +50,7 @@ std::string settings_meaning(const file_content& bytes) {
     out += s.exact_dst_stored ? flag(s.exact_dst) : '-';
     out += s.day_night_stored ? flag(s.day_night) : '-';
     out += s.world_clocks_stored ? flag(s.world_clocks_open) + s.world_clocks_place : std::string("-");
+    out += s.clock_times_on_map_stored ? flag(s.clock_times_on_map) : '-';
     return out;
 }
 
@@ -71,6 +72,8 @@ stored_settings read_stored_settings(const ini_document& doc) {
     s.world_clocks_stored = has_key(doc, settings_key::world_clocks);
     s.world_clocks_open = read_flag(doc, settings_key::world_clocks, false);
     s.world_clocks_place = doc.read_string(settings_section, settings_key::world_clocks_place);
+    s.clock_times_on_map_stored = has_key(doc, settings_key::clock_times_on_map);
+    s.clock_times_on_map = read_flag(doc, settings_key::clock_times_on_map, false);
     return s;
 }
 
@@ -110,6 +113,8 @@ ini_values settings_values(const app_state& state) {
         values.emplace_back(settings_key::world_clocks, flag(state.settings.world_clocks_open));
         values.emplace_back(settings_key::world_clocks_place, state.settings.world_clocks_place);
     }
+    if (state.settings.clock_times_on_map || state.settings.clock_times_on_map_stored)
+        values.emplace_back(settings_key::clock_times_on_map, flag(state.settings.clock_times_on_map));
     return values;
 }
 

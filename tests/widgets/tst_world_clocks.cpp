@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "gui/city_dialog/city_find_field.h"
+#include "gui/widgets/paint_box.h"
 #include "gui/world_clocks/world_clocks_form.h"
 #include "support/form_driver.h"
 #include "support/qt_file_bytes.h"
@@ -85,6 +86,7 @@ private slots:
         d->stop();
         QVERIFY(!QFile::exists(d->path("clocks.tsv")));
         QVERIFY(!settings().contains("World Clocks"));
+        QVERIFY(!settings().contains("Clock Times"));
     }
 
     void pin_from_the_city_menu_and_from_the_find_field() {
@@ -199,6 +201,31 @@ private slots:
         QCOMPARE(cell(1, 2), QStringLiteral("12:00"));
         QCOMPARE(cell(2, 2), QStringLiteral("23:00"));
         QCOMPARE(cell(2, 3), QStringLiteral("Yesterday"));
+    }
+
+    void map_markers_and_clock_times_follow_the_minute() {
+        start();
+        const QImage bare = d->form().map_paint_box()->surface().copy();
+        pin_city("Tokyo");
+        const city_rec& tokyo = d->state.data.city_table[static_cast<std::size_t>(city_named("Tokyo"))];
+        const QImage marked = d->form().map_paint_box()->surface().copy();
+        QVERIFY(marked.pixel(tokyo.x, tokyo.y) != bare.pixel(tokyo.x, tokyo.y)); // the pinned city's marker
+        QAction* times = action("ClockTimesItm");
+        QVERIFY(!times->isChecked());
+        times->trigger();
+        const QImage at_0605 = d->form().map_paint_box()->surface().copy();
+        QVERIFY(at_0605 != marked); // "22:05" beside Tokyo
+        // A second later the map is left as it is; a minute later its label changes.
+        d->world.clock.time.second = 31;
+        d->world.ticks.ms += 20000; // past the grace a clock's change starts
+        d->form().clock_timer_timer();
+        QCOMPARE(d->form().map_paint_box()->surface(), at_0605);
+        d->world.clock.time.minute = 6;
+        d->world.ticks.ms += 20000;
+        d->form().clock_timer_timer();
+        QVERIFY(d->form().map_paint_box()->surface() != at_0605);
+        d->stop();
+        QVERIFY(settings().contains("Clock Times on Map=1"));
     }
 
     void after_a_restart_everything_is_as_it_was() {

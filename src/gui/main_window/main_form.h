@@ -37,6 +37,7 @@
 #include "map/day_night.h"
 #include "map/map_obj.h"
 #include "platform/services.h"
+#include "timecalc/world_clocks.h"
 
 class QAction;
 class QFrame;
@@ -161,8 +162,12 @@ private:
     void load_pinned_clocks_file();
     world_clocks_form* world_clocks_window();
     void keep_world_clocks_place();
+    QPoint beside_main_window(QSize size) const;
     void show_world_clocks_now();
     void follow_world_clocks(const shown_moment& moment);
+    bool world_rows_wanted() const;
+    void clock_times_itm_click();
+    void draw_pinned_clocks();
     void move_via_arrow(arrow_dir direction);
     void set_here_there(bool here);
     void form_mouse_move();
@@ -215,6 +220,8 @@ private:
     world_clocks_form* world_clocks_ = nullptr;
     QAction* world_clocks_itm_ = nullptr;
     QAction* pin_itm_ = nullptr;
+    QAction* clock_times_itm_ = nullptr;
+    std::vector<clock_row> world_rows_; // as last computed, while anything shows them
     std::shared_ptr<const tz_source> world_tz_;
     std::optional<std::int64_t> world_rows_for_;
     std::optional<std::vector<std::string>> world_zone_names_;

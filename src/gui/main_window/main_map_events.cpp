@@ -49,6 +49,7 @@ void main_form::map_paint_box_paint() {
     // Whatever the map shows by now (the picture, or the bare background) is
     // what a wiped marker gives back: draw anything that belongs to the map
     // itself before this line, and what lies over it after.
+    draw_pinned_clocks();
     map_paint_box_->surface_canvas().keep_as_backdrop();
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
     map_obj_->draw_location(state_.sel.home_city_ind);

@@ -8,11 +8,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <cstdio>
 
 #include "gui/main_window/main_form.h"
+#include "gui/widgets/paint_box.h"
 #include "gui/world_clocks/world_clocks_form.h"
+#include "map/clock_label_places.h"
 #include "platform/text_codec.h"
 #include "timecalc/calendar.h"
 #include "timecalc/exact_dst.h"
@@ -31,6 +36,11 @@ void main_form::wire_world_clocks() {
         world_clocks_itm_->setShortcutContext(Qt::WindowShortcut);
         world_clocks_itm_->setToolTip(QStringLiteral("The pinned clocks at the time the Here clock shows"));
         connect(world_clocks_itm_, &QAction::triggered, this, [this] { world_clocks_itm_click(); });
+        clock_times_itm_ = options->addAction(QStringLiteral("Clock &Times on the Map"));
+        clock_times_itm_->setObjectName(QStringLiteral("ClockTimesItm"));
+        clock_times_itm_->setCheckable(true);
+        clock_times_itm_->setToolTip(QStringLiteral("Each pinned clock's time beside its marker on the map"));
+        connect(clock_times_itm_, &QAction::triggered, this, [this] { clock_times_itm_click(); });
     }
     QMenu* city_menu = map_popup_menu();
     city_menu->addSeparator();
@@ -46,12 +56,24 @@ void main_form::load_pinned_clocks_file() {
     state_.pinned = load_pinned_clocks(pinned_clocks_file_path(state_));
     if (!state_.pinned.notice.empty())
         sv_.messages.show_message(state_.pinned.notice);
+    if (clock_times_itm_)
+        clock_times_itm_->setChecked(state_.settings.clock_times_on_map);
+}
+
+void main_form::clock_times_itm_click() {
+    state_.settings.clock_times_on_map = !state_.settings.clock_times_on_map;
+    clock_times_itm_->setChecked(state_.settings.clock_times_on_map);
+    show_world_clocks_now();
+    map_paint_box_->full_paint();
 }
 
 world_clocks_form* main_form::world_clocks_window() {
     if (!world_clocks_) {
         world_clocks_ = new world_clocks_form(state_, sv_, this);
-        world_clocks_->on_pins_changed([this] { show_world_clocks_now(); });
+        world_clocks_->on_pins_changed([this] {
+            show_world_clocks_now();
+            map_paint_box_->full_paint(); // the markers
+        });
         world_clocks_->on_open_changed([this](bool open) {
             state_.settings.world_clocks_open = open;
             state_.settings.world_clocks_used = true;
@@ -63,7 +85,7 @@ world_clocks_form* main_form::world_clocks_window() {
         if (std::sscanf(state_.settings.world_clocks_place.c_str(), "%d,%d", &x, &y) == 2)
             world_clocks_->move(x, y);
         else
-            world_clocks_->move(frameGeometry().topRight() + QPoint(8, 0));
+            world_clocks_->move(beside_main_window(world_clocks_->frameGeometry().size()));
     }
     return world_clocks_;
 }
@@ -89,6 +111,22 @@ void main_form::pin_itm_click() {
     });
 }
 
+// Right of the main window where the screen has room, else left of it, else
+// below it; never off the screen.
+QPoint main_form::beside_main_window(QSize size) const {
+    const QRect main = frameGeometry();
+    const QScreen* s = screen();
+    const QRect room = s ? s->availableGeometry() : QRect(main.topLeft(), main.size() * 3);
+    QPoint at(main.right() + 8, main.top());
+    if (at.x() + size.width() > room.right())
+        at.setX(main.left() - 8 - size.width());
+    if (at.x() < room.left())
+        at = QPoint(main.left(), main.bottom() + 8);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    return at;
+}
+
 void main_form::keep_world_clocks_place() {
     if (!world_clocks_)
         return;
@@ -106,10 +144,15 @@ void main_form::show_world_clocks_now() {
     });
 }
 
-// Runs at the end of every pass. Rows are computed only while the window
-// shows them, and only when the moment changed.
+bool main_form::world_rows_wanted() const {
+    return (world_clocks_ && world_clocks_->isVisible()) ||
+           (state_.settings.clock_times_on_map && !state_.pinned.clocks.empty());
+}
+
+// Runs at the end of every pass. Rows are computed only while the window or
+// the map shows them, and only when the moment changed.
 void main_form::follow_world_clocks(const shown_moment& moment) {
-    if (!world_clocks_ || !world_clocks_->isVisible() || world_rows_for_ == moment.utc_minutes)
+    if (!world_rows_wanted() || world_rows_for_ == moment.utc_minutes)
         return;
     world_rows_for_ = moment.utc_minutes;
     if (!world_tz_)
@@ -129,8 +172,46 @@ void main_form::follow_world_clocks(const shown_moment& moment) {
             h.tz_name = (*world_zone_names_)[static_cast<std::size_t>(home.zone_ind)];
     }
     const day_span working{plan_memory_.work_from_hour * 60, plan_memory_.work_to_hour * 60};
-    world_clocks_->show_rows(
-        world_clock_rows(moment.utc_minutes * 60, h, state_.pinned.clocks, world_tz_.get(), working));
+    world_rows_ =
+        world_clock_rows(moment.utc_minutes * 60, h, state_.pinned.clocks, world_tz_.get(), working);
+    if (world_clocks_ && world_clocks_->isVisible())
+        world_clocks_->show_rows(world_rows_);
+    if (state_.settings.clock_times_on_map && !state_.pinned.clocks.empty())
+        map_paint_box_->full_paint(); // a new minute, or a new set time
+}
+
+// Part of the map's picture, under the backdrop, so that a moving marker
+// never cuts into them: a marker for each pinned city and, with the option
+// on, its time beside it.
+void main_form::draw_pinned_clocks() {
+    if (state_.pinned.clocks.empty())
+        return;
+    canvas& c = map_paint_box_->surface_canvas();
+    std::vector<map_point> points;
+    for (const pinned_clock& p : state_.pinned.clocks) {
+        points.push_back({p.x, p.y});
+        c.set_pen_colour(colour_navy);
+        c.set_brush_colour(colour_aqua);
+        c.ellipse(p.x - 2, p.y - 2, p.x + 3, p.y + 3);
+    }
+    if (!state_.settings.clock_times_on_map || world_rows_.size() != points.size() + 1)
+        return;
+    c.set_font("Arial", 7, colour_black);
+    c.set_brush_colour(colour_white);
+    std::vector<std::string> texts;
+    std::vector<label_rect> sizes;
+    for (std::size_t i = 1; i < world_rows_.size(); ++i) {
+        const clock_row& r = world_rows_[i];
+        texts.push_back(r.zone_known ? row_time_text(r.minutes, state_.clocks.hrs24_mode) : std::string("?"));
+        const text_size size = c.measure_text(texts.back());
+        sizes.push_back({0, 0, size.width, size.height});
+    }
+    const map_size m = map_obj_->size();
+    const city_rec& home = city_at(state_.data, state_.sel.home_city_ind);
+    const std::vector<label_rect> places =
+        place_clock_labels(points, sizes, m.width, m.height, 3, {map_point{home.x, home.y}});
+    for (std::size_t i = 0; i < places.size(); ++i)
+        c.text_out(places[i].left, places[i].top, texts[i]);
 }
 
 } // namespace horavia

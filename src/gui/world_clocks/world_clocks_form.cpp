@@ -34,7 +34,7 @@ enum column : int {
     columns
 };
 
-constexpr int form_width = 600;
+constexpr int form_width = 680;
 constexpr int form_height = 310;
 
 void set_if_changed(QTreeWidgetItem* item, int col, const QString& text) {
@@ -109,7 +109,7 @@ void world_clocks_form::build() {
     clocks_list_->setHeaderLabels({QStringLiteral("Clock"), QStringLiteral("City"), QStringLiteral("Time"),
                                    QStringLiteral("Day"), QStringLiteral("Offset"), QStringLiteral("Zone"),
                                    QStringLiteral("Summer"), QStringLiteral("Hours")});
-    const int widths[columns] = {110, 130, 64, 72, 64, 48, 52, 0};
+    const int widths[columns] = {110, 130, 52, 74, 72, 52, 60, 0};
     for (int c = 0; c + 1 < columns; ++c)
         clocks_list_->setColumnWidth(c, widths[c]);
     clocks_list_->header()->setStretchLastSection(true);
