@@ -12,7 +12,7 @@
         <translation>------ &amp;Dort -------</translation>
     </message>
     <message>
-        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
+        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
         <translation>Uhrzeit in Ihrer Heimatstadt. &lt;Strg&gt; H</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Position on Map</source>
-        <translation>Position auf der Karte</translation>
+        <translation>Kartenposition</translation>
     </message>
     <message>
         <source>X</source>
@@ -243,7 +243,7 @@
         <translation>&amp;Finden</translation>
     </message>
     <message>
-        <source>Type a city&apos;s name to fill in the fields below</source>
+        <source>Type a city's name to fill in the fields below</source>
         <translation>Namen einer Stadt eingeben, um die Felder unten auszufüllen</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@
         <translation>Exakte &amp;Sommerzeit</translation>
     </message>
     <message>
-        <source>Daylight saving from the system&apos;s time-zone database</source>
+        <source>Daylight saving from the system's time-zone database</source>
         <translation>Sommerzeit aus der Zeitzonendatenbank des Systems</translation>
     </message>
     <message>

@@ -12,7 +12,7 @@
         <translation>------ &amp;Allí -------</translation>
     </message>
     <message>
-        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
+        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
         <translation>Hora en su ciudad de origen. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Position on Map</source>
-        <translation>Posición en el mapa</translation>
+        <translation>En el mapa</translation>
     </message>
     <message>
         <source>X</source>
@@ -243,7 +243,7 @@
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <source>Type a city&apos;s name to fill in the fields below</source>
+        <source>Type a city's name to fill in the fields below</source>
         <translation>Escriba el nombre de una ciudad para rellenar los campos</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@
         <translation>&amp;Horario de verano exacto</translation>
     </message>
     <message>
-        <source>Daylight saving from the system&apos;s time-zone database</source>
+        <source>Daylight saving from the system's time-zone database</source>
         <translation>Horario de verano según la base de zonas horarias del sistema</translation>
     </message>
     <message>

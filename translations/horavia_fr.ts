@@ -12,8 +12,8 @@
         <translation>----- &amp;Là-bas -----</translation>
     </message>
     <message>
-        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
-        <translation>Heure dans votre ville d&apos;attache. &lt;Ctrl&gt; H</translation>
+        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
+        <translation>Heure dans votre ville d'attache. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation>Cliquer pour régler l&apos;horloge Ici</translation>
+        <translation>Cliquer pour régler l'horloge Ici</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation>Cliquer pour régler l&apos;horloge Là-bas</translation>
+        <translation>Cliquer pour régler l'horloge Là-bas</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>* Daylight Savings Time</source>
-        <translation>* Heure d&apos;été</translation>
+        <translation>* Heure d'été</translation>
     </message>
     <message>
         <source>6 am</source>
@@ -128,7 +128,7 @@
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation>Le décalage horaire peut changer selon la date, à cause de l&apos;heure d&apos;été</translation>
+        <translation>Le décalage horaire peut changer selon la date, à cause de l'heure d'été</translation>
     </message>
     <message>
         <source>Day</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Position on Map</source>
-        <translation>Position sur la carte</translation>
+        <translation>Sur la carte</translation>
     </message>
     <message>
         <source>X</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Home &amp;Base</source>
-        <translation>Ville d&apos;&amp;attache</translation>
+        <translation>Ville d'&amp;attache</translation>
     </message>
 </context>
 <context>
@@ -243,8 +243,8 @@
         <translation>&amp;Trouver</translation>
     </message>
     <message>
-        <source>Type a city&apos;s name to fill in the fields below</source>
-        <translation>Tapez le nom d&apos;une ville pour remplir les champs ci-dessous</translation>
+        <source>Type a city's name to fill in the fields below</source>
+        <translation>Tapez le nom d'une ville pour remplir les champs ci-dessous</translation>
     </message>
     <message>
         <source>Find a city by name</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Two letters or more list the cities of the world that match; the arrow keys and Enter choose one</source>
-        <translation>Dès deux lettres, les villes du monde correspondantes s&apos;affichent ; les flèches et Entrée en choisissent une</translation>
+        <translation>Dès deux lettres, les villes du monde correspondantes s'affichent ; les flèches et Entrée en choisissent une</translation>
     </message>
     <message>
         <source>Cities found</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>The home city</source>
-        <translation>La ville d&apos;attache</translation>
+        <translation>La ville d'attache</translation>
     </message>
     <message>
         <source>The There city</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation>Copier l&apos;heure choisie comme une ligne de texte</translation>
+        <translation>Copier l'heure choisie comme une ligne de texte</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>Colour of waking hours</source>
-        <translation>Couleur des heures d&apos;éveil</translation>
+        <translation>Couleur des heures d'éveil</translation>
     </message>
     <message>
         <source>Colour of night hours</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>, daylight saving</source>
-        <translation>, heure d&apos;été</translation>
+        <translation>, heure d'été</translation>
     </message>
 </context>
 <context>
@@ -492,11 +492,11 @@
     </message>
     <message>
         <source>Exact &amp;Daylight Saving</source>
-        <translation>Heure d&apos;été e&amp;xacte</translation>
+        <translation>Heure d'été e&amp;xacte</translation>
     </message>
     <message>
-        <source>Daylight saving from the system&apos;s time-zone database</source>
-        <translation>L&apos;heure d&apos;été selon la base des fuseaux horaires du système</translation>
+        <source>Daylight saving from the system's time-zone database</source>
+        <translation>L'heure d'été selon la base des fuseaux horaires du système</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation>Montrer où le soleil est couché à l&apos;heure des horloges</translation>
+        <translation>Montrer où le soleil est couché à l'heure des horloges</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Unable to open Help file)</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide</translation>
+        <translation>Impossible d'ouvrir le fichier d'aide</translation>
     </message>
 </context>
 <context>

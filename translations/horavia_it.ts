@@ -12,12 +12,12 @@
         <translation>-------- &amp;Là --------</translation>
     </message>
     <message>
-        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
+        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
         <translation>Ora nella tua città di casa. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
-        <translation>Ora in un&apos;altra città. &lt;Ctrl&gt; T</translation>
+        <translation>Ora in un'altra città. &lt;Ctrl&gt; T</translation>
     </message>
     <message>
         <source>Now</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation>Fai clic per regolare l&apos;orologio Qui</translation>
+        <translation>Fai clic per regolare l'orologio Qui</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation>Fai clic per regolare l&apos;orologio Là</translation>
+        <translation>Fai clic per regolare l'orologio Là</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -128,7 +128,7 @@
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation>La differenza di orario può cambiare con la data, a causa dell&apos;ora legale</translation>
+        <translation>La differenza di orario può cambiare con la data, a causa dell'ora legale</translation>
     </message>
     <message>
         <source>Day</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Position on Map</source>
-        <translation>Posizione sulla mappa</translation>
+        <translation>Sulla mappa</translation>
     </message>
     <message>
         <source>X</source>
@@ -243,7 +243,7 @@
         <translation>&amp;Trova</translation>
     </message>
     <message>
-        <source>Type a city&apos;s name to fill in the fields below</source>
+        <source>Type a city's name to fill in the fields below</source>
         <translation>Scrivi il nome di una città per compilare i campi sotto</translation>
     </message>
     <message>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation>Copia l&apos;ora scelta come riga di testo</translation>
+        <translation>Copia l'ora scelta come riga di testo</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
@@ -495,8 +495,8 @@
         <translation>Ora &amp;legale esatta</translation>
     </message>
     <message>
-        <source>Daylight saving from the system&apos;s time-zone database</source>
-        <translation>L&apos;ora legale dal database dei fusi orari del sistema</translation>
+        <source>Daylight saving from the system's time-zone database</source>
+        <translation>L'ora legale dal database dei fusi orari del sistema</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation>Mostra dove il sole è tramontato all&apos;ora degli orologi</translation>
+        <translation>Mostra dove il sole è tramontato all'ora degli orologi</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>

@@ -12,7 +12,7 @@
         <translation>---- そこ(&amp;T) ----</translation>
     </message>
     <message>
-        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
+        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
         <translation>ホーム都市の時刻。&lt;Ctrl&gt; H</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>検索(&amp;F)</translation>
     </message>
     <message>
-        <source>Type a city&apos;s name to fill in the fields below</source>
+        <source>Type a city's name to fill in the fields below</source>
         <translation>都市名を入力すると下の欄が埋まります</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@
         <translation>正確な夏時間(&amp;D)</translation>
     </message>
     <message>
-        <source>Daylight saving from the system&apos;s time-zone database</source>
+        <source>Daylight saving from the system's time-zone database</source>
         <translation>システムのタイムゾーンデータベースによる夏時間</translation>
     </message>
     <message>

@@ -12,7 +12,7 @@
         <translation>-------- &amp;Lá --------</translation>
     </message>
     <message>
-        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
+        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
         <translation>Hora na sua cidade de origem. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <source>Type a city&apos;s name to fill in the fields below</source>
+        <source>Type a city's name to fill in the fields below</source>
         <translation>Digite o nome de uma cidade para preencher os campos abaixo</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@
         <translation>Horário de &amp;verão exato</translation>
     </message>
     <message>
-        <source>Daylight saving from the system&apos;s time-zone database</source>
+        <source>Daylight saving from the system's time-zone database</source>
         <translation>Horário de verão pelo banco de fusos horários do sistema</translation>
     </message>
     <message>

@@ -49,7 +49,29 @@ QStringList clipped(QWidget* top) {
         // What is drawn: the letters' ink, from the text's origin. An italic
         // letter's last pixel may lean into the frame's margin, as the English
         // captions the layout was drawn for do ("Search", "Day").
-        report(l, text, l->fontMetrics().tightBoundingRect(text).right(), l->contentsRect().width());
+        const int ink = l->fontMetrics().tightBoundingRect(text).right();
+        report(l, text, ink, l->contentsRect().width());
+        // Nor does it run under the control beside it (a frame behind it does not count).
+        const int line = l->fontMetrics().height();
+        const int text_top = (l->alignment() & Qt::AlignTop) ? l->contentsRect().y()
+                             : (l->alignment() & Qt::AlignBottom)
+                                 ? l->contentsRect().bottom() + 1 - line
+                                 : l->contentsRect().y() + (l->contentsRect().height() - line) / 2;
+        // The letters' ink where the label's alignment puts them.
+        const QFontMetrics fm = l->fontMetrics();
+        const int advance = fm.horizontalAdvance(text);
+        const int room = l->contentsRect().width();
+        const int left = (l->alignment() & Qt::AlignHCenter) ? (room - advance) / 2
+                         : (l->alignment() & Qt::AlignRight) ? room - advance
+                                                             : 0;
+        const QRect drawn = fm.tightBoundingRect(text).translated(l->x() + l->contentsRect().x() + left,
+                                                                  l->y() + text_top + fm.ascent());
+        for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == l || !w->isVisibleTo(top) || w->geometry().contains(l->geometry()) || w->x() <= l->x())
+                continue;
+            if (w->geometry().intersects(drawn))
+                found << QStringLiteral("%1 '%2' runs under %3").arg(l->objectName(), text, w->objectName());
+        }
     }
     for (QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(top) || b->text().isEmpty())

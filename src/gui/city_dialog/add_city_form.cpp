@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/city_dialog/city_find_field.h"
 #include "gui/services/error_guard.h"
@@ -164,6 +165,13 @@ void add_city_form::build_layout() {
 // map position beside them; a translated caption that does not fit beside
 // its glyph drops the glyph, then widens its button as far as that room goes.
 void add_city_form::fit_buttons() {
+    // A longer caption pushes its edit along: the city's name keeps the
+    // dialog's right edge, the map position's X and Y move along as a row.
+    clear_caption(city_label_, city_edit_, 6, true);
+    clear_caption(label1_, x_label_, 10, false);
+    clear_caption(x_label_, x_edit_, 3, false);
+    y_label_->move(std::max(y_label_->x(), x_edit_->geometry().right() + 15), y_label_->y());
+    clear_caption(y_label_, y_edit_, 3, false);
     const int room_right = label1_->x() - 2;
     for (QPushButton* b : {ok_bit_btn_, cancel_bit_btn_}) {
         if (!current_ui_language().empty() && caption_width(b) > b->width())

@@ -42,6 +42,7 @@ city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_p
           caption.width(), caption.height());
 
     city_find_edit_ = fixed_edit(dialog, "CityFindEdit", edit_place, 100);
+    clear_caption(city_find_label_, city_find_edit_, 5, true);
     city_find_edit_->setFont(font_px("Arial", 15));
     city_find_edit_->setPlaceholderText(tr("Type a city's name to fill in the fields below"));
     city_find_edit_->setAccessibleName(tr("Find a city by name"));

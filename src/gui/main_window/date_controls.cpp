@@ -52,6 +52,9 @@ date_controls::date_controls(QWidget* info_panel, const services& sv, std::int32
     month_.edit =
         entry_edit(info_panel, "MonthEdit", {376, 20, 37, 26}, 32767, font, QStringLiteral("1"), date_hint);
     month_.updown = fixed_updown(info_panel, "MonthUpDown", {413, 20, 13, 26}, 1, 12, 12);
+    // The Next button ends at 233: a longer word takes the room before the edit.
+    pull_caption_left(day_label_, day_.edit, 2, 236);
+    pull_caption_left(month_label_, month_.edit, 2, 320);
     follow_updowns();
     wire_events();
 }

@@ -116,4 +116,30 @@ void widen_to_text(QLabel* label, int max_width) {
         label->resize(need + label->width() - label->contentsRect().width(), label->height());
 }
 
+void clear_caption(const QLabel* caption, QWidget* next, int gap, bool keep_right) {
+    if (current_ui_language().empty())
+        return;
+    const int text_right = caption->x() + caption->contentsRect().x() +
+                           caption->fontMetrics().horizontalAdvance(shown_caption(caption->text()));
+    const int x = text_right + gap;
+    if (x <= next->x())
+        return;
+    const int right = next->geometry().right();
+    if (keep_right)
+        next->setGeometry(x, next->y(), right + 1 - x, next->height());
+    else
+        next->move(x, next->y());
+}
+
+void pull_caption_left(QLabel* caption, const QWidget* next, int gap, int min_x) {
+    if (current_ui_language().empty())
+        return;
+    const int need = caption->fontMetrics().horizontalAdvance(shown_caption(caption->text()));
+    const int x = std::max(min_x, next->x() - gap - need);
+    if (x < caption->x() && caption->x() + need + gap > next->x()) {
+        const int right = caption->geometry().right();
+        caption->setGeometry(x, caption->y(), std::max(right + 1 - x, need), caption->height());
+    }
+}
+
 } // namespace horavia

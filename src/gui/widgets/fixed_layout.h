@@ -63,6 +63,16 @@ void widen_to_caption(QAbstractButton* button, int max_width);
 // The same for a label: it grows to the right to hold its text.
 void widen_to_text(QLabel* label, int max_width);
 
+// A translated caption that reaches into the control after it pushes that
+// control to the right, `gap` pixels after the caption's text; with
+// `keep_right` the control keeps its right edge and narrows instead. Nothing
+// moves in English or while the caption leaves room.
+void clear_caption(const QLabel* caption, QWidget* next, int gap, bool keep_right);
+
+// A translated caption too wide for the room before the control it names
+// moves left, ending `gap` pixels before `next`, but not left of `min_x`.
+void pull_caption_left(QLabel* caption, const QWidget* next, int gap, int min_x);
+
 up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min, int max, int pos);
 
 } // namespace horavia
