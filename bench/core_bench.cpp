@@ -21,6 +21,7 @@
 #include "data/city_catalogue.h"
 #include "data/data_files.h"
 #include "map/day_night.h"
+#include "map/first_start_city.h"
 #include "map/map_obj.h"
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
@@ -266,6 +267,23 @@ void catalogue_first_use(benchmark::State& s) {
     s.counters["bytes_on_disk"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(catalogue_first_use)->Unit(benchmark::kMillisecond);
+
+// A first start's home city, once per new user: the zone tables, the links,
+// the catalogue (read whole, as at a first search) and the rule checks that
+// find Berlin for Europe/Berlin and add it, or a listed city of the same rules
+// for a rule string.
+void first_start_city(benchmark::State& s, const char* zone) {
+    testing::fake_world world;
+    world.clock.zone = zone;
+    world.clock.time = {2027, 7, 15, 12, 0, 0};
+    world.clock.time.utc_offset = 7200;
+    for (auto _ : s) {
+        app_state state = loaded_state(world);
+        benchmark::DoNotOptimize(first_start_home_city(state, world.clock, system_tz_source));
+    }
+}
+BENCHMARK_CAPTURE(first_start_city, catalogue_city, "Europe/Berlin")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(first_start_city, same_rules, "CET-1CEST,M3.5.0,M10.5.0/3")->Unit(benchmark::kMillisecond);
 
 // One keystroke in the find field: every city of the catalogue is examined.
 // "sa" matches thousands (the results fill at once), "porto" a few, "qzx" none;

@@ -20,6 +20,7 @@ namespace {
 
 struct dialog_fixture {
     app_state state;
+    city_dialog_state memory; // what the window keeps between openings
     testing::fake_world world;
     std::unique_ptr<add_city_form> dialog;
     QLineEdit* find = nullptr;
@@ -29,7 +30,7 @@ struct dialog_fixture {
         load_countries(state, world.messages);
         load_zones(state, world.messages);
         state.data.city_count = 1;
-        dialog = std::make_unique<add_city_form>(state, world.sv, city_dialog_mode::add, map_size{});
+        dialog = std::make_unique<add_city_form>(state, memory, world.sv, city_dialog_mode::add, map_size{});
         dialog->show();
         find = dialog->findChild<QLineEdit*>(QStringLiteral("CityFindEdit"));
     }
