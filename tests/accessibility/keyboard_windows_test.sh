@@ -4,7 +4,8 @@
 # reads: the main window's carries the clock time, each box its own caption
 # and nothing more. Checks that typing after a pointer move over the map
 # searches for what was typed, that each box closes with Enter or Escape and
-# stays closed, and that Ctrl+L locks the map against the city menu.
+# stays closed and hands the keyboard back to the main window by itself, and
+# that Ctrl+L locks the map against the city menu.
 # Usage: keyboard_windows_test.sh APP_DIR   (the built program with its data beside it)
 set -euo pipefail
 app_dir=$1
@@ -61,12 +62,16 @@ gone() {
     done
     return 0
 }
-# With no window manager, nothing hands the keyboard back to the main window
-# when a box closes: do it as a window manager would.
+# With no window manager, nothing but the program hands the keyboard back to
+# the main window when a box closes: it must take it by itself.
 back() {
-    sleep 0.1
+    local i
+    for ((i = 0; i < 40; ++i)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$win" ] && return 0
+        sleep 0.05
+    done
+    fail "the main window did not take the keyboard back (focus on $(xdotool getwindowfocus 2>/dev/null))"
     xdotool windowfocus "$win" 2>/dev/null || true
-    sleep 0.1
 }
 # The main window is the only one with a name beginning "Horavia — ".
 main_name() { names | grep -m1 '^Horavia — ' || true; }

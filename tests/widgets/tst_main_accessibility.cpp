@@ -41,9 +41,12 @@ private slots:
         QTest::newRow("Here minutes up-down") << "HereMinsUpDown"
                                               << "Here minutes"
                                               << "Hold down, to change quickly";
-        QTest::newRow("month edit") << "MonthEdit"
-                                    << "Month"
-                                    << "Time diff. can change according to date, due to Daylight Saving";
+        // The date with its year, as the tooltip shows it.
+        QTest::newRow("month edit")
+            << "MonthEdit"
+            << "Month"
+            << "Sun 15 Jun 2025. Time diff. can change according to date, due to Daylight "
+               "Saving";
         QTest::newRow("clock title without dashes") << "HereLabel"
                                                     << "Here"
                                                     << "Time at your 'home base' city. <Ctrl> H";
@@ -101,6 +104,31 @@ private slots:
             roles[menu->child(i)->text(QAccessible::Name)] = menu->child(i)->role();
         QCOMPARE(roles.value(QStringLiteral("Lock Map")), QAccessible::CheckBox);
         QCOMPARE(roles.value(QStringLiteral("Plan a Meeting...")), QAccessible::MenuItem);
+    }
+
+    // The focus stays in the search edit while the arrows step between the
+    // cities; a reader hears each new city and its time as a change of the
+    // focused edit's name (the toolkit turns the change into the event a
+    // reader speaks: tests/accessibility/read_spoken_city.py listens for it).
+    void an_arrow_key_tells_a_reader_the_new_city_and_time() {
+        QWidget* search = d->find("SearchEdit");
+        d->key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(d->has_focus("SearchEdit"));
+        d->key(Qt::Key_Right); // Alpha to Gamma
+        const QString gamma = search->accessibleName();
+        d->key(Qt::Key_Right); // no city further right: nothing changes, nothing more is said
+        const QString edge = search->accessibleName();
+        d->key(Qt::Key_Left);
+        const QString alpha = search->accessibleName();
+        d->key(Qt::Key_Tab); // the edit's own name comes back with the focus leaving it
+        const QString left = search->accessibleName();
+
+        const QString there_time =
+            d->text("ThereHrsEdit").trimmed() + QLatin1Char(':') + d->text("ThereMinsEdit");
+        QVERIFY2(gamma.startsWith(QStringLiteral("Search: Gamma, ")), qPrintable(gamma));
+        QVERIFY2(alpha.startsWith(QStringLiteral("Search: Alpha, ") + there_time), qPrintable(alpha));
+        QCOMPARE(edge, gamma);
+        QCOMPARE(left, QStringLiteral("Search"));
     }
 
     void the_map_names_the_current_city() {

@@ -46,6 +46,37 @@ private slots:
     }
     void cleanup() { d.reset(); }
 
+    // Ctrl+S selects the whole text, also while the edit has the focus, so a
+    // second query replaces the first instead of running on from it.
+    void a_second_query_after_ctrl_s_replaces_the_first() {
+        d->key(Qt::Key_S, Qt::ControlModifier);
+        d->type(QStringLiteral("lyon"));
+        QCOMPARE(d->state.sel.curr_city_ind, 2);
+        d->key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(d->has_focus("SearchEdit"));
+        QCOMPARE(d->find<QLineEdit>("SearchEdit")->selectedText(), QStringLiteral("lyon"));
+        d->type(QStringLiteral("paris"));
+        QCOMPARE(d->text("SearchEdit"), QStringLiteral("paris"));
+        QCOMPARE(d->state.sel.curr_city_ind, 1);
+        QCOMPARE(notices(), 0);
+    }
+
+    // The focus coming back to the edit other than by a click selects its text too.
+    void the_focus_coming_back_selects_the_text() {
+        auto* edit = d->find<QLineEdit>("SearchEdit");
+        d->key(Qt::Key_S, Qt::ControlModifier);
+        d->type(QStringLiteral("zz"));
+        QCOMPARE(notices(), 1); // "z" finds Zürich, "zz" nothing
+        d->find("DayEdit")->setFocus(Qt::MouseFocusReason);
+        edit->deselect();
+        QVERIFY(!edit->hasSelectedText());
+        edit->setFocus(Qt::ActiveWindowFocusReason); // as after a box closed
+        QCOMPARE(edit->selectedText(), QStringLiteral("zz"));
+        d->find("DayEdit")->setFocus(Qt::MouseFocusReason);
+        edit->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!edit->hasSelectedText());
+    }
+
     void starts_with_next_disabled_and_the_design_text() {
         QCOMPARE(d->text("SearchEdit"), QStringLiteral("xxx"));
         QVERIFY(!next()->isEnabled());

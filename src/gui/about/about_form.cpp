@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "gui/services/app_icon.h"
+#include "gui/services/focus_return.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
 
@@ -137,6 +138,7 @@ void about_form::keyPressEvent(QKeyEvent* event) {
 }
 
 void run_about_box(QWidget* parent) {
+    const focus_return back;
     about_form box(parent);
     box.exec();
 }

@@ -9,6 +9,7 @@
 
 #include "gui/city_dialog/city_find_field.h"
 #include "gui/services/error_guard.h"
+#include "gui/services/focus_return.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
@@ -318,6 +319,7 @@ void add_city_form::done(int result) {
 
 void run_city_dialog(app_state& state, city_dialog_state& memory, const services& sv, city_dialog_mode mode,
                      map_size map, city_markers markers, QWidget* parent) {
+    const focus_return back;
     add_city_form dialog(state, memory, sv, mode, map, std::move(markers), parent);
     dialog.exec();
 }

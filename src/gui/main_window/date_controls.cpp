@@ -189,6 +189,9 @@ void date_controls::show_full_date(civil_date date) {
     const QString hint = tr("%1. %2").arg(to_qstring(plan_date_text(date, sv_.locale)), tr(date_hint_text));
     day_.edit->setToolTip(hint);
     month_.edit->setToolTip(hint);
+    // A reader hears the description, not the tooltip, when the edit takes the focus.
+    day_.edit->setAccessibleDescription(hint);
+    month_.edit->setAccessibleDescription(hint);
 }
 
 } // namespace horavia

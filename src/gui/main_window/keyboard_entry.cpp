@@ -224,7 +224,9 @@ void keyboard_entry::ctrl_key(int key) {
         emit search_next_wanted();
         break;
     case Qt::Key_S:
+        // Also when the edit has the focus already: the next query replaces the last.
         emit focus_wanted(search_edit_);
+        search_edit_->selectAll();
         break;
     case Qt::Key_T:
         emit focus_wanted(there_.hrs_edit());

@@ -6,10 +6,14 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "gui/main_window/clock_panel.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/spoken_changes.h"
+#include "gui/services/text_qt.h"
 #include "gui/widgets/check_item_accessible.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/up_down.h"
+#include "platform/text_codec.h"
 
 namespace horavia {
 namespace {
@@ -68,6 +72,24 @@ void main_form::name_map() {
             (state_.settings.map_locked ? tr("Map, locked, current city: %1") : tr("Map, current city: %1"))
                 .arg(location);
     map_paint_box_->setAccessibleName(name);
+}
+
+// "Tokyo, 9:05 pm, Tomorrow (Tuesday)": the city and the There clock as they
+// now show, for a reader whose focus stayed in the search or a clock edit.
+void main_form::speak_there() {
+    const std::int32_t city = state_.sel.curr_city_ind;
+    if (city < 0 || city >= state_.data.city_count)
+        return;
+    const clock_shown& there = state_.clocks.there_shown;
+    QString time = to_qstring(there.hrs).trimmed() + QLatin1Char(':') + to_qstring(there.mins);
+    if (!state_.clocks.hrs24_mode)
+        time += there.pm ? QStringLiteral(" pm") : QStringLiteral(" am");
+    QString text = to_qstring(cp1252_to_utf8(state_.data.city_table[static_cast<std::size_t>(city)].name)) +
+                   QStringLiteral(", ") + time;
+    const QString day = there_->dow_label()->text().simplified();
+    if (!day.isEmpty())
+        text += QStringLiteral(", ") + day;
+    spoken_->speak(text);
 }
 
 } // namespace horavia

@@ -6,6 +6,7 @@
 #include "gui/main_window/map_picture.h"
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
+#include "gui/main_window/spoken_changes.h"
 #include "gui/main_window/window_menus.h"
 
 #include <QApplication>

@@ -54,6 +54,7 @@ class date_controls;
 class keyboard_entry;
 class map_picture;
 class pointer_focus;
+class spoken_changes;
 class window_menus;
 class tz_source;
 class world_clocks_form;
@@ -169,6 +170,8 @@ private:
     void clock_times_itm_click();
     void draw_pinned_clocks();
     void move_via_arrow(arrow_dir direction);
+    // Tells a reader the There city and its time after a change by the keyboard.
+    void speak_there();
     void set_here_there(bool here);
     void form_mouse_move();
     void buttons_released();
@@ -210,6 +213,7 @@ private:
     std::unique_ptr<clock_panel> here_;
     std::unique_ptr<clock_panel> there_;
     std::unique_ptr<pointer_focus> focus_;
+    std::unique_ptr<spoken_changes> spoken_;
     std::unique_ptr<city_commands> city_;
     std::unique_ptr<window_menus> menus_;
     planner_state plan_memory_; // what the Plan dialog remembers between openings

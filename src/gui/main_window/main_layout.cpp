@@ -65,8 +65,10 @@ void main_form::build_info_panel(QWidget* map_panel) {
     location_val_label_ = fixed_label(info_panel_, "LocationValLabel", QString(), 56, 3, 381);
 
     // Made in this order, the search edit comes first in the panel's tab order.
-    search_ = std::make_unique<search_controls>(
-        info_panel_, state_.data, sv_, [this](std::int32_t city_ind) { update_time(city_pos(city_ind)); });
+    search_ = std::make_unique<search_controls>(info_panel_, state_.data, sv_, [this](std::int32_t city_ind) {
+        update_time(city_pos(city_ind));
+        speak_there();
+    });
     date_ = std::make_unique<date_controls>(info_panel_, sv_, state_.clocks.date_shown);
     date_->set_today_source([this] {
         const local_time now = city_now(state_.sel.home_city_ind);

@@ -10,6 +10,7 @@
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
+#include "gui/main_window/spoken_changes.h"
 #include "gui/main_window/window_menus.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ namespace horavia {
 
 // The focus part comes first: the keyboard's requests for the focus go to it.
 void main_form::wire_focus() {
+    spoken_ = std::make_unique<spoken_changes>();
     focus_ = std::make_unique<pointer_focus>(
         *here_, *there_, *date_, *search_,
         std::vector<const QObject*>{info_panel_, location_label_, location_val_label_});
@@ -31,7 +33,13 @@ void main_form::wire_focus() {
 void main_form::wire_entry() {
     entry_ =
         std::make_unique<keyboard_entry>(state_.clocks, sv_, *here_, *there_, *date_, search_->search_edit());
-    const auto recompute = [this] { guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); }); };
+    // A typed time or date: the other clock follows, and a reader hears the There clock.
+    const auto recompute = [this] {
+        guarded([this] {
+            update_time(city_pos(state_.sel.curr_city_ind));
+            speak_there();
+        });
+    };
     connect(entry_.get(), &keyboard_entry::recompute_wanted, this, recompute);
     connect(entry_.get(), &keyboard_entry::arrow_pressed, this,
             [this](arrow_dir d) { guarded([this, d] { move_via_arrow(d); }); });
@@ -64,6 +72,7 @@ void main_form::move_via_arrow(arrow_dir direction) {
         return;
     map_obj_->set_curr_pos_via_arrow(static_cast<std::uint8_t>(direction));
     update_time(state_.sel.curr_pos);
+    speak_there();
 }
 
 // With the There clock active both day labels stay empty: the computation

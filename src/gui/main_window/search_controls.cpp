@@ -1,5 +1,6 @@
 #include "gui/main_window/search_controls.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -46,6 +47,7 @@ search_controls::search_controls(QWidget* info_panel, const tables& data, const 
     search_button_->setEnabled(false);
     search_button_->setToolTip(tr("Search for next occurrence. <Ctrl> N"));
     fit_row();
+    search_edit_->installEventFilter(this);
     wire_events();
 }
 
@@ -59,6 +61,16 @@ void search_controls::fit_row() {
     search_button_->move(right + 1 - search_button_->width(), search_button_->y());
     const int edit_right = std::min(search_edit_->geometry().right(), search_button_->x() - 4);
     search_edit_->setGeometry(edit_x, search_edit_->y(), edit_right + 1 - edit_x, search_edit_->height());
+}
+
+// The focus coming back to the search edit by the keyboard, a closed box or
+// a window made active again selects its text, so the next query typed
+// replaces the last; a click leaves the caret where it went.
+bool search_controls::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == search_edit_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        search_edit_->selectAll();
+    return false;
 }
 
 void search_controls::wire_events() {

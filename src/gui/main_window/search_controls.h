@@ -48,6 +48,9 @@ public:
     std::int32_t next_ind() const { return search_next_ind_; }
     bool searching() const { return searching_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fit_row();
     void wire_events();

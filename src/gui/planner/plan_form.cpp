@@ -17,6 +17,7 @@
 #include "gui/planner/plan_city_list.h"
 #include "gui/planner/plan_grid.h"
 #include "gui/services/error_guard.h"
+#include "gui/services/focus_return.h"
 #include "gui/services/text_qt.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
@@ -225,6 +226,7 @@ void plan_form::copy_button_click() {
 
 void run_plan_dialog(app_state& state, planner_state& memory, const services& sv, const shown_moment& moment,
                      std::function<void(std::int32_t)> set_here, QWidget* parent) {
+    const focus_return back;
     plan_form form(state, memory, sv, moment, std::move(set_here), parent);
     form.exec();
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+#include "gui/services/focus_return.h"
 #include "gui/services/text_qt.h"
 
 namespace horavia {
@@ -91,6 +92,7 @@ QMessageBox::StandardButton qt_message_service::run(const QString& caption, cons
     }
     // A modal box runs its own event loop, so timers keep ticking meanwhile.
     const auto box = make_box(caption, qtext, icon, buttons, parent_, by_default);
+    const focus_return back;
     box->exec();
     const auto clicked = box->standardButton(box->clickedButton());
     return clicked == QMessageBox::NoButton ? escape_of(buttons) : clicked;

@@ -1,5 +1,6 @@
 #include "gui/widgets/help_viewer.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -42,6 +43,14 @@ help_viewer::help_viewer(QWidget* parent)
     auto* layout = new QVBoxLayout(client);
     layout->addWidget(browser_);
     layout->addLayout(buttons);
+}
+
+// Closed, it hands the keyboard back to the window it was opened from, also
+// where no window manager would.
+void help_viewer::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible())
+        owner->window()->activateWindow();
 }
 
 bool help_viewer::show_help(const QString& file, const QString& topic) {

@@ -24,6 +24,9 @@ public:
 
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QTextBrowser* browser_;
     QPushButton* back_;

@@ -1,0 +1,42 @@
+#include "gui/main_window/spoken_changes.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+
+namespace horavia {
+
+spoken_changes::spoken_changes(QObject* parent) : QObject(parent) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) { focus_changed(old); });
+}
+
+void spoken_changes::speak(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || text.isEmpty())
+        return;
+    if (focused != speaker_) {
+        focus_changed(speaker_);
+        speaker_ = focused;
+        own_name_ = focused->accessibleName();
+        // Without a name of its own the control is read by its label or text; keep that in front.
+        heard_name_ = own_name_;
+        if (heard_name_.isEmpty())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(focused))
+                heard_name_ = a->text(QAccessible::Name);
+        spoken_.clear();
+    }
+    if (text == spoken_)
+        return;
+    spoken_ = text;
+    focused->setAccessibleName(heard_name_.isEmpty() ? text : heard_name_ + QStringLiteral(": ") + text);
+}
+
+void spoken_changes::focus_changed(QWidget* old) {
+    if (old == nullptr || old != speaker_)
+        return;
+    speaker_->setAccessibleName(own_name_);
+    speaker_.clear();
+    spoken_.clear();
+}
+
+} // namespace horavia
