@@ -103,6 +103,9 @@ struct settings_state {
     // Each pinned clock's time beside its marker on the map.
     bool clock_times_on_map = false;
     bool clock_times_on_map_stored = false;
+    // An icon in the desktop's panel whose tooltip lists the pinned clocks.
+    bool tray_icon = false;
+    bool tray_icon_stored = false;
     std::string world_clocks_place;
 };
 

@@ -51,6 +51,7 @@ std::string settings_meaning(const file_content& bytes) {
     out += s.day_night_stored ? flag(s.day_night) : '-';
     out += s.world_clocks_stored ? flag(s.world_clocks_open) + s.world_clocks_place : std::string("-");
     out += s.clock_times_on_map_stored ? flag(s.clock_times_on_map) : '-';
+    out += s.tray_icon_stored ? flag(s.tray_icon) : '-';
     return out;
 }
 
@@ -74,6 +75,8 @@ stored_settings read_stored_settings(const ini_document& doc) {
     s.world_clocks_place = doc.read_string(settings_section, settings_key::world_clocks_place);
     s.clock_times_on_map_stored = has_key(doc, settings_key::clock_times_on_map);
     s.clock_times_on_map = read_flag(doc, settings_key::clock_times_on_map, false);
+    s.tray_icon_stored = has_key(doc, settings_key::tray_icon);
+    s.tray_icon = read_flag(doc, settings_key::tray_icon, false);
     return s;
 }
 
@@ -115,6 +118,8 @@ ini_values settings_values(const app_state& state) {
     }
     if (state.settings.clock_times_on_map || state.settings.clock_times_on_map_stored)
         values.emplace_back(settings_key::clock_times_on_map, flag(state.settings.clock_times_on_map));
+    if (state.settings.tray_icon || state.settings.tray_icon_stored)
+        values.emplace_back(settings_key::tray_icon, flag(state.settings.tray_icon));
     return values;
 }
 

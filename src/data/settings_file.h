@@ -27,6 +27,7 @@ inline constexpr const char* day_night = "Day and Night";
 inline constexpr const char* world_clocks = "World Clocks";
 inline constexpr const char* world_clocks_place = "World Clocks Place";
 inline constexpr const char* clock_times_on_map = "Clock Times on Map";
+inline constexpr const char* tray_icon = "Tray Icon";
 } // namespace settings_key
 
 // What the file holds, each key read with its default where it is missing
@@ -48,6 +49,8 @@ struct stored_settings {
     std::string world_clocks_place; // "x,y"
     bool clock_times_on_map = false;
     bool clock_times_on_map_stored = false;
+    bool tray_icon = false;
+    bool tray_icon_stored = false;
 };
 
 stored_settings read_stored_settings(const ini_document& doc);

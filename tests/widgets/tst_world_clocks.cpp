@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 #include <memory>
@@ -87,6 +88,17 @@ private slots:
         QVERIFY(!QFile::exists(d->path("clocks.tsv")));
         QVERIFY(!settings().contains("World Clocks"));
         QVERIFY(!settings().contains("Clock Times"));
+        QVERIFY(!settings().contains("Tray Icon"));
+    }
+
+    // The offscreen platform has no tray, as a desktop without a panel for icons.
+    void without_a_tray_the_option_says_so() {
+        start();
+        QAction* tray = action("TrayIconItm");
+        QVERIFY(tray != nullptr);
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(!tray->isEnabled());
+        QVERIFY(tray->text().contains(QStringLiteral("no panel for icons")));
     }
 
     void pin_from_the_city_menu_and_from_the_find_field() {

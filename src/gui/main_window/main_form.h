@@ -46,6 +46,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSystemTrayIcon;
 
 namespace horavia {
 
@@ -168,6 +169,9 @@ private:
     void follow_world_clocks(const shown_moment& moment);
     bool world_rows_wanted() const;
     void clock_times_itm_click();
+    void tray_itm_click();
+    void show_tray_icon();
+    void tray_icon_activated();
     void draw_pinned_clocks();
     void move_via_arrow(arrow_dir direction);
     // Tells a reader the There city and its time after a change by the keyboard.
@@ -225,6 +229,8 @@ private:
     QAction* world_clocks_itm_ = nullptr;
     QAction* pin_itm_ = nullptr;
     QAction* clock_times_itm_ = nullptr;
+    QAction* tray_itm_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;   // made when the option is first on
     std::vector<clock_row> world_rows_; // as last computed, while anything shows them
     std::shared_ptr<const tz_source> world_tz_;
     std::optional<std::int64_t> world_rows_for_;

@@ -112,6 +112,8 @@ void main_form::load_settings() {
     state_.settings.world_clocks_place = stored.world_clocks_place;
     state_.settings.clock_times_on_map_stored = stored.clock_times_on_map_stored;
     state_.settings.clock_times_on_map = stored.clock_times_on_map;
+    state_.settings.tray_icon_stored = stored.tray_icon_stored;
+    state_.settings.tray_icon = stored.tray_icon;
     menus_->show_settings();
     // A settings file from another city list may name cities that are not there.
     bring_indices_into_table(state_);

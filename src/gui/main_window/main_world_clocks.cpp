@@ -9,12 +9,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSystemTrayIcon>
 
 #include <algorithm>
 
 #include <cstdio>
 
 #include "gui/main_window/main_form.h"
+#include "gui/services/app_icon.h"
+#include "gui/services/text_qt.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/world_clocks/world_clocks_form.h"
 #include "map/clock_label_places.h"
@@ -41,6 +44,19 @@ void main_form::wire_world_clocks() {
         clock_times_itm_->setCheckable(true);
         clock_times_itm_->setToolTip(QStringLiteral("Each pinned clock's time beside its marker on the map"));
         connect(clock_times_itm_, &QAction::triggered, this, [this] { clock_times_itm_click(); });
+        tray_itm_ = options->addAction(QStringLiteral("Clocks in the &Panel"));
+        tray_itm_->setObjectName(QStringLiteral("TrayIconItm"));
+        tray_itm_->setCheckable(true);
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            tray_itm_->setToolTip(QStringLiteral("An icon in the desktop's panel whose tip lists the pinned "
+                                                 "clocks; a click shows or hides this window"));
+        } else {
+            // Said where the option is, instead of an icon that never appears.
+            tray_itm_->setText(QStringLiteral("Clocks in the Panel (this desktop has no panel for icons)"));
+            tray_itm_->setToolTip(QStringLiteral("The desktop offers no system tray"));
+            tray_itm_->setEnabled(false);
+        }
+        connect(tray_itm_, &QAction::triggered, this, [this] { tray_itm_click(); });
     }
     QMenu* city_menu = map_popup_menu();
     city_menu->addSeparator();
@@ -58,6 +74,46 @@ void main_form::load_pinned_clocks_file() {
         sv_.messages.show_message(state_.pinned.notice);
     if (clock_times_itm_)
         clock_times_itm_->setChecked(state_.settings.clock_times_on_map);
+    if (tray_itm_)
+        tray_itm_->setChecked(state_.settings.tray_icon);
+    if (state_.settings.tray_icon)
+        show_tray_icon();
+}
+
+void main_form::tray_itm_click() {
+    state_.settings.tray_icon = !state_.settings.tray_icon;
+    tray_itm_->setChecked(state_.settings.tray_icon);
+    show_tray_icon();
+}
+
+void main_form::show_tray_icon() {
+    const bool on = state_.settings.tray_icon && QSystemTrayIcon::isSystemTrayAvailable();
+    if (!on) {
+        if (tray_)
+            tray_->hide();
+        return;
+    }
+    if (!tray_) {
+        tray_ = new QSystemTrayIcon(app_icon(), this);
+        tray_->setObjectName(QStringLiteral("TrayIcon"));
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+            if (why == QSystemTrayIcon::Trigger)
+                tray_icon_activated();
+        });
+    }
+    tray_->show();
+    show_world_clocks_now();
+}
+
+// A click on the icon shows the main window, or hides it when it is in front.
+void main_form::tray_icon_activated() {
+    if (isVisible() && !isMinimized() && isActiveWindow()) {
+        hide();
+        return;
+    }
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void main_form::clock_times_itm_click() {
@@ -146,7 +202,8 @@ void main_form::show_world_clocks_now() {
 
 bool main_form::world_rows_wanted() const {
     return (world_clocks_ && world_clocks_->isVisible()) ||
-           (state_.settings.clock_times_on_map && !state_.pinned.clocks.empty());
+           (state_.settings.clock_times_on_map && !state_.pinned.clocks.empty()) ||
+           (tray_ && tray_->isVisible());
 }
 
 // Runs at the end of every pass. Rows are computed only while the window or
@@ -178,6 +235,13 @@ void main_form::follow_world_clocks(const shown_moment& moment) {
         world_clocks_->show_rows(world_rows_);
     if (state_.settings.clock_times_on_map && !state_.pinned.clocks.empty())
         map_paint_box_->full_paint(); // a new minute, or a new set time
+    if (tray_ && tray_->isVisible()) {
+        QString tip = QStringLiteral("Horavia");
+        for (const clock_row& r : world_rows_)
+            tip += QLatin1Char('\n') + to_qstring(row_line(r, state_.clocks.hrs24_mode, sv_.locale));
+        if (tray_->toolTip() != tip)
+            tray_->setToolTip(tip);
+    }
 }
 
 // Part of the map's picture, under the backdrop, so that a moving marker

@@ -37,9 +37,13 @@ enum column : int {
 constexpr int form_width = 680;
 constexpr int form_height = 310;
 
-void set_if_changed(QTreeWidgetItem* item, int col, const QString& text) {
-    if (item->text(col) != text)
+// Counts the cells written in `written`, so that a minute's update can be
+// seen to touch only what changed.
+void set_if_changed(QTreeWidgetItem* item, int col, const QString& text, int& written) {
+    if (item->text(col) != text) {
         item->setText(col, text);
+        ++written;
+    }
 }
 
 QString city_text(const clock_row& row) {
@@ -172,7 +176,8 @@ void world_clocks_form::update_buttons() {
     down_btn_->setEnabled(row >= 1 && row < last);
 }
 
-void world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
+int world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
+    int written = 0;
     filling_ = true;
     while (clocks_list_->topLevelItemCount() > static_cast<int>(rows.size()))
         delete clocks_list_->takeTopLevelItem(clocks_list_->topLevelItemCount() - 1);
@@ -187,19 +192,19 @@ void world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
                    : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
         if (item->flags() != flags)
             item->setFlags(flags);
-        set_if_changed(item, label_col, to_qstring(r.label));
-        set_if_changed(item, city_col, city_text(r));
+        set_if_changed(item, label_col, to_qstring(r.label), written);
+        set_if_changed(item, city_col, city_text(r), written);
         if (r.zone_known) {
-            set_if_changed(item, time_col, to_qstring(row_time_text(r.minutes, hrs24)));
-            set_if_changed(item, day_col, to_qstring(row_day_text(r, sv_.locale)));
-            set_if_changed(item, offset_col, to_qstring(utc_offset_text(r.utc_offset)));
-            set_if_changed(item, zone_col, to_qstring(r.abbreviation));
-            set_if_changed(item, summer_col, r.dst ? QStringLiteral("*") : QString());
-            set_if_changed(item, band_col, QString::fromLatin1(band_text(r.band)));
+            set_if_changed(item, time_col, to_qstring(row_time_text(r.minutes, hrs24)), written);
+            set_if_changed(item, day_col, to_qstring(row_day_text(r, sv_.locale)), written);
+            set_if_changed(item, offset_col, to_qstring(utc_offset_text(r.utc_offset)), written);
+            set_if_changed(item, zone_col, to_qstring(r.abbreviation), written);
+            set_if_changed(item, summer_col, r.dst ? QStringLiteral("*") : QString(), written);
+            set_if_changed(item, band_col, QString::fromLatin1(band_text(r.band)), written);
         } else {
             for (int c : {time_col, day_col, offset_col, zone_col, summer_col})
-                set_if_changed(item, c, QString());
-            set_if_changed(item, band_col, QStringLiteral("Zone unknown: ") + to_qstring(r.tz_name));
+                set_if_changed(item, c, QString(), written);
+            set_if_changed(item, band_col, QStringLiteral("Zone unknown: ") + to_qstring(r.tz_name), written);
         }
         const QString line = to_qstring(row_line(r, hrs24, sv_.locale));
         if (item->data(label_col, Qt::AccessibleTextRole).toString() != line) {
@@ -214,6 +219,7 @@ void world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
     }
     filling_ = false;
     update_buttons();
+    return written;
 }
 
 QString world_clocks_form::row_text(int row) const {

@@ -52,8 +52,8 @@ public:
     world_clocks_form(app_state& state, const services& sv, QWidget* main_window);
 
     // Shows the rows (home row first, then one per pinned clock), touching
-    // only the cells whose text changed.
-    void show_rows(const std::vector<clock_row>& rows);
+    // only the cells whose text changed; returns how many it wrote.
+    int show_rows(const std::vector<clock_row>& rows);
     // The pinned clocks changed (here, or reloaded from the file).
     void on_pins_changed(std::function<void()> changed) { pins_changed_ = std::move(changed); }
     // The window was shown or closed by the user.
