@@ -6,12 +6,11 @@
 #include "timecalc/exact_dst.h"
 #include "timecalc/plan_text.h"
 #include "timecalc/time_phrase.h"
+#include "timecalc/time_units.h"
 #include "timecalc/world_clocks.h"
 
 namespace horavia {
 namespace {
-
-constexpr std::int64_t minutes_per_day = 1440;
 
 std::string utc_text(std::int64_t utc_minutes) {
     const civil_date d = civil_date_of_days(floor_div(utc_minutes, minutes_per_day));

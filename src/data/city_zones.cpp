@@ -10,18 +10,11 @@
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 
 namespace horavia {
 
 namespace {
-
-std::string_view trimmed(std::string_view line) {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-        line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
-        line.remove_suffix(1);
-    return line;
-}
 
 bool is_blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -46,14 +39,14 @@ city_zone_line parse_line(std::string_view raw) {
         std::int32_t zone_ind = 0;
         const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), zone_ind);
         if (!digits.empty() && err == std::errc{} && end == digits.data() + digits.size()) {
-            line.zone = std::string(trimmed(raw.substr(0, tab)));
+            line.zone = std::string(trim_blanks(raw.substr(0, tab)));
             line.names_city = true;
             line.zone_ind = zone_ind;
             line.city = std::string(raw.substr(second + 1));
             return line;
         }
     }
-    line.zone = std::string(trimmed(raw));
+    line.zone = std::string(trim_blanks(raw));
     return line;
 }
 

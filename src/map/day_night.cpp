@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "timecalc/calendar.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double radians_per_degree = pi / 180.0;
-constexpr std::int64_t minutes_per_day = 1440;
 
 const double sin_sunset = std::sin(sunset_altitude * radians_per_degree);
 const double sin_dusk = std::sin(civil_dusk_altitude * radians_per_degree);

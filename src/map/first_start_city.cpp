@@ -15,14 +15,13 @@
 #include "timecalc/calendar.h"
 #include "timecalc/home_city.h"
 #include "timecalc/posix_tz_rule.h"
+#include "timecalc/time_units.h"
 #include "timecalc/tzif_file.h"
 #include "timecalc/zone_tables.h"
 
 namespace horavia {
 
 namespace {
-
-constexpr std::int64_t seconds_per_day = 86400;
 
 std::int64_t utc_seconds_of(const local_time& t) {
     return days_from_civil(t.year, t.month, t.day) * seconds_per_day + t.hour * 3600 + t.minute * 60 +

@@ -9,6 +9,7 @@
 #include "platform/ascii.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/text_file.h"
 
 namespace horavia {
 
@@ -19,14 +20,6 @@ constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && is_blank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -41,18 +34,18 @@ bool same_name(std::string_view a, std::string_view b) {
 
 // The section name of a "[Name]" line; a header without its "]" runs to the line's end.
 std::optional<std::string_view> section_of(std::string_view text) {
-    text = trim(text);
+    text = trim_blanks(text);
     if (text.empty() || text.front() != '[')
         return std::nullopt;
     text.remove_prefix(1);
     const std::size_t close = text.find(']');
     if (close != std::string_view::npos)
         text = text.substr(0, close);
-    return trim(text);
+    return trim_blanks(text);
 }
 
 bool is_comment(std::string_view text) {
-    text = trim(text);
+    text = trim_blanks(text);
     return !text.empty() && text.front() == ';';
 }
 
@@ -63,8 +56,8 @@ bool key_value_of(std::string_view text, std::string_view& key, std::string_view
     const std::size_t eq = text.find('=');
     if (eq == std::string_view::npos)
         return false;
-    key = trim(text.substr(0, eq));
-    value = trim(text.substr(eq + 1));
+    key = trim_blanks(text.substr(0, eq));
+    value = trim_blanks(text.substr(eq + 1));
     return !key.empty();
 }
 
@@ -73,9 +66,9 @@ bool has_line_break(std::string_view s) {
 }
 
 bool writable_names(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string_view k = trim(key);
+    const std::string_view k = trim_blanks(key);
     return !has_line_break(section) && !has_line_break(key) && !has_line_break(value) &&
-           trim(value).size() == value.size() && value.size() <= max_value_length &&
+           trim_blanks(value).size() == value.size() && value.size() <= max_value_length &&
            section.find(']') == std::string_view::npos && !k.empty() &&
            k.find('=') == std::string_view::npos && k.front() != ';' && k.front() != '[';
 }
@@ -131,7 +124,7 @@ bool parse_decimal(std::string_view text, std::int32_t& value) {
 } // namespace
 
 bool parse_profile_int(const std::string& text, std::int32_t& value) {
-    const std::string_view s = trim(text);
+    const std::string_view s = trim_blanks(text);
     if (!s.empty() && s.front() == '$')
         return parse_hex(s.substr(1), value);
     if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
@@ -160,8 +153,8 @@ ini_document::ini_document(const std::string& content) {
 }
 
 std::string ini_document::read_string(const std::string& section, const std::string& key) const {
-    const std::string_view want_section = trim(section);
-    const std::string_view want_key = trim(key);
+    const std::string_view want_section = trim_blanks(section);
+    const std::string_view want_key = trim_blanks(key);
     bool inside = false;
     for (const line& l : lines_) {
         if (const auto name = section_of(l.text)) {
@@ -180,8 +173,8 @@ bool ini_document::write_string(const std::string& section, const std::string& k
                                 const std::string& value) {
     if (!writable_names(section, key, value))
         return false;
-    const std::string_view want_section = trim(section);
-    const std::string_view want_key = trim(key);
+    const std::string_view want_section = trim_blanks(section);
+    const std::string_view want_key = trim_blanks(key);
 
     // Where the key stands, else where the first section of that name ends:
     // after its last line that is neither blank nor a comment, so trailing
@@ -207,7 +200,7 @@ bool ini_document::write_string(const std::string& section, const std::string& k
         std::string_view k, v;
         if (key_value_of(text, k, v) && same_name(k, want_key))
             key_line = i;
-        if (in_first && !trim(text).empty() && !is_comment(text))
+        if (in_first && !trim_blanks(text).empty() && !is_comment(text))
             insert_at = i + 1;
     }
 

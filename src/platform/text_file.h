@@ -47,6 +47,9 @@ private:
     int ints_at_end_ = 0;
 };
 
+// `text` without the blanks and tabs at either end.
+std::string_view trim_blanks(std::string_view text);
+
 // Writes `value` right-aligned in `width` characters, in full when longer.
 std::string pad_left(std::int64_t value, int width);
 

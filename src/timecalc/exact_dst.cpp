@@ -10,7 +10,9 @@
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "timecalc/calendar.h"
+#include "timecalc/time_units.h"
 #include "timecalc/tzif_file.h"
 
 namespace horavia {
@@ -18,7 +20,6 @@ namespace horavia {
 namespace {
 
 constexpr std::int64_t seconds_per_minute = 60;
-constexpr std::int64_t seconds_per_day = 86400;
 constexpr std::size_t longest_shown_name = 60;
 
 // The wall-clock seconds of `date` at t minutes. 29 February of a common
@@ -67,12 +68,7 @@ std::vector<std::string> parse_zone_names(std::string_view content) {
         std::size_t end = pos;
         while (end < content.size() && content[end] != '\r' && content[end] != '\n' && content[end] != '\x1a')
             ++end;
-        std::string_view line = content.substr(pos, end - pos);
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-            line.remove_prefix(1);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        names.emplace_back(line);
+        names.emplace_back(trim_blanks(content.substr(pos, end - pos)));
         if (end >= content.size() || content[end] == '\x1a')
             break;
         pos = end + 1;

@@ -7,6 +7,7 @@
 #include "timecalc/calendar.h"
 #include "timecalc/daylight.h"
 #include "timecalc/exact_dst.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::int64_t seconds_per_minute = 60;
 constexpr std::int64_t seconds_per_hour = 3600;
-constexpr std::int64_t seconds_per_day = 86400;
 
 std::int64_t days_of(const civil_date& d) {
     return days_from_civil(d.year, d.month, d.day);

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "timecalc/calendar.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 
 namespace {
 
-constexpr std::int64_t seconds_per_day = 86400;
 // The Gregorian calendar repeats every 400 years, weekdays included.
 constexpr std::int64_t days_per_400_years = 146097;
 constexpr std::int64_t seconds_per_400_years = days_per_400_years * seconds_per_day;

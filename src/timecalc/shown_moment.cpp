@@ -4,12 +4,11 @@
 
 #include "timecalc/exact_dst.h"
 #include "timecalc/time_diff.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 
 namespace {
-
-constexpr std::int64_t minutes_per_day = 1440;
 
 // Both cities' biases, the home city's first.
 zone_biases city_biases_at(const tables& data, const moment_request& r) {

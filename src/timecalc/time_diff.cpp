@@ -1,5 +1,6 @@
 #include "timecalc/time_diff.h"
 #include "platform/translation.h"
+#include "timecalc/time_units.h"
 
 #include <string>
 #include <utility>
@@ -8,7 +9,6 @@ namespace horavia {
 
 namespace {
 
-constexpr std::int64_t minutes_per_day = 1440;
 constexpr std::uint16_t leap_year = 2000; // lets 29 February through
 
 std::int32_t sign_of(std::int32_t n) {

@@ -4,12 +4,11 @@
 
 #include "platform/translation.h"
 #include "timecalc/time_diff.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 
 namespace {
-
-constexpr std::int64_t seconds_per_day = 86400;
 
 struct local_day {
     civil_date date;

@@ -7,11 +7,10 @@
 #include "timecalc/calendar.h"
 #include "timecalc/daylight.h"
 #include "timecalc/exact_dst.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 namespace {
-
-constexpr std::int64_t seconds_per_day = 86400;
 
 std::int64_t local_seconds_of(const local_time& t) {
     return days_from_civil(t.year, t.month, t.day) * seconds_per_day + t.hour * 3600 + t.minute * 60 +
