@@ -1,6 +1,7 @@
 #include "timecalc/clock_values.h"
 
 #include "platform/number.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -42,21 +43,13 @@ clock_value clock_value_for_tag(std::int32_t tag, const local_time& now, bool hr
 
 std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hrs24_mode) {
     // The hour gets a leading blank below 10, never a zero.
-    std::string s;
-    if (hours < 10)
-        s += ' ';
-    s += std::to_string(hours);
-    if (!hrs24_mode)
-        s += ':';
-    if (minutes < 10)
-        s += '0';
-    s += std::to_string(minutes);
-    if (hrs24_mode) {
-        s += " hrs";
-    } else {
-        s += am ? " am" : " pm";
-    }
-    return s;
+    const std::string hour = (hours < 10 ? " " : "") + std::to_string(hours);
+    const std::string mins = (minutes < 10 ? "0" : "") + std::to_string(minutes);
+    // TRANSLATORS: the window's title: %1 the hour (a blank before one digit), %2 the minutes.
+    const char* format = hrs24_mode ? tr_context("window title", "%1%2 hrs")
+                                    : (am ? tr_context("window title", "%1:%2 am")
+                                          : tr_context("window title", "%1:%2 pm"));
+    return fill_text(format, {hour, mins});
 }
 
 std::string edit_text_for(std::int32_t position, std::int32_t max, bool hrs24_mode) {
