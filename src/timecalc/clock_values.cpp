@@ -46,9 +46,9 @@ std::string title_for(std::int32_t hours, std::int32_t minutes, bool am, bool hr
     const std::string hour = (hours < 10 ? " " : "") + std::to_string(hours);
     const std::string mins = (minutes < 10 ? "0" : "") + std::to_string(minutes);
     // TRANSLATORS: the window's title: %1 the hour (a blank before one digit), %2 the minutes.
-    const char* format = hrs24_mode ? tr_context("window title", "%1%2 hrs")
-                                    : (am ? tr_context("window title", "%1:%2 am")
-                                          : tr_context("window title", "%1:%2 pm"));
+    const char* format =
+        hrs24_mode ? tr_context("window title", "%1%2 hrs")
+                   : (am ? tr_context("window title", "%1:%2 am") : tr_context("window title", "%1:%2 pm"));
     return fill_text(format, {hour, mins});
 }
 
