@@ -191,7 +191,7 @@ std::int32_t first_start_home_city(app_state& state, const clock_service& clock,
     }
     if (const std::optional<std::int32_t> listed_named = listed_zone_city(state.data, clues))
         return *listed_named;
-    if (const city_catalogue* cat = catalogue_of(state)) {
+    if (const city_catalogue* cat = places.may_add ? catalogue_of(state) : nullptr) {
         std::optional<catalogue_match> city = catalogue_city_of_zone(*cat, links, clues.system_zone);
         if (city) {
             clues.country_ind = city->country_ind;

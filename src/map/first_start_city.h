@@ -28,6 +28,9 @@ namespace horavia {
 struct first_start_places {
     std::string zoneinfo;                     // "" for default_zoneinfo_folder()
     std::string localtime = "/etc/localtime"; // read only when the system names no zone
+    // Whether the zone's own city may join the list: a true first start (no
+    // settings file); a settings file without a home city keeps the list as it is.
+    bool may_add = true;
 };
 
 // The home city's index; a city it adds stands behind the last one. Never throws.

@@ -146,6 +146,22 @@ private slots:
         QVERIFY(!d->find<QLabel>("HereDaySavLabel")->isVisible());
     }
 
+    // A settings file without a home city is a user's: the list stays as it
+    // is, and a listed city of the zone's rules is home; the rule stays the file's.
+    void a_settings_file_without_a_home_city_adds_none() {
+        d = std::make_unique<form_driver>(QStringLiteral(HORAVIA_SHIPPED_DIR),
+                                          std::initializer_list<const char*>{"country.dat", "zones.dat",
+                                                                             "city.dat", "zones.tz",
+                                                                             "cities.cat"});
+        QVERIFY(testing::write_bytes(d->path("Horavia.ini"), QByteArray("[Params]\r\nHints=1\r\n")));
+        d->world.clock.time = system_reading("Europe/Berlin", 1815623100);
+        d->world.clock.zone = "Europe/Berlin";
+        QVERIFY(d->start());
+        QCOMPARE(city_named("Berlin"), -1);
+        QCOMPARE(city_at(d->state.data, d->state.sel.home_city_ind).name, std::string("Paris"));
+        QVERIFY(!d->state.settings.exact_dst);
+    }
+
     // A stored home city stays, whatever the system's zone.
     void a_stored_home_city_is_kept() {
         QVERIFY(testing::write_bytes(

@@ -86,7 +86,9 @@ void main_form::load_settings() {
     // A first start has no home city yet: the system's zone gives it, and
     // the map starts there too.
     if (!stored.home_city_stored) {
-        state_.sel.home_city_ind = first_start_home_city(state_, sv_.clock, system_tz_source);
+        first_start_places places;
+        places.may_add = first_start; // a user's settings file keeps the user's list as it is
+        state_.sel.home_city_ind = first_start_home_city(state_, sv_.clock, system_tz_source, places);
         if (!stored.curr_city_stored)
             state_.sel.curr_city_ind = state_.sel.home_city_ind;
     }
