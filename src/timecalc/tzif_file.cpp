@@ -305,23 +305,37 @@ tzif_result parse_tzif(std::string_view bytes) {
     return result;
 }
 
+namespace {
+
+// What rules a zone at an instant: its rule, past its last change; else the
+// change in force, by its index, or none before the first change (the first
+// type then).
+struct in_force {
+    bool ruled = false;
+    std::optional<std::size_t> change;
+};
+
+in_force in_force_at(const tzif_zone& z, std::int64_t utc_seconds) {
+    if (z.rule && (z.change_times.empty() || utc_seconds > z.change_times.back()))
+        return {true, std::nullopt};
+    const auto after = std::upper_bound(z.change_times.begin(), z.change_times.end(), utc_seconds);
+    if (after == z.change_times.begin())
+        return {};
+    return {false, static_cast<std::size_t>(after - z.change_times.begin()) - 1};
+}
+
+} // namespace
+
 tz_offset tzif_zone::at_utc(std::int64_t utc_seconds) const {
     if (types.empty()) // never so once parse_tzif accepted it
         return {};
-    if (change_times.empty() || utc_seconds > change_times.back()) {
-        if (rule) {
-            tz_offset o = posix_offset_at(*rule, utc_seconds);
-            o.dst = o.dst != rule_saving_negative;
-            return o;
-        }
-        if (change_times.empty())
-            return offset_of(types.front());
-        return offset_of_change(*this, change_types.size() - 1);
+    const in_force f = in_force_at(*this, utc_seconds);
+    if (f.ruled) {
+        tz_offset o = posix_offset_at(*rule, utc_seconds);
+        o.dst = o.dst != rule_saving_negative;
+        return o;
     }
-    const auto after = std::upper_bound(change_times.begin(), change_times.end(), utc_seconds);
-    if (after == change_times.begin())
-        return offset_of(types.front());
-    return offset_of_change(*this, static_cast<std::size_t>(after - change_times.begin()) - 1);
+    return f.change ? offset_of_change(*this, *f.change) : offset_of(types.front());
 }
 
 std::vector<std::int64_t> tzif_zone::changes_between(std::int64_t from, std::int64_t to) const {
@@ -390,13 +404,10 @@ tz_local tzif_zone::at_local(std::int64_t local_seconds) const {
 std::string tzif_zone::abbreviation_at(std::int64_t utc_seconds) const {
     if (types.empty())
         return {};
-    if (rule && (change_times.empty() || utc_seconds > change_times.back()))
+    const in_force f = in_force_at(*this, utc_seconds);
+    if (f.ruled)
         return posix_offset_at(*rule, utc_seconds).dst ? rule->dst_name : rule->std_name;
-    const auto after = std::upper_bound(change_times.begin(), change_times.end(), utc_seconds);
-    const tzif_type& t =
-        after == change_times.begin()
-            ? types.front()
-            : types[change_types[static_cast<std::size_t>(after - change_times.begin()) - 1]];
+    const tzif_type& t = f.change ? types[change_types[*f.change]] : types.front();
     return std::string(abbreviations.c_str() + t.abbreviation);
 }
 

@@ -20,7 +20,9 @@
 namespace horavia {
 
 inline constexpr const char* instance_object_path = "/org/horavia/Horavia";
-inline constexpr const char* instance_interface = "org.horavia.Horavia";
+// moc takes a class's interface only as a literal: the name is written once, here.
+#define HORAVIA_INSTANCE_INTERFACE "org.horavia.Horavia"
+inline constexpr const char* instance_interface = HORAVIA_INSTANCE_INTERFACE;
 
 // The whole of what a start waits for the bus: taking the name, asking who
 // holds it and asking the holder to come forward. A window busy for longer
@@ -38,7 +40,7 @@ QString check_same_program(quint32 uid, quint32 pid);
 
 class single_instance : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.horavia.Horavia")
+    Q_CLASSINFO("D-Bus Interface", HORAVIA_INSTANCE_INTERFACE)
 
 public:
     enum class outcome {
