@@ -20,7 +20,8 @@ constexpr std::array<std::string_view, 9> toolkit_valued{
 constexpr std::array<std::string_view, 3> toolkit_flags{"reverse", "widgetcount", "nograb"};
 
 // The conversion's and the plan's own options, spelt with two dashes only.
-constexpr std::array<std::string_view, 6> convert_valued{"convert", "from", "to", "date", "data", "hours"};
+constexpr std::array<std::string_view, 9> convert_valued{"convert", "from", "to",  "date", "data",
+                                                         "hours",   "at",   "for", "ics"};
 constexpr std::array<std::string_view, 6> convert_flags{"--all",       "--12",        "--24",
                                                         "--exact-dst", "--fixed-dst", "--json"};
 
@@ -51,6 +52,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
     bool clocks = false;
     std::vector<std::string> to_list; // every --to, for a plan
     std::string hours;
+    plan_options meeting;             // --at, --for and --ics
     std::string first_convert_option; // seen before or without --convert
     auto fail = [&cl](std::string error) {
         cl.what = command_line::action::fail;
@@ -110,6 +112,14 @@ command_line parse_command_line(const std::vector<std::string>& args) {
                 to_list.push_back(value);
             } else if (name == "hours") {
                 hours = value;
+            } else if (name == "at") {
+                meeting.at = value;
+                if (i + 1 < args.size() && is_half_of_day(args[i + 1]))
+                    meeting.at += " " + args[++i];
+            } else if (name == "for") {
+                meeting.length = value;
+            } else if (name == "ics") {
+                meeting.ics = value;
             } else if (name == "date") {
                 so.date = value;
             } else {
@@ -163,6 +173,12 @@ command_line parse_command_line(const std::vector<std::string>& args) {
         return fail("--convert and --plan cannot be given together");
     if (!hours.empty() && !planning)
         return fail("option '--hours' needs --plan");
+    if ((!meeting.at.empty() || !meeting.length.empty() || !meeting.ics.empty()) && !planning)
+        return fail("options '--at', '--for' and '--ics' need --plan");
+    if (!meeting.ics.empty() && meeting.at.empty())
+        return fail("--ics needs --at TIME, the meeting's start at the --from city");
+    if (meeting.ics.empty() && (!meeting.at.empty() || !meeting.length.empty()))
+        return fail("--at and --for need --ics FILE, where the meeting goes");
     if (planning) {
         if (!cl.qt_args.empty())
             return fail("option '" + cl.qt_args.front() + "' is the window's; --plan opens none");
@@ -172,7 +188,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             return fail("--plan needs --from CITY");
         if (to_list.empty())
             return fail("--plan needs --to CITY (one or more)");
-        cl.plan = {to_list, hours};
+        cl.plan = {to_list, hours, meeting.at, meeting.length, meeting.ics};
         cl.convert = {};
         cl.what = command_line::action::plan;
         return cl;

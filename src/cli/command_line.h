@@ -38,6 +38,9 @@ struct convert_options {
 struct plan_options {
     std::vector<std::string> to; // a search text for each city beside the --from city, in order; at least one
     std::string hours;           // working hours, "9-17"; empty: 08:00-18:00
+    std::string at;              // --at TIME: the meeting's start at the --from city, with --ics
+    std::string length;          // --for DURATION, "90m", "1h30m"; empty: an hour
+    std::string ics; // --ics FILE: where the meeting goes as an iCalendar event; "-": standard output
     friend bool operator==(const plan_options&, const plan_options&) = default;
 };
 

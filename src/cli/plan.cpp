@@ -7,10 +7,15 @@
 #include "cli/command_session.h"
 #include "cli/json_answer.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
+#include "timecalc/meeting_event.h"
+#include "timecalc/phrase_moment.h"
 #include "timecalc/plan_input.h"
 #include "timecalc/plan_text.h"
+#include "timecalc/time_phrase.h"
+#include "timecalc/typed_time.h"
 
 namespace horavia {
 
@@ -53,6 +58,73 @@ bool any_dst(const day_plan& plan) {
     return std::any_of(plan.rows.begin(), plan.rows.end(), [](const plan_row& r) {
         return std::any_of(r.cells.begin(), r.cells.end(), [](const plan_cell& c) { return c.dst; });
     });
+}
+
+// The meeting at --at for --for (an hour by default) at every city, as an
+// iCalendar event in --ics FILE ("-": standard output). A file is replaced
+// in one step, so a failed write leaves the old one whole.
+int write_meeting(const command_session& session, const std::vector<std::int32_t>& cities,
+                  const plan_options& options, const clock_service& clock, const locale_service& locale,
+                  text_writer& out, text_writer& err) {
+    const tables& data = session.state.data;
+    const exact_zone_table* exact = session_exact(session);
+    std::optional<std::int32_t> at = parse_typed_time(options.at);
+    if (!at) {
+        const phrase_reading r = read_time_phrase(options.at);
+        if (r.error.empty() && r.phrase.minutes && !r.phrase.day && !r.phrase.utc_offset)
+            at = r.phrase.minutes;
+    }
+    if (!at) {
+        err << "horavia: '" << options.at
+            << "' is no time (--at): use noon, midnight, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), "
+               "or "
+               "1:00 to 12:59 or an hour with am or pm\n";
+        return exit_bad_input;
+    }
+    const std::optional<std::int32_t> length =
+        options.length.empty() ? std::optional<std::int32_t>(60) : parse_meeting_length(options.length);
+    if (!length) {
+        err << "horavia: '" << options.length
+            << "' is no length (--for): use minutes or hours, as 30m, 90, 1h or 1h30m, up to a week\n";
+        return exit_bad_input;
+    }
+    const std::int32_t from = session.from_city;
+    if (const std::optional<wall_change> change = city_wall_change(data, exact, from, session.date, *at))
+        err << "horavia: "
+            << wall_change_text(*change, *at, cp1252_to_utf8(city_at(data, from).name),
+                                plan_date_text(session.date, locale), session.hrs24)
+            << '\n';
+    meeting m;
+    m.start_utc = city_utc_minutes(data, exact, from, session.date, *at);
+    m.end_utc = m.start_utc + *length;
+    for (const std::int32_t c : cities) {
+        const wall_clock start = city_wall_clock(data, exact, c, m.start_utc);
+        const wall_clock end = city_wall_clock(data, exact, c, m.end_utc);
+        const auto offset_at = [](const wall_clock& w, std::int64_t utc) {
+            return static_cast<std::int32_t>(days_from_civil(w.date.year, w.date.month, w.date.day) * 1440 +
+                                             w.minutes - utc);
+        };
+        m.clocks.push_back({cp1252_to_utf8(city_at(data, c).name), start.date, start.minutes,
+                            offset_at(start, m.start_utc), end.date, end.minutes, offset_at(end, m.end_utc)});
+    }
+    const local_time now = clock.now();
+    const std::int64_t stamp =
+        (days_from_civil(now.year, now.month, now.day) * 1440 + now.hour * 60 + now.minute) * 60 +
+        now.second - now.utc_offset.value_or(0);
+    const std::string text = meeting_calendar(m, session.hrs24, locale, stamp,
+                                              std::string("-//Horavia//Horavia ") + program_version + "//EN");
+    if (options.ics == "-") {
+        out << text;
+        return exit_converted;
+    }
+    try {
+        replace_file(options.ics, text);
+    } catch (const io_error& e) {
+        err << "horavia: " << options.ics << ": " << e.what() << '\n';
+        return exit_data_error;
+    }
+    out << "Saved " << options.ics << ": " << meeting_line(m, session.hrs24, locale) << '\n';
+    return exit_converted;
 }
 
 } // namespace
@@ -122,6 +194,8 @@ int run_plan(const session_options& session_opts, const plan_options& options, c
     std::vector<std::string> names;
     for (std::int32_t c : cities)
         names.push_back(cp1252_to_utf8(city_at(state.data, c).name));
+    if (!options.ics.empty())
+        return write_meeting(session, cities, options, clock, locale, out, err);
     try {
         const day_plan plan = plan_day(request);
         out << (session_opts.json ? plan_json(session, cities, request, plan)

@@ -29,6 +29,12 @@ wall_clock city_wall_clock(const tables& data, const exact_zone_table* exact, st
                            std::int64_t utc_minutes) {
     // Start from the zone's standard offset and correct by what the clocks
     // make of the guess; a few rounds settle any offset a day can hold.
+    // Where the database decides the city, its offset at the instant says it all.
+    const std::int32_t id = city_tz_id(exact, data, city);
+    if (id != no_tz_zone && exact && exact->source) {
+        const std::int64_t at = utc_minutes + exact->source->at_utc(id, utc_minutes * 60).utc_offset / 60;
+        return {civil_date_of_days(floor_div(at, minutes_per_day)), minute_of_day(at)};
+    }
     const std::int64_t standard = -std::int64_t{zone_of_city(data, city).offset} * 6;
     std::int64_t local = utc_minutes + standard;
     for (int round = 0; round < 4; ++round) {

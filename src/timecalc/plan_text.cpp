@@ -1,5 +1,7 @@
 #include "timecalc/plan_text.h"
 
+#include "timecalc/meeting_event.h"
+
 #include <algorithm>
 
 #include "platform/translation.h"
@@ -141,8 +143,7 @@ std::string plan_date_text(const civil_date& date, const locale_service& locale)
 
 std::string plan_hour_line(const day_plan& plan, std::size_t row, const std::vector<std::string>& names,
                            bool hrs24, const locale_service& locale) {
-    const std::vector<plan_cell>& cells = plan.rows.at(row).cells;
-    return plan_moment_text(cells, names, hrs24) + ", " + plan_date_text(cells.front().date, locale);
+    return meeting_line(meeting_of_plan_row(plan, row, names), hrs24, locale);
 }
 
 } // namespace horavia

@@ -50,8 +50,9 @@ std::string plan_summary_text(const day_plan& plan, const std::vector<std::strin
 // "Wed 10 Mar 2027", with the locale's short names.
 std::string plan_date_text(const civil_date& date, const locale_service& locale);
 
-// The line to copy for one row: "16:00 New York = 22:00 Berlin, Wed 10 Mar 2027",
-// dated at the first city.
+// The line to copy for one row, each city's offset beside its time so that a
+// pasted line is never ambiguous, dated at the first city:
+// "16:00 New York (UTC−4) = 22:00 Berlin (UTC+2), Wed 10 Mar 2027" (meeting_line).
 std::string plan_hour_line(const day_plan& plan, std::size_t row, const std::vector<std::string>& names,
                            bool hrs24, const locale_service& locale);
 

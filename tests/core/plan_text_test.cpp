@@ -41,10 +41,11 @@ TEST(plan_hour_line, names_every_city_and_the_first_citys_date) {
     testing::fake_locale locale;
     const day_plan two = plan_of({new_york, berlin});
     EXPECT_EQ(plan_hour_line(two, 16, {"New York", "Berlin"}, true, locale),
-              "16:00 New York = 22:00 Berlin, Wed 10 Mar 2027");
+              "16:00 New York (UTC\u22125) = 22:00 Berlin (UTC+1), Wed 10 Mar 2027");
     const day_plan three = plan_of({new_york, berlin, tokyo});
     EXPECT_EQ(plan_hour_line(three, 16, {"New York", "Berlin", "Tokyo"}, false, locale),
-              "4:00 pm New York = 10:00 pm Berlin = 6:00 am Tokyo (+1), Wed 10 Mar 2027");
+              "4:00 pm New York (UTC\u22125) = 10:00 pm Berlin (UTC+1) = 6:00 am Tokyo (UTC+9) (+1), Wed 10 "
+              "Mar 2027");
 }
 
 TEST(plan_summary_text, the_hours_where_all_are_working) {

@@ -116,7 +116,8 @@ private slots:
                  QStringLiteral("All working: 13:00\u201318:00 London = 08:00\u201313:00 New York"));
         QCOMPARE(label("PlanDateLabel"), QStringLiteral("Wed 10 Mar 2027 at London, fixed daylight saving"));
         QCOMPARE(plan->grid()->chosen(), std::optional<std::size_t>(14)); // the Here clock shows 14:05
-        QCOMPARE(label("PlanHourLabel"), QStringLiteral("14:00 London = 09:00 New York, Wed 10 Mar 2027"));
+        QCOMPARE(label("PlanHourLabel"),
+                 QStringLiteral("14:00 London (UTC) = 09:00 New York (UTC\u22125), Wed 10 Mar 2027"));
     }
 
     void ticking_a_city_adds_its_strip() {
@@ -176,11 +177,12 @@ private slots:
         QCOMPARE(d->text("HereMinsEdit"), QStringLiteral("00"));
         QCOMPARE(d->text("ThereHrsEdit"), QStringLiteral("11"));
         QCOMPARE(plan->grid()->chosen(), std::optional<std::size_t>(16));
-        QCOMPARE(label("PlanHourLabel"), QStringLiteral("16:00 London = 11:00 New York, Wed 10 Mar 2027"));
+        QCOMPARE(label("PlanHourLabel"),
+                 QStringLiteral("16:00 London (UTC) = 11:00 New York (UTC\u22125), Wed 10 Mar 2027"));
         QApplication::clipboard()->clear();
         QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("PlanCopyButton")), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("16:00 London = 11:00 New York, Wed 10 Mar 2027"));
+                 QStringLiteral("16:00 London (UTC) = 11:00 New York (UTC\u22125), Wed 10 Mar 2027"));
     }
 
     void ctrl_p_opens_it_from_the_main_window() {
@@ -276,7 +278,7 @@ private slots:
         QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("01"));
         QVERIFY(plan->isVisible()); // Enter on an hour is no Close
         QCOMPARE(label("PlanHourLabel"),
-                 QStringLiteral("01:00 London = 20:00 New York (-1), Wed 10 Mar 2027"));
+                 QStringLiteral("01:00 London (UTC) = 20:00 New York (UTC\u22125) (-1), Wed 10 Mar 2027"));
         // Tab leaves the hours at once and reaches every other control, then comes back.
         const char* order[] = {"PlanCitiesList", "PlanWorkFromSpin", "PlanWorkToSpin",
                                "PlanCopyButton", "PlanCloseButton",  "PlanGrid"};
