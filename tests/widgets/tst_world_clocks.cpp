@@ -125,6 +125,12 @@ private slots:
         QCOMPARE(cell(2, 4), QStringLiteral("UTC+5:45"));
         QCOMPARE(cell(2, 5), QString()); // "+0545" is no abbreviation
         QVERIFY(find->text().isEmpty());
+
+        // Escape closes the window; Ctrl+K brings it back.
+        QTest::keyClick(find, Qt::Key_Escape);
+        QTRY_VERIFY(!window()->isVisible());
+        action("WorldClocksItm")->trigger();
+        QTRY_VERIFY(window()->isVisible());
     }
 
     void unpin_rename_and_reorder_by_keys() {

@@ -320,6 +320,14 @@ bool world_clocks_form::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void world_clocks_form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void world_clocks_form::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (open_changed_)
