@@ -16,6 +16,7 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/shipped/cities.cat
     ${PROJECT_SOURCE_DIR}/shipped/world.bmp
     ${PROJECT_SOURCE_DIR}/shipped/Horavia.html
+    ${PROJECT_SOURCE_DIR}/shipped/Horavia.de.html
     ${PROJECT_SOURCE_DIR}/shipped/DATA-NOTICE.txt
     ${PROJECT_SOURCE_DIR}/shipped/GPL-3.txt
     ${PROJECT_SOURCE_DIR}/shipped/LGPL-3.txt
