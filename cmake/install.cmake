@@ -46,3 +46,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/icons/horavia.svg
 # window's (translations/horavia_<lang>.qm) and the core's
 # (locale/<lang>/LC_MESSAGES/horavia.mo).
 install(DIRECTORY ${HORAVIA_APP_DIR}/translations ${HORAVIA_APP_DIR}/locale DESTINATION ${HORAVIA_SHARE})
+
+# Shell completion, where each shell looks for the completions of installed programs.
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/completions/horavia.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME horavia)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/completions/_horavia
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/completions/horavia.fish
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)

@@ -65,6 +65,12 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             cl.what = command_line::action::show_help;
             return cl;
         }
+        // For the shell completions: the cities whose names begin with the text.
+        if (arg == "--complete-cities") {
+            cl.what = command_line::action::complete_cities;
+            cl.complete = i + 1 < args.size() ? args[i + 1] : std::string();
+            return cl;
+        }
         if (arg == "--version" || arg == "-V") {
             cl.what = command_line::action::show_version;
             return cl;

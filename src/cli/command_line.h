@@ -45,13 +45,14 @@ struct plan_options {
 };
 
 struct command_line {
-    enum class action { run_window, show_help, show_version, convert, plan, clocks, fail };
+    enum class action { run_window, show_help, show_version, convert, plan, clocks, complete_cities, fail };
     action what = action::run_window;
     std::string error;                // for fail: one line, without the program name
     std::vector<std::string> qt_args; // the toolkit's own options, passed on to it
     session_options session;          // for convert and plan
     convert_options convert;          // for convert
     plan_options plan;                // for plan
+    std::string complete;             // for complete_cities: what has been typed of a city's name
     std::string clocks_time;          // for clocks: the time at the home city as typed; empty: now
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/command_session.h"
+#include "cli/complete_cities.h"
 #include "cli/convert.h"
 #include "cli/plan.h"
 #include "cli/world_clocks_command.h"
@@ -23,6 +24,8 @@ int run_command(const command_line& cl, const app_paths& paths, const clock_serv
         return run_plan(cl.session, cl.plan, paths, clock, locale, out, err);
     case command_line::action::clocks:
         return run_clocks(cl.session, cl.clocks_time, paths, clock, locale, out, err);
+    case command_line::action::complete_cities:
+        return run_complete_cities(cl.complete, paths, out);
     default:
         return exit_bad_input;
     }
@@ -58,6 +61,7 @@ int run_command(const command_line& cl) {
     case command_line::action::convert:
     case command_line::action::plan:
     case command_line::action::clocks:
+    case command_line::action::complete_cities:
         break;
     case command_line::action::run_window:
         return exit_bad_input;

@@ -13,7 +13,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/horavia lib/horavia/libhoravia_window.so share/horavia/country.dat share/horavia/zones.dat share/horavia/city.dat \
          share/horavia/world.bmp share/horavia/Horavia.html share/applications/org.horavia.Horavia.desktop \
          share/metainfo/org.horavia.Horavia.metainfo.xml share/man/man1/horavia.1 \
-         share/icons/hicolor/48x48/apps/org.horavia.Horavia.png share/icons/hicolor/scalable/apps/org.horavia.Horavia.svg; do
+         share/icons/hicolor/48x48/apps/org.horavia.Horavia.png share/icons/hicolor/scalable/apps/org.horavia.Horavia.svg \
+         share/bash-completion/completions/horavia share/zsh/vendor-completions/_horavia \
+         share/fish/vendor_completions.d/horavia.fish; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$prefix"/share/applications/*.desktop; fi
