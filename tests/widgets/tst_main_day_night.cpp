@@ -141,14 +141,14 @@ private slots:
     void the_shading_follows_the_clock_once_a_minute_in_front_and_behind() {
         start();
         item()->trigger();
-        const int interval_in_front = d->form().clock_timer_interval();
+        const int interval_in_front = d->form().ticker().interval();
         QTRY_VERIFY(paints_settled(d->form().map_paint_box()));
         paint_log log(d->form().map_paint_box());
         d->world.clock.time = {2026, 6, 21, 1, 0, 40};
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
         QCoreApplication::processEvents();
-        QCOMPARE(d->form().clock_timer_interval(), interval_in_front);
+        QCOMPARE(d->form().ticker().interval(), interval_in_front);
         QVERIFY(log.area() < 437 * 291);
         d->world.clock.time = {2026, 6, 21, 1, 1, 0};
         d->world.ticks.ms += 30000;
@@ -158,11 +158,11 @@ private slots:
         QCOMPARE(log.area(), 437 * 291);
 
         // In the background the timer's one wake-up a minute brings the next repaint.
-        d->form().set_activity_probe([] { return false; });
+        d->form().ticker().set_activity_probe([] { return false; });
         d->world.clock.time = {2026, 6, 21, 1, 1, 30};
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
-        QCOMPARE(d->form().clock_timer_interval(), 30000 + 50);
+        QCOMPARE(d->form().ticker().interval(), 30000 + 50);
         QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 0, 1));
         d->world.clock.time = {2026, 6, 21, 1, 2, 0};
         d->world.ticks.ms += 30000;

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "data/data_files.h"
+#include "gui/main_window/clock_ticker.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/window_menus.h"
@@ -66,7 +67,7 @@ class tst_main_form : public QObject {
 
     void start() {
         form = std::make_unique<main_form>(*state, world->sv, dir->path() + QLatin1Char('/'));
-        form->set_activity_probe([] { return true; });
+        form->ticker().set_activity_probe([] { return true; });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -283,49 +284,49 @@ private slots:
     void in_the_background_the_timer_works_only_in_seconds_0_and_1() {
         start();
         bool active = false;
-        form->set_activity_probe([&active] { return active; });
+        form->ticker().set_activity_probe([&active] { return active; });
         world->ticks.ms = 60000;
         world->clock.time = {2025, 6, 15, 14, 7, 2};
         form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
-        QCOMPARE(form->application_title(), QStringLiteral("Horavia"));
+        QCOMPARE(form->ticker().title(), QStringLiteral("Horavia"));
         world->clock.time.second = 1;
         form->clock_timer_timer();
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:07 p&m"));
-        QCOMPARE(form->application_title(), QStringLiteral(" 2:07 pm"));
+        QCOMPARE(form->ticker().title(), QStringLiteral(" 2:07 pm"));
         world->clock.time = {2025, 6, 15, 14, 8, 0};
         world->ticks.ms = 120000;
         form->clock_timer_timer();
-        QCOMPARE(form->application_title(), QStringLiteral(" 2:08 pm"));
+        QCOMPARE(form->ticker().title(), QStringLiteral(" 2:08 pm"));
     }
 
     void in_the_background_the_timer_sleeps_until_the_next_minute() {
         start();
         bool active = false;
-        form->set_activity_probe([&active] { return active; });
+        form->ticker().set_activity_probe([&active] { return active; });
         world->clock.time = {2025, 6, 15, 14, 7, 20, 300};
         form->clock_timer_timer();
-        QCOMPARE(form->clock_timer_interval(), 40 * 1000 - 300 + 50); // wakes 50 ms into 14:08
+        QCOMPARE(form->ticker().interval(), 40 * 1000 - 300 + 50); // wakes 50 ms into 14:08
         active = true;
-        form->application_state_changed(true);
-        QCOMPARE(form->clock_timer_interval(), 1000);
+        form->ticker().application_state_changed(true);
+        QCOMPARE(form->ticker().interval(), 1000);
         form->clock_timer_timer();
-        QCOMPARE(form->clock_timer_interval(), 1000);
+        QCOMPARE(form->ticker().interval(), 1000);
     }
 
     void the_title_is_written_only_when_it_changed() {
         start();
         form->clock_timer_timer();
-        QCOMPARE(form->application_title(), QStringLiteral(" 2:05 pm"));
+        QCOMPARE(form->ticker().title(), QStringLiteral(" 2:05 pm"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Horavia \u2014  2:05 pm")); // blank kept
-        const int writes = form->title_writes();
+        const int writes = form->ticker().title_writes();
         form->clock_timer_timer();
         form->clock_timer_timer();
-        QCOMPARE(form->title_writes(), writes);
+        QCOMPARE(form->ticker().title_writes(), writes);
         world->clock.time.minute = 6;
         world->ticks.ms = 20000;
         form->clock_timer_timer();
-        QCOMPARE(form->title_writes(), writes + 1);
+        QCOMPARE(form->ticker().title_writes(), writes + 1);
     }
 
     void a_missing_map_picture_is_silent_and_the_markers_still_show() {

@@ -91,7 +91,7 @@ private slots:
     void moves_that_keep_the_city_and_the_clocks_write_nothing() {
         const QString there_hours = d->text("ThereHrsEdit");
         const QString location = d->caption("LocationValLabel");
-        const int titles = d->form().title_writes();
+        const int titles = d->form().ticker().title_writes();
         write_log log(&d->form(), map());
         for (int i = 0; i < 20; ++i)
             move_to(beta + QPoint(i % 5 - 2, i / 5 - 2));
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(log.edit_writes(), 0);
         QCOMPARE(log.label_paints(), 0);
         QCOMPARE(log.map_paints.area(), 0);
-        QCOMPARE(d->form().title_writes(), titles);
+        QCOMPARE(d->form().ticker().title_writes(), titles);
         QCOMPARE(d->text("ThereHrsEdit"), there_hours);
         QCOMPARE(d->caption("LocationValLabel"), location);
         // The move still did what every move does: the pointer is remembered

@@ -1,6 +1,7 @@
 #include "gui/main_window/main_form.h"
 
 #include "gui/main_window/city_commands.h"
+#include "gui/main_window/clock_ticker.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/map_picture.h"
@@ -23,9 +24,7 @@
 namespace horavia {
 
 main_form::main_form(app_state& state, const services& sv, const QString& app_dir, QWidget* parent)
-    : QMainWindow(parent), state_(state), sv_(sv),
-      app_active_([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }),
-      app_title_(QStringLiteral("Horavia")) {
+    : QMainWindow(parent), state_(state), sv_(sv) {
     setObjectName(QStringLiteral("MainForm"));
     state_.app_dir = to_utf8(app_dir);
     build_layout();
@@ -34,7 +33,6 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     form_create();
 
     wire_clock_events();
-    wire_update_events();
     wire_map_events();
     wire_focus();
     wire_entry();
@@ -43,8 +41,8 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     wire_world_clocks();
     name_controls();
     qApp->installEventFilter(this);
-    clock_timer_.setInterval(1000);
-    clock_timer_.start();
+    ticker_ = std::make_unique<clock_ticker>(this);
+    connect(ticker_.get(), &clock_ticker::ticked, this, [this] { clock_timer_timer(); });
 }
 
 main_form::~main_form() {

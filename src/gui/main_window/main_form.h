@@ -51,6 +51,7 @@ class QSystemTrayIcon;
 namespace horavia {
 
 class city_commands;
+class clock_ticker;
 class date_controls;
 class keyboard_entry;
 class map_picture;
@@ -73,13 +74,6 @@ public:
     main_form(app_state& state, const services& sv, const QString& app_dir, QWidget* parent = nullptr);
     ~main_form() override; // runs form_destroy
 
-    // Whether the application counts as active; Qt's application state unless a test sets it.
-    void set_activity_probe(std::function<bool()> probe) { app_active_ = std::move(probe); }
-
-    // The application title: what the desktop shows for the running program.
-    // On X11 the window name carries it after the caption.
-    const QString& application_title() const { return app_title_; }
-    int title_writes() const { return title_writes_; }
     bool hints_enabled() const { return state_.settings.hints_on; }
 
     // Handlers that tests drive directly, each as its event runs it.
@@ -90,8 +84,6 @@ public:
     void map_paint_box_mouse_move(int x, int y);
     void map_paint_box_click();
     void clock_timer_timer();
-    void application_state_changed(bool active);
-    int clock_timer_interval() const { return clock_timer_.interval(); }
     void day_night_itm_click();
     void plan_itm_click();
     void set_here_minutes(std::int32_t minutes);
@@ -107,6 +99,7 @@ public:
     const pointer_focus& focus() const { return *focus_; }
     const search_controls& search() const { return *search_; }
     window_menus& menus() { return *menus_; }
+    clock_ticker& ticker() { return *ticker_; }
     bool has_world_bitmap() const;
     QMenu* map_popup_menu();
 
@@ -142,11 +135,8 @@ private:
     local_time city_now(std::int32_t city_ind) const; // the time now at a city (timecalc/zone_now.h)
 
     // The update cycle and the timer (main_update.cpp).
-    void wire_update_events();
-    void schedule_clock_timer(bool active, const local_time& now);
     void read_display_date();
     void apply_labels();
-    void set_application_title(const QString& title);
     void set_caption_colours();
 
     // The map (main_map_events.cpp).
@@ -189,13 +179,8 @@ private:
 
     app_state& state_;
     const services& sv_;
-    std::function<bool()> app_active_;
-    QString app_title_;
-    // The title text and the count of location line changes that the clock
-    // timer and apply_labels last carried over; none before the first.
-    std::optional<std::string> title_text_shown_;
+    // The count of location line changes that apply_labels last carried over.
     std::uint32_t location_changes_shown_ = 0;
-    int title_writes_ = 0;
     bool shown_once_ = false;
     bool destroyed_ = false;
     bool settings_loaded_ = false; // load_settings ran: the settings may be written back
@@ -220,6 +205,7 @@ private:
     std::unique_ptr<spoken_changes> spoken_;
     std::unique_ptr<city_commands> city_;
     std::unique_ptr<window_menus> menus_;
+    std::unique_ptr<clock_ticker> ticker_;
     planner_state plan_memory_; // what the Plan dialog remembers between openings
     std::unique_ptr<keyboard_entry> entry_;
 
@@ -235,8 +221,6 @@ private:
     std::shared_ptr<const tz_source> world_tz_;
     std::optional<std::int64_t> world_rows_for_;
     std::optional<std::vector<std::string>> world_zone_names_;
-
-    QTimer clock_timer_;
 };
 
 } // namespace horavia

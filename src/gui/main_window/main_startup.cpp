@@ -9,6 +9,7 @@
 
 #include "data/city_list.h"
 #include "data/settings_file.h"
+#include "gui/main_window/clock_ticker.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/map_picture.h"
@@ -63,7 +64,7 @@ void main_form::form_destroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    clock_timer_.stop();
+    ticker_->stop();
     // A program ended before its window was first shown (a signal during a
     // start-up box) never read its settings: writing would replace them with
     // the defaults.

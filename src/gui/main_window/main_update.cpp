@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "gui/main_window/clock_ticker.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
@@ -34,27 +35,6 @@ void set_text_if_changed(QLabel* l, const QString& text) {
 }
 
 } // namespace
-
-void main_form::wire_update_events() {
-    connect(&clock_timer_, &QTimer::timeout, this, [this] { clock_timer_timer(); });
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState s) { application_state_changed(s == Qt::ApplicationActive); });
-}
-
-// Back in front, the clocks follow every second again.
-void main_form::application_state_changed(bool active) {
-    if (active && clock_timer_.interval() != 1000)
-        clock_timer_.start(1000);
-}
-
-// In the background the clocks and the title follow only in the first two
-// seconds of each minute, so the timer sleeps until the next minute begins
-// instead of waking every second for nothing.
-void main_form::schedule_clock_timer(bool active, const local_time& now) {
-    const int next = active ? 1000 : (60 - now.second) * 1000 - now.millisecond + 50;
-    if (clock_timer_.interval() != next)
-        clock_timer_.setInterval(next);
-}
 
 // The active clock's caption stands out as an active title bar does, in the desktop's own colours.
 void main_form::set_caption_colours() {
@@ -124,10 +104,7 @@ void main_form::apply_labels() {
 
 void main_form::clock_timer_timer() {
     guarded([this] {
-        const local_time now = sv_.clock.now();
-        const bool active = app_active_();
-        schedule_clock_timer(active, now);
-        if (!active && now.second > 1)
+        if (!ticker_->clocks_follow(sv_.clock.now()))
             return;
         const bool date_moved = date_->follow_today();
         if (date_moved)
@@ -138,24 +115,8 @@ void main_form::clock_timer_timer() {
         } else if (date_moved) {
             update_time(city_pos(state_.sel.curr_city_ind));
         }
-        // The title is converted and compared only when its text changed.
-        if (title_text_shown_ != state_.clocks.title_text) {
-            title_text_shown_ = state_.clocks.title_text;
-            const QString title = to_qstring(state_.clocks.title_text);
-            if (app_title_ != title)
-                set_application_title(title);
-        }
+        ticker_->show_title(state_.clocks.title_text);
     });
-}
-
-// What the desktop shows for the running program is the main window's name:
-// "Horavia — " and the application title, as it is (" 9:05 am" keeps its
-// blank). Only this window carries it; boxes and dialogs keep their own
-// captions, so the application's display name stays unset.
-void main_form::set_application_title(const QString& title) {
-    app_title_ = title;
-    ++title_writes_;
-    setWindowTitle(QStringLiteral("Horavia \u2014 ") + title);
 }
 
 } // namespace horavia
