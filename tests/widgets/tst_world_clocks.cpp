@@ -219,6 +219,13 @@ private slots:
         QCOMPARE(cell(1, 2), QStringLiteral("12:00"));
         QCOMPARE(cell(2, 2), QStringLiteral("23:00"));
         QCOMPARE(cell(2, 3), QStringLiteral("Yesterday"));
+
+        // Tokyo as the home base: at the next pass, the same instant, another first row.
+        action("HomeCityItm")->trigger();
+        const city_rec& tokyo = d->state.data.city_table[static_cast<std::size_t>(city_named("Tokyo"))];
+        d->form().update_time({tokyo.x, tokyo.y});
+        QTRY_COMPARE(window()->row_text(0), QStringLiteral("Tokyo"));
+        QCOMPARE(cell(0, 2), QStringLiteral("12:00"));
     }
 
     void map_markers_and_clock_times_follow_the_minute() {

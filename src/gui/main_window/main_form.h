@@ -219,7 +219,15 @@ private:
     QSystemTrayIcon* tray_ = nullptr;   // made when the option is first on
     std::vector<clock_row> world_rows_; // as last computed, while anything shows them
     std::shared_ptr<const tz_source> world_tz_;
-    std::optional<std::int64_t> world_rows_for_;
+    struct world_rows_key {
+        std::int64_t utc_minutes = 0;
+        std::int32_t home_city_ind = 0;
+        std::int32_t home_bias = 0;
+        bool home_dst = false;
+        bool hrs24 = false;
+        friend bool operator==(const world_rows_key&, const world_rows_key&) = default;
+    };
+    std::optional<world_rows_key> world_rows_for_;
     std::optional<std::vector<std::string>> world_zone_names_;
 };
 

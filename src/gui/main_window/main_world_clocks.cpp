@@ -209,9 +209,12 @@ bool main_form::world_rows_wanted() const {
 // Runs at the end of every pass. Rows are computed only while the window or
 // the map shows them, and only when the moment changed.
 void main_form::follow_world_clocks(const shown_moment& moment) {
-    if (!world_rows_wanted() || world_rows_for_ == moment.utc_minutes)
+    // Another home city, rule or hour format changes the rows at the same instant.
+    const world_rows_key key{moment.utc_minutes, state_.sel.home_city_ind, moment.here.bias, moment.here.dst,
+                             state_.clocks.hrs24_mode};
+    if (!world_rows_wanted() || world_rows_for_ == key)
         return;
-    world_rows_for_ = moment.utc_minutes;
+    world_rows_for_ = key;
     if (!world_tz_)
         world_tz_ = system_tz_source();
     const city_rec& home = city_at(state_.data, state_.sel.home_city_ind);
