@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -185,6 +187,38 @@ private slots:
                  QStringLiteral("16:00 London (UTC) = 11:00 New York (UTC\u22125), Wed 10 Mar 2027"));
     }
 
+    void save_to_calendar_writes_the_chosen_hour_where_the_dialog_says() {
+        start();
+        open_plan();
+        click_hour(16);
+        QTemporaryDir dir;
+        QString offered;
+        QString answer = dir.filePath(QStringLiteral("meeting.ics"));
+        plan->set_save_path_asker([&](QWidget*, const QString& suggested) {
+            offered = suggested;
+            return answer;
+        });
+        QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("PlanCalendarButton")),
+                          Qt::LeftButton);
+        QCOMPARE(offered, QStringLiteral("meeting-2027-03-10.ics"));
+        QFile file(answer);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString ics = QString::fromUtf8(file.readAll()).remove(QStringLiteral("\r\n "));
+        QVERIFY2(ics.contains(QStringLiteral("\r\nDTSTART:20270310T160000Z\r\nDTEND:20270310T170000Z\r\n")),
+                 qPrintable(ics));
+        QVERIFY2(ics.contains(
+                     QStringLiteral("\r\nSUMMARY:16:00 London (UTC) = 11:00 New York (UTC\u22125)\\, Wed 10 "
+                                    "Mar 2027\r\n")),
+                 qPrintable(ics));
+        // Cancelled, nothing is written.
+        answer = dir.filePath(QStringLiteral("other.ics"));
+        const QString cancelled = answer;
+        answer.clear();
+        QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("PlanCalendarButton")),
+                          Qt::LeftButton);
+        QVERIFY(!QFile::exists(cancelled));
+    }
+
     void ctrl_p_opens_it_from_the_main_window() {
         start();
         bool seen = false;
@@ -280,8 +314,8 @@ private slots:
         QCOMPARE(label("PlanHourLabel"),
                  QStringLiteral("01:00 London (UTC) = 20:00 New York (UTC\u22125) (-1), Wed 10 Mar 2027"));
         // Tab leaves the hours at once and reaches every other control, then comes back.
-        const char* order[] = {"PlanCitiesList", "PlanWorkFromSpin", "PlanWorkToSpin",
-                               "PlanCopyButton", "PlanCloseButton",  "PlanGrid"};
+        const char* order[] = {"PlanCitiesList",     "PlanWorkFromSpin", "PlanWorkToSpin", "PlanCopyButton",
+                               "PlanCalendarButton", "PlanCloseButton",  "PlanGrid"};
         for (const char* name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

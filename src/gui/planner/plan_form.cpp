@@ -1,6 +1,8 @@
 #include "gui/planner/plan_form.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,8 +21,10 @@
 #include "gui/services/error_guard.h"
 #include "gui/services/focus_return.h"
 #include "gui/services/text_qt.h"
+#include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
+#include "timecalc/meeting_event.h"
 #include "timecalc/plan_text.h"
 
 namespace horavia {
@@ -150,6 +154,10 @@ void plan_form::build_layout() {
     copy_button_->setObjectName(QStringLiteral("PlanCopyButton"));
     copy_button_->setToolTip(tr("Copy the chosen hour as a line of text"));
     bottom->addWidget(copy_button_);
+    calendar_button_ = new QPushButton(tr("Save to Cal&endar..."), this);
+    calendar_button_->setObjectName(QStringLiteral("PlanCalendarButton"));
+    calendar_button_->setToolTip(tr("Save the chosen hour as an event for a calendar program"));
+    bottom->addWidget(calendar_button_);
     close_button_ = new QPushButton(tr("C&lose"), this);
     close_button_->setObjectName(QStringLiteral("PlanCloseButton"));
     close_button_->setDefault(true);
@@ -161,7 +169,8 @@ void plan_form::build_layout() {
     setTabOrder(cities_, work_from_spin_);
     setTabOrder(work_from_spin_, work_to_spin_);
     setTabOrder(work_to_spin_, copy_button_);
-    setTabOrder(copy_button_, close_button_);
+    setTabOrder(copy_button_, calendar_button_);
+    setTabOrder(calendar_button_, close_button_);
     grid_->setFocus();
 }
 
@@ -176,6 +185,7 @@ void plan_form::wire_events() {
     });
     connect(work_to_spin_, &QSpinBox::valueChanged, this, [this] { replan(); });
     connect(copy_button_, &QPushButton::clicked, this, [this] { copy_button_click(); });
+    connect(calendar_button_, &QPushButton::clicked, this, [this] { calendar_button_click(); });
     connect(close_button_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -204,6 +214,7 @@ void plan_form::replan() {
 void plan_form::show_chosen() {
     const std::optional<std::size_t> row = grid_->chosen();
     copy_button_->setEnabled(row.has_value());
+    calendar_button_->setEnabled(row.has_value());
     hour_label_->setText(
         row ? to_qstring(plan_hour_line(plan_, *row, names_, state_.clocks.hrs24_mode, sv_.locale))
             : QString());
@@ -222,6 +233,34 @@ void plan_form::copy_button_click() {
     if (const std::optional<std::size_t> row = grid_->chosen())
         QGuiApplication::clipboard()->setText(
             to_qstring(plan_hour_line(plan_, *row, names_, state_.clocks.hrs24_mode, sv_.locale)));
+}
+
+void plan_form::calendar_button_click() {
+    const std::optional<std::size_t> row = grid_->chosen();
+    if (!row)
+        return;
+    const meeting m = meeting_of_plan_row(plan_, *row, names_);
+    const civil_date& d = m.clocks.front().date;
+    const QString suggested = QStringLiteral("meeting-%1-%2-%3.ics")
+                                  .arg(d.year, 4, 10, QLatin1Char('0'))
+                                  .arg(d.month, 2, 10, QLatin1Char('0'))
+                                  .arg(d.day, 2, 10, QLatin1Char('0'));
+    const QString path = ask_save_path_
+                             ? ask_save_path_(this, suggested)
+                             : QFileDialog::getSaveFileName(this, tr("Save to Calendar"), suggested,
+                                                            tr("Calendar files (*.ics)"));
+    if (path.isEmpty())
+        return;
+    const local_time now = sv_.clock.now();
+    const std::int64_t stamp =
+        (days_from_civil(now.year, now.month, now.day) * 1440 + now.hour * 60 + now.minute) * 60 +
+        now.second - now.utc_offset.value_or(0);
+    const QString version = QCoreApplication::applicationVersion();
+    const std::string product =
+        "-//Horavia//Horavia" + (version.isEmpty() ? std::string() : " " + version.toStdString()) + "//EN";
+    const std::string text = meeting_calendar(m, state_.clocks.hrs24_mode, sv_.locale, stamp, product);
+    // A failed write is reported and leaves a file that was there whole.
+    run_guarded(sv_, [&] { replace_file(path.toStdString(), text); });
 }
 
 void run_plan_dialog(app_state& state, planner_state& memory, const services& sv, const shown_moment& moment,

@@ -2,13 +2,15 @@
 // The Plan dialog: the hours of the displayed day at the home city beside the
 // same moments at the There city and any cities ticked in its list, coloured
 // working, waking or night; the hours where all are working in words; the
-// chosen hour as a line to copy. Clicking an hour sets the Here clock to it.
+// chosen hour as a line to copy or as a calendar event to save. Clicking an
+// hour sets the Here clock to it.
 //
 // Everything shown is computed by the core planner (timecalc/planner.h). It
 // writes nothing of the model; it keeps the ticked cities and the working
 // hours in the opener's planner_state, for its next opening in this run.
 
 #include <QDialog>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +56,11 @@ public:
     // Handlers that tests drive directly, each as its event runs it.
     void plan_grid_hour_clicked(int row);
     void copy_button_click();
+    void calendar_button_click();
+    // Asks where the chosen hour's event goes: the file's path, or "" when
+    // the person cancels. The real file dialog unless a test sets its own.
+    using save_path_asker = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void set_save_path_asker(save_path_asker ask) { ask_save_path_ = std::move(ask); }
     // Sizes the dialog to show every hour within `room` pixels, as it does
     // for the screen it opens on.
     void fit_to(QSize room);
@@ -73,6 +80,7 @@ private:
     planner_state& memory_;
     const services& sv_;
     std::function<void(std::int32_t)> set_here_;
+    save_path_asker ask_save_path_;
     civil_date date_;
     std::int32_t here_minutes_;
     day_plan plan_;
@@ -87,6 +95,7 @@ private:
     QLabel* overlap_label_ = nullptr;
     QLabel* hour_label_ = nullptr;
     QPushButton* copy_button_ = nullptr;
+    QPushButton* calendar_button_ = nullptr;
     QPushButton* close_button_ = nullptr;
 };
 
