@@ -31,8 +31,9 @@ TEST_P(clock_label_places_test, labels_stay_inside_and_clear_of_each_other_and_t
         EXPECT_LE(r.left + r.width, map_w) << i;
         EXPECT_LE(r.top + r.height, map_h) << i;
         for (std::size_t j = 0; j < rects.size(); ++j) {
-            if (j != i)
+            if (j != i) {
                 EXPECT_FALSE(overlaps(r, rects[j])) << i << " and " << j;
+            }
             const label_rect marker{points[j].x - 3, points[j].y - 3, 7, 7};
             EXPECT_FALSE(overlaps(r, marker)) << "label " << i << " over marker " << j;
         }
