@@ -131,14 +131,6 @@ bool main_form::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-clock_panel* main_form::panel_of(const QObject* control) {
-    for (clock_panel* p : {here_.get(), there_.get()}) {
-        if (p->owns(control))
-            return p;
-    }
-    return nullptr;
-}
-
 map_point main_form::city_pos(std::int32_t city_ind) const {
     const city_rec& c = city_at(state_.data, city_ind);
     return {c.x, c.y};

@@ -2,26 +2,27 @@
 // The main window: the map with its markers, the Here and There clocks, the
 // date controls and the search line.
 //
-// Its handlers are grouped by concern, one file each, and each file wires its
-// own signals and events:
-//   main_layout.cpp         the controls at their places and the menus
+// It is a composer: its parts own their controls, their state and their
+// events, and talk to it through the model and signals: the clock panels
+// (clock_panel), the date controls (date_controls), the search
+// (search_controls), the keyboard (keyboard_entry), the focus that follows
+// the pointer (pointer_focus), the map's right-button menu (city_commands),
+// the menu bar (window_menus), the map's picture (map_picture) and the clock
+// timer with the title (clock_ticker). What is left is the window's own,
+// grouped by concern, one file each:
+//   main_layout.cpp         the controls at their places
+//   main_parts.cpp          the parts' signals: what they ask of the window
 //   main_startup.cpp        start-up, settings and shut-down
 //   main_clocks.cpp         moving values between the clocks and minutes, presets
-//   main_update.cpp         the update cycle and the clock timer
+//   main_update.cpp         the update cycle and a tick of the clock timer
 //   main_map_events.cpp     pointer, click and paint of the map, day and night, the close button
-//   main_parts.cpp          the parts' signals: what the keyboard and the focus ask of the window
+//   main_accessibility.cpp  names and descriptions for assistive tools
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 //   main_world_clocks.cpp   the World Clocks window and pinning
-// The clock panels (clock_panel), the date controls (date_controls), the
-// search (search_controls), the keyboard (keyboard_entry), the focus
-// that follows the pointer (pointer_focus), the map's right-button menu
-// (city_commands), the menu bar (window_menus) and the map's picture
-// (map_picture) own their controls, their events or their pictures. The event filter sees the
-// events of this window's controls only and passes them to the concern they
-// belong to.
+// The event filter sees the events of this window's controls only and
+// passes them to the part they belong to.
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -173,7 +174,6 @@ private:
     // Helpers.
     void guarded(const std::function<void()>& step);
     clock_panel& clock(bool here) { return here ? *here_ : *there_; }
-    clock_panel* panel_of(const QObject* control);
     map_point city_pos(std::int32_t city_ind) const;
     QString app_file(const char* name) const;
 
