@@ -17,6 +17,11 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/shipped/world.bmp
     ${PROJECT_SOURCE_DIR}/shipped/Horavia.html
     ${PROJECT_SOURCE_DIR}/shipped/Horavia.de.html
+    ${PROJECT_SOURCE_DIR}/shipped/Horavia.es.html
+    ${PROJECT_SOURCE_DIR}/shipped/Horavia.fr.html
+    ${PROJECT_SOURCE_DIR}/shipped/Horavia.it.html
+    ${PROJECT_SOURCE_DIR}/shipped/Horavia.ja.html
+    ${PROJECT_SOURCE_DIR}/shipped/Horavia.pt_BR.html
     ${PROJECT_SOURCE_DIR}/shipped/DATA-NOTICE.txt
     ${PROJECT_SOURCE_DIR}/shipped/GPL-3.txt
     ${PROJECT_SOURCE_DIR}/shipped/LGPL-3.txt

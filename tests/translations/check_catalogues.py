@@ -146,6 +146,14 @@ for lang in LANGUAGES:
     paragraphs = [e for e in metainfo.find("description").findall("p") if e.get(XML_LANG) == lang]
     if len(paragraphs) != english_paragraphs:
         fail(f"the metainfo's description has {len(paragraphs)} paragraphs in {lang}, not {english_paragraphs}")
+    # The help page: one per language, with the English page's sections (the window opens them by id).
+    english_ids = set(re.findall(r'id="([^"]+)"', open(os.path.join(src, "shipped", "Horavia.html"),
+                                                         encoding="utf-8").read()))
+    page = os.path.join(src, "shipped", f"Horavia.{lang}.html")
+    if not os.path.exists(page):
+        fail(f"no help page shipped/Horavia.{lang}.html")
+    elif set(re.findall(r'id="([^"]+)"', open(page, encoding="utf-8").read())) != english_ids:
+        fail(f"shipped/Horavia.{lang}.html has other sections than the English page")
 
 for f in failures:
     print("FAIL", f)

@@ -1,4 +1,4 @@
-// Every language fits: in the fixed main window, the city dialog, the About
+// Every language fits, and the help follows it: in the fixed main window, the city dialog, the About
 // box and the Plan dialog, no caption of a label or a button is wider than
 // its control once translated, English included. The window's texts come
 // from the compiled .qm files, the core's words from the compiled catalogues,
@@ -17,6 +17,7 @@
 #include "gui/about/about_form.h"
 #include "gui/city_dialog/add_city_form.h"
 #include "gui/planner/plan_form.h"
+#include "gui/services/translations.h"
 #include "platform/translation.h"
 #include "support/form_driver.h"
 #include "timecalc/shown_moment.h"
@@ -108,6 +109,15 @@ class tst_translated_fit : public QObject {
 
 private slots:
     void cleanup() { use_language(QString(), QStringLiteral("C")); }
+
+    // The help opens in the user's language where a page is shipped, else in English.
+    void help_page_follows_the_language() {
+        const QString dir = QStringLiteral(HORAVIA_SHIPPED_DIR "/");
+        QCOMPARE(horavia::help_page_file(dir, "ja"), dir + QStringLiteral("Horavia.ja.html"));
+        QCOMPARE(horavia::help_page_file(dir, "pt_BR"), dir + QStringLiteral("Horavia.pt_BR.html"));
+        QCOMPARE(horavia::help_page_file(dir, "sv"), dir + QStringLiteral("Horavia.html"));
+        QCOMPARE(horavia::help_page_file(dir, ""), dir + QStringLiteral("Horavia.html"));
+    }
 
     void every_caption_fits_data() {
         QTest::addColumn<QString>("language");
