@@ -11,6 +11,7 @@
 #include "platform/posix_services.h"
 #include "platform/time_format.h"
 #include "timecalc/phrase_moment.h"
+#include "timecalc/shown_moment.h"
 
 namespace horavia {
 
@@ -172,6 +173,27 @@ int open_session(command_session& session, const session_options& options,
     }
     session.date = *day;
     return exit_converted;
+}
+
+bool place_phrase(const command_session& session, const time_phrase& phrase, moment_request& request,
+                  text_writer& err) {
+    const time_phrase& p = phrase;
+    const std::optional<phrase_when> when = phrase_when_at(p, session_now(session));
+    if (!when) {
+        err << "horavia: '" << p.day_text << "' comes after the year 9999\n";
+        return false;
+    }
+    if (when->utc_minutes) {
+        const wall_clock w =
+            city_wall_clock(session.state.data, request.exact, session.from_city, *when->utc_minutes);
+        request.date = w.date;
+        request.t = w.minutes;
+    } else {
+        // A time alone falls on the session's day, --date's where it was given.
+        request.date = p.day ? when->date : session.date;
+        request.t = when->minutes;
+    }
+    return true;
 }
 
 } // namespace horavia

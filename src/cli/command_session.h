@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/text_writer.h"
 #include "timecalc/calendar.h"
+#include "timecalc/shown_moment.h"
 #include "timecalc/time_phrase.h"
 #include "timecalc/typed_time.h"
 
@@ -85,6 +86,13 @@ int open_session(command_session& session, const session_options& options,
 
 // Now at the session's --from city, for reading a phrase there.
 phrase_now session_now(const command_session& session);
+
+// Sets request.date and request.t, the time at the session's --from city,
+// from a phrase read there: a time alone on the session's day, an instant
+// ("in 2 hours", an offset) as the clocks there show it. False after saying
+// why on err (a day past the year 9999). For every command that reads a time.
+bool place_phrase(const command_session& session, const time_phrase& phrase, moment_request& request,
+                  text_writer& err);
 
 // The exact rule's zones while it is on, else null.
 inline const exact_zone_table* session_exact(const command_session& session) {

@@ -39,29 +39,6 @@ std::string convert_line(const tables& data, std::int32_t from_ind, std::int32_t
                                 {from_name, m.here.dst ? yes : no, to_name, m.there.dst ? yes : no})});
 }
 
-// Sets the request's date and time at the --from city from a phrase read there.
-// False after saying why on err (a day past the year 9999).
-bool phrase_moment_at(const command_session& session, const time_phrase& phrase, moment_request& request,
-                      text_writer& err) {
-    const time_phrase& p = phrase;
-    const std::optional<phrase_when> when = phrase_when_at(p, session_now(session));
-    if (!when) {
-        err << "horavia: '" << p.day_text << "' comes after the year 9999\n";
-        return false;
-    }
-    if (when->utc_minutes) {
-        const wall_clock w =
-            city_wall_clock(session.state.data, request.exact, session.from_city, *when->utc_minutes);
-        request.date = w.date;
-        request.t = w.minutes;
-    } else {
-        // A time alone falls on the session's day, --date's where it was given.
-        request.date = p.day ? when->date : session.date;
-        request.t = when->minutes;
-    }
-    return true;
-}
-
 // A time the clocks skip or show twice at the --from city, said with both readings.
 void say_wall_change(const command_session& session, const wall_change& change, const moment_request& request,
                      const locale_service& locale, text_writer& err) {
@@ -131,7 +108,7 @@ int run_convert(const session_options& session_opts, const convert_options& opti
     request.t = now_time ? session.from_now.hour * 60 + session.from_now.minute : t.value_or(0);
     request.exact = session_exact(session);
     if (phrase) {
-        if (!phrase_moment_at(session, phrase->phrase, request, err))
+        if (!place_phrase(session, phrase->phrase, request, err))
             return exit_bad_input;
     }
     std::optional<wall_change> change;

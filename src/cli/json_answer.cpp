@@ -164,6 +164,29 @@ std::string convert_json(const command_session& session, const std::vector<std::
     return s;
 }
 
+std::string clocks_json(const command_session& session, std::int64_t utc_minutes,
+                        const std::vector<clock_row>& rows) {
+    std::string s = "{\n  \"command\": \"clocks\",\n  \"rule\": \"" + std::string(rule_name(session)) +
+                    "\",\n  \"utc\": " + json_string(utc_text(utc_minutes)) + ",\n  \"clocks\": [";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const clock_row& r = rows[i];
+        s += std::string(i == 0 ? "\n" : ",\n") + "    {\"label\": " + json_string(r.label) +
+             ", \"home\": " + boolean(r.home) + ", \"name\": " + json_string(r.city) +
+             ", \"country\": " + json_string(r.country) +
+             ", \"zone\": " + (r.tz_name.empty() ? std::string("null") : json_string(r.tz_name)) +
+             ", \"zone_known\": " + boolean(r.zone_known);
+        if (r.zone_known) {
+            s += ", " +
+                 clock_fields(r.date, r.minutes, r.utc_offset / 60,
+                              r.abbreviation.empty() ? std::string("null") : json_string(r.abbreviation),
+                              r.day_shift, r.dst) +
+                 ", \"kind\": \"" + hour_kind_word(r.band) + "\"";
+        }
+        s += "}";
+    }
+    return s + (rows.empty() ? "]\n}\n" : "\n  ]\n}\n");
+}
+
 std::string plan_json(const command_session& session, const std::vector<std::int32_t>& cities,
                       const plan_request& request, const day_plan& plan) {
     const std::vector<std::string> row_names = load_zone_names(session.state.app_dir);

@@ -12,6 +12,7 @@
 #include "timecalc/phrase_moment.h"
 #include "timecalc/planner.h"
 #include "timecalc/shown_moment.h"
+#include "timecalc/world_clocks.h"
 
 namespace horavia {
 
@@ -26,5 +27,9 @@ std::string convert_json(const command_session& session, const std::vector<std::
 // One plan of the day for `cities` (the first is the --from city).
 std::string plan_json(const command_session& session, const std::vector<std::int32_t>& cities,
                       const plan_request& request, const day_plan& plan);
+
+// The World Clocks at one instant: the home city's row first, then each pinned clock.
+std::string clocks_json(const command_session& session, std::int64_t utc_minutes,
+                        const std::vector<clock_row>& rows);
 
 } // namespace horavia

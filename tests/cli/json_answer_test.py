@@ -103,5 +103,14 @@ with tempfile.TemporaryDirectory() as work:
                                                "end_utc": "2027-03-16T18:00:00Z"}] and plan["best_row"] is None,
           plan["overlap"])
 
+    # The World Clocks at a time in words: the home city's row, with its band there.
+    status, out, err = run("--clocks", "2027-07-15 9:00", "--exact-dst")
+    doc = json.loads(out)
+    check("clocks_keys", set(doc) == {"command", "rule", "utc", "clocks"} and doc["command"] == "clocks", doc)
+    home_row = doc["clocks"][0]
+    check("clocks_home", set(home_row) == MOMENT_KEYS | {"label", "home", "zone_known", "kind"} and
+          (home_row["home"], home_row["local"], home_row["abbreviation"], home_row["kind"]) ==
+          (True, "2027-07-15T09:00:00+01:00", "BST", "working"), home_row)
+
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)
