@@ -442,6 +442,22 @@
         <source>C&amp;lose</source>
         <translation>Sch&amp;ließen</translation>
     </message>
+    <message>
+        <source>Save to Cal&amp;endar...</source>
+        <translation>Im Kal&amp;ender speichern …</translation>
+    </message>
+    <message>
+        <source>Save the chosen hour as an event for a calendar program</source>
+        <translation>Die gewählte Stunde als Termin für ein Kalenderprogramm speichern</translation>
+    </message>
+    <message>
+        <source>Save to Calendar</source>
+        <translation>Im Kalender speichern</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>

@@ -442,6 +442,22 @@
         <source>C&amp;lose</source>
         <translation>Ce&amp;rrar</translation>
     </message>
+    <message>
+        <source>Save to Cal&amp;endar...</source>
+        <translation>Guardar en el ca&amp;lendario…</translation>
+    </message>
+    <message>
+        <source>Save the chosen hour as an event for a calendar program</source>
+        <translation>Guardar la hora elegida como un evento para un programa de calendario</translation>
+    </message>
+    <message>
+        <source>Save to Calendar</source>
+        <translation>Guardar en el calendario</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Archivos de calendario (*.ics)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>

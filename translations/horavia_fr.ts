@@ -442,6 +442,22 @@
         <source>C&amp;lose</source>
         <translation>F&amp;ermer</translation>
     </message>
+    <message>
+        <source>Save to Cal&amp;endar...</source>
+        <translation>Enregistrer dans l'a&amp;genda…</translation>
+    </message>
+    <message>
+        <source>Save the chosen hour as an event for a calendar program</source>
+        <translation>Enregistrer l'heure choisie comme un événement pour un agenda</translation>
+    </message>
+    <message>
+        <source>Save to Calendar</source>
+        <translation>Enregistrer dans l'agenda</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fichiers agenda (*.ics)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>

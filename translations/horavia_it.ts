@@ -442,6 +442,22 @@
         <source>C&amp;lose</source>
         <translation>C&amp;hiudi</translation>
     </message>
+    <message>
+        <source>Save to Cal&amp;endar...</source>
+        <translation>Salva nel cal&amp;endario…</translation>
+    </message>
+    <message>
+        <source>Save the chosen hour as an event for a calendar program</source>
+        <translation>Salva l'ora scelta come evento per un programma di calendario</translation>
+    </message>
+    <message>
+        <source>Save to Calendar</source>
+        <translation>Salva nel calendario</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>File di calendario (*.ics)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>

@@ -442,6 +442,22 @@
         <source>C&amp;lose</source>
         <translation>閉じる(&amp;L)</translation>
     </message>
+    <message>
+        <source>Save to Cal&amp;endar...</source>
+        <translation>カレンダーに保存(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Save the chosen hour as an event for a calendar program</source>
+        <translation>選んだ時刻をカレンダーアプリ用の予定として保存します</translation>
+    </message>
+    <message>
+        <source>Save to Calendar</source>
+        <translation>カレンダーに保存</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>カレンダーファイル (*.ics)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>

@@ -442,6 +442,22 @@
         <source>C&amp;lose</source>
         <translation>F&amp;echar</translation>
     </message>
+    <message>
+        <source>Save to Cal&amp;endar...</source>
+        <translation>Salvar na a&amp;genda…</translation>
+    </message>
+    <message>
+        <source>Save the chosen hour as an event for a calendar program</source>
+        <translation>Salvar a hora escolhida como um evento para um programa de agenda</translation>
+    </message>
+    <message>
+        <source>Save to Calendar</source>
+        <translation>Salvar na agenda</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Arquivos de agenda (*.ics)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_grid</name>
