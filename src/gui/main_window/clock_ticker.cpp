@@ -14,6 +14,10 @@ clock_ticker::clock_ticker(QWidget* window)
       app_active_([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }),
       title_(QStringLiteral("Horavia")) {
     connect(&timer_, &QTimer::timeout, this, &clock_ticker::ticked);
+    // Precise: Qt rounds a coarse timer of a minute to whole seconds and wakes
+    // the loop early to check it, which would be two wake-ups a minute in the
+    // background instead of one.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState s) { application_state_changed(s == Qt::ApplicationActive); });
     timer_.setInterval(1000);
