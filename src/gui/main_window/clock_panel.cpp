@@ -67,7 +67,8 @@ void clock_panel::build(QWidget* client) {
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel_->setLineWidth(6);
 
-    // The caption's underlined letter is for show only: Ctrl+H and Ctrl+T reach the clocks.
+    // Ctrl+H and Ctrl+T reach the clocks; Alt+T, the There caption's letter,
+    // too. The Here caption's letter is the Help menu's, which keeps it.
     label_ = place(new caption_label(here_ ? tr("------ &Here -------") : tr("----- &There -------"), panel_),
                    n("Label").constData(), 8, 14, 165, 27);
     label_->setAlignment(Qt::AlignCenter);
@@ -97,6 +98,8 @@ void clock_panel::build(QWidget* client) {
     mins_.edit = entry_edit(panel_, n("MinsEdit").constData(), {66, 96, 31, 29}, 2, clock_font,
                             QStringLiteral("15"), tr("Minutes"));
     mins_.updown = fixed_updown(panel_, n("MinsUpDown").constData(), {95, 97, 18, 26}, 0, 59, 0);
+    if (!here_)
+        label_->setBuddy(hrs_.edit);
     ampm_button_ = fixed_button(panel_, n("AMPMButton").constData(), tr(caption_am), {117, 96, 46, 28});
     shown_.pm = false;
     followers_ = {follow_edit(hrs_.edit, &clock_shown::hrs), follow_edit(mins_.edit, &clock_shown::mins)};
@@ -222,6 +225,12 @@ void clock_panel::apply_hour_format(bool hrs24_mode) {
     } else {
         set_caption(caption_am);
     }
+    // In 24-hour mode the button does nothing: no Tab stop (a click still
+    // makes its clock the active one), and a reader
+    // hears what it means instead of "hrs".
+    ampm_button_->setFocusPolicy(hrs24_mode ? Qt::ClickFocus : Qt::StrongFocus);
+    ampm_button_->setAccessibleName(hrs24_mode ? tr("24-hour") : QString());
+    ampm_button_->setAccessibleDescription(QString());
 }
 
 void clock_panel::set_caption_colour(const QColor& colour) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,6 +55,8 @@ void window_menus::build(QMainWindow* window) {
     QMenu* help = window->menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpItm"));
     index_itm_ = menu_item(help, "IndexItm", tr("&Index"));
+    index_itm_->setShortcut(QKeySequence(Qt::Key_F1)); // the desktop's key for a program's help
+    index_itm_->setShortcutContext(Qt::WindowShortcut);
     about_itm_ = menu_item(help, "AboutItm", tr("&About"));
 }
 
