@@ -16,8 +16,9 @@ build=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools gettex
 run=(fonts-liberation2 tzdata qt6-qpa-plugins)
 # What a translated window wants: Qt's own texts (its standard buttons, the
 # text edits' menu) in the user's language, and a font with the Japanese
-# characters, without which Japanese shows as empty boxes.
-recommends=(qt6-translations-l10n fonts-noto-cjk)
+# characters, without which Japanese shows as empty boxes; and Qt's Wayland
+# platform, without which a Wayland session runs the window through Xwayland.
+recommends=(qt6-translations-l10n fonts-noto-cjk qt6-wayland)
 # The unit tests; locales-all because the locale tests need German and US
 # English locales, which a bare system lacks.
 unit=(libgtest-dev libgmock-dev locales-all)

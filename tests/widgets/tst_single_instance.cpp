@@ -72,6 +72,28 @@ private slots:
         QDBusConnection::disconnectFromBus(QStringLiteral("second"));
     }
 
+    // On Wayland a window comes forward only with the token the desktop gave
+    // the start that asks for it: the second start passes its own.
+    void a_second_start_passes_its_activation_token() {
+        QDBusConnection first_bus = QDBusConnection::connectToBus(address_, QStringLiteral("first_t"));
+        QDBusConnection second_bus = QDBusConnection::connectToBus(address_, QStringLiteral("second_t"));
+        const QString name = QStringLiteral("org.horavia.Horavia.files_2222222222222222");
+        single_instance first;
+        QWidget window;
+        window.showMinimized();
+        first.set_window(&window);
+        QCOMPARE(first.claim(first_bus, name).result, single_instance::outcome::first);
+
+        single_instance second;
+        second.set_activation_token(QStringLiteral("horavia-test-token_42"));
+        QCOMPARE(second.claim(second_bus, name).result, single_instance::outcome::forwarded);
+        QTRY_COMPARE(first.last_token(), QStringLiteral("horavia-test-token_42"));
+        QTRY_VERIFY(!window.isMinimized());
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QDBusConnection::disconnectFromBus(QStringLiteral("first_t"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("second_t"));
+    }
+
     // Another process of the same user may take the name first and answer
     // "activate": a start that took its word would end with no window at all.
     void a_holder_that_is_no_horavia_of_ours_is_not_asked_and_the_start_runs_its_own_window() {

@@ -82,6 +82,8 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     // A window already open on these files comes forward instead of a second one.
     // The probe and the claim share one second of waiting on the bus.
     horavia::single_instance instance;
+    // Given by the launcher of this start; on Wayland the running window needs it to come forward.
+    instance.set_activation_token(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
     const horavia::single_instance::claim_result claimed = instance.claim(
         QDBusConnection::sessionBus(), QString::fromStdString(horavia::instance_name(paths)),
         std::max(horavia::instance_wait_limit - bus_probe_took, std::chrono::milliseconds{100}));

@@ -163,8 +163,11 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
 
     // A plain message, not an interface object, which would first ask the
     // holder to describe itself and wait for that.
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        holder, path, QString::fromLatin1(instance_interface), QStringLiteral("activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        holder, path, QString::fromLatin1(instance_interface),
+        token_.isEmpty() ? QStringLiteral("activate") : QStringLiteral("activate_with_token"));
+    if (!token_.isEmpty())
+        call.setArguments({token_});
     QDBusPendingCall activated = bus.asyncCall(call, std::max(until.left_ms(), 1));
     if (!wait_within({activated}, until) || activated.isError()) {
         const bool slow = !activated.isFinished() || activated.error().type() == QDBusError::Timeout ||
@@ -178,6 +181,13 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
                                            .arg(activated.error().message()))};
     }
     return {outcome::forwarded, QString::fromLatin1(msg_brought_to_front)};
+}
+
+void single_instance::activate_with_token(const QString& token) {
+    last_token_ = token;
+    if (!token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8()); // read and cleared by the Wayland window system
+    activate();
 }
 
 void single_instance::activate() {

@@ -64,13 +64,24 @@ public:
 
     // The window that "activate" brings forward; none until it exists.
     void set_window(QWidget* window) { window_ = window; }
+    // The token the desktop gave this start to bring a window forward with
+    // (XDG_ACTIVATION_TOKEN): a Wayland compositor raises no window without
+    // one, so a second start hands it to the running window.
+    void set_activation_token(const QString& token) { token_ = token; }
+    // The token the last "activate_with_token" brought; "" before any.
+    QString last_token() const { return last_token_; }
 
 public slots:
     // Shows the window as it was before it was minimised, raised and active.
     Q_SCRIPTABLE void activate();
+    // The same, with the token of the start that asked: the window system
+    // takes it from the environment when the window asks to be activated.
+    Q_SCRIPTABLE void activate_with_token(const QString& token);
 
 private:
     QPointer<QWidget> window_;
+    QString token_;
+    QString last_token_;
 };
 
 } // namespace horavia
