@@ -13,7 +13,11 @@ public:
     explicit current_with_focus(QAbstractItemView* view) : QObject(view), view_(view) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != view_ || view_->selectionModel() == nullptr)
+        // While the view is being destroyed its base class's destructor
+        // still sends the focus out; by then the object is no longer a view
+        // (its own destructor has run), so the cast fails and nothing of it is read.
+        if (watched != view_ || qobject_cast<QAbstractItemView*>(watched) == nullptr ||
+            view_->selectionModel() == nullptr)
             return false;
         QItemSelectionModel* sel = view_->selectionModel();
         if (event->type() == QEvent::FocusIn) {
