@@ -38,15 +38,23 @@ for lang in "${languages[@]}"; do
     shot "$lang-main"
     xdotool key --window "$win" ctrl+a
     shot "$lang-city-dialog"
+    # The first Escape may only close the find field's list.
     xdotool key Escape
+    sleep 0.3
+    xdotool key --window "$(xdotool getactivewindow)" Escape 2>/dev/null || true
     sleep 0.3
     xdotool windowfocus "$win" 2>/dev/null || true
     xdotool key --window "$win" ctrl+p
     shot "$lang-planner"
-    xdotool key Escape
+    xdotool getactivewindow windowclose 2>/dev/null || xdotool key Escape
     sleep 0.3
     xdotool windowfocus "$win" 2>/dev/null || true
-    xdotool key --window "$win" ctrl+d
+    # A city other than home, so that Delete City asks its question.
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    xdotool mousemove $((X + 120)) $((Y + HEIGHT - 230))
+    sleep 0.5
+    xdotool key ctrl+d
     shot "$lang-message"
     xdotool key Escape
     kill "$pid" 2>/dev/null || true
