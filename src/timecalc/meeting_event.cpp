@@ -33,7 +33,7 @@ std::string utc_stamp(std::int64_t utc_minutes, int seconds = 0) {
     const std::int64_t day = floor_div(utc_minutes, minutes_per_day);
     const civil_date d = civil_date_of_days(day);
     const auto m = static_cast<int>(utc_minutes - day * minutes_per_day);
-    char buf[24];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d%02dZ", d.year, d.month, d.day, m / 60, m % 60,
                   seconds);
     return buf;

@@ -163,7 +163,7 @@ TEST(plan_parse, collects_every_to_in_order_and_the_options) {
                             "2026-03-20", "--hours", "9-17", "--12", "--exact-dst", "--data", "/d"});
     ASSERT_EQ(cl.what, action::plan) << cl.error;
     const session_options session{"London", "2026-03-20", false, true, "/d"};
-    const plan_options expected{{"New York", "Tokyo"}, "9-17"};
+    const plan_options expected{{"New York", "Tokyo"}, "9-17", "", "", ""};
     EXPECT_TRUE(cl.session == session);
     EXPECT_TRUE(cl.plan == expected);
 }
