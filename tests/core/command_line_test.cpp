@@ -61,6 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
                  action::fail,
                  {},
                  "option '--hours' needs --plan"},
+        cli_case{"ics_without_plan",
+                 {"--convert", "9:00", "--from", "London", "--to", "Tokyo", "--ics", "-"},
+                 action::fail,
+                 {},
+                 "options '--at', '--for' and '--ics' need --plan"},
+        cli_case{"ics_without_at",
+                 {"--plan", "--from", "London", "--to", "Tokyo", "--ics", "m.ics"},
+                 action::fail,
+                 {},
+                 "--ics needs --at TIME, the meeting's start at the --from city"},
+        cli_case{"at_without_ics",
+                 {"--plan", "--from", "London", "--to", "Tokyo", "--at", "9", "--for", "1h"},
+                 action::fail,
+                 {},
+                 "--at and --for need --ics FILE, where the meeting goes"},
+        cli_case{"city_in_the_time_stands_for_from",
+                 {"--convert", "5pm Tokyo", "--to", "London"},
+                 action::convert,
+                 {},
+                 ""},
+        cli_case{"phrase_without_city_needs_from",
+                 {"--convert", "tomorrow 5pm", "--to", "London"},
+                 action::fail,
+                 {},
+                 "--convert needs --from CITY"},
         cli_case{"plan_and_convert",
                  {"--plan", "--convert", "9:00", "--from", "London", "--to", "Tokyo"},
                  action::fail,
@@ -166,6 +191,16 @@ TEST(plan_parse, collects_every_to_in_order_and_the_options) {
     const plan_options expected{{"New York", "Tokyo"}, "9-17", "", "", ""};
     EXPECT_TRUE(cl.session == session);
     EXPECT_TRUE(cl.plan == expected);
+}
+
+TEST(plan_parse, takes_the_meeting_and_json) {
+    const command_line cl = parse_command_line({"--plan", "--from", "London", "--to", "Tokyo", "--at", "9:30",
+                                                "pm", "--for=90m", "--ics", "-", "--json"});
+    ASSERT_EQ(cl.what, action::plan) << cl.error;
+    EXPECT_EQ(cl.plan.at, "9:30 pm");
+    EXPECT_EQ(cl.plan.length, "90m");
+    EXPECT_EQ(cl.plan.ics, "-");
+    EXPECT_TRUE(cl.session.json);
 }
 
 TEST(clocks_parse, takes_an_optional_time_and_the_session_options) {
