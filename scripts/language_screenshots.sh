@@ -20,9 +20,9 @@ openbox >/dev/null 2>&1 &
 xvfb_session_pids+=($!)
 sleep 0.5
 
-shot() { # NAME: the screen's upper left part, where the windows open
+shot() { # NAME: the whole screen (a message box opens lower down)
     sleep "${SETTLE:-1.0}"
-    import -window root -crop 1000x760+0+0 "$out/$1.png"
+    import -window root "$out/$1.png"
     echo "$out/$1.png"
 }
 
@@ -36,7 +36,14 @@ for lang in "${languages[@]}"; do
     xdotool windowmove "$win" 0 0
     xdotool windowfocus "$win" 2>/dev/null || true
     shot "$lang-main"
-    xdotool key --window "$win" ctrl+a
+    # Delete City on the home city: its refusal in a message box.
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+d
+    shot "$lang-message"
+    xdotool key Return
+    sleep 0.3
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+a
     shot "$lang-city-dialog"
     # The first Escape may only close the find field's list.
     xdotool key Escape
@@ -48,15 +55,6 @@ for lang in "${languages[@]}"; do
     shot "$lang-planner"
     xdotool getactivewindow windowclose 2>/dev/null || xdotool key Escape
     sleep 0.3
-    xdotool windowfocus "$win" 2>/dev/null || true
-    # A city other than home, so that Delete City asks its question.
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-    xdotool mousemove $((X + 120)) $((Y + HEIGHT - 230))
-    sleep 0.5
-    xdotool key ctrl+d
-    shot "$lang-message"
-    xdotool key Escape
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     rm -rf "$copy"
