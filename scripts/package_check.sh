@@ -33,7 +33,9 @@ find /usr -xdev | LC_ALL=C sort >"$work/usr-before"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
 for f in /usr/bin/horavia /usr/share/horavia/country.dat /usr/share/applications/org.horavia.Horavia.desktop \
          /usr/share/metainfo/org.horavia.Horavia.metainfo.xml /usr/share/man/man1/horavia.1.gz \
-         /usr/share/icons/hicolor/scalable/apps/org.horavia.Horavia.svg /usr/share/doc/horavia/copyright; do
+         /usr/share/icons/hicolor/scalable/apps/org.horavia.Horavia.svg /usr/share/doc/horavia/copyright \
+         /usr/share/bash-completion/completions/horavia /usr/share/zsh/vendor-completions/_horavia \
+         /usr/share/fish/vendor_completions.d/horavia.fish; do
     [ -e "$f" ] || fail "not installed: $f"
 done
 
