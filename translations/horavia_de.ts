@@ -123,6 +123,10 @@
         <source>hrs</source>
         <translation>Uhr</translation>
     </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24-Stunden-Format</translation>
+    </message>
 </context>
 <context>
     <name>date_controls</name>

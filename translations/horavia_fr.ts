@@ -123,6 +123,10 @@
         <source>hrs</source>
         <translation>h</translation>
     </message>
+    <message>
+        <source>24-hour</source>
+        <translation>Sur 24 heures</translation>
+    </message>
 </context>
 <context>
     <name>date_controls</name>

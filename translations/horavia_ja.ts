@@ -123,6 +123,10 @@
         <source>hrs</source>
         <translation>時</translation>
     </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 時間制</translation>
+    </message>
 </context>
 <context>
     <name>date_controls</name>

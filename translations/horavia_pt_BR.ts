@@ -123,6 +123,10 @@
         <source>hrs</source>
         <translation>h</translation>
     </message>
+    <message>
+        <source>24-hour</source>
+        <translation>Formato de 24 horas</translation>
+    </message>
 </context>
 <context>
     <name>date_controls</name>
