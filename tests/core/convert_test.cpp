@@ -343,6 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"day_named_twice",
                      {"--convert", "tomorrow 9", "--from", "London", "--to", "Tokyo", "--date", "20-06"},
                      "horavia: 'tomorrow' in 'tomorrow 9' and --date both name the day: give one\n"},
+        refusal_case{"instant_with_a_date",
+                     {"--convert", "in 2 hours", "--from", "London", "--to", "Tokyo", "--date", "20-06"},
+                     "horavia: 'in 2 hours' names its moment itself: give it without --date\n"},
         refusal_case{
             "time_in_the_date",
             {"--convert", "9", "--from", "London", "--to", "Tokyo", "--date", "tomorrow 3pm"},
