@@ -55,8 +55,7 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     // No display name: on X11 Qt would append it to every window's caption.
     QApplication::setApplicationVersion(QString::fromLatin1(horavia::program_version));
     QGuiApplication::setDesktopFileName(
-        QStringLiteral("org.horavia.Horavia"));       // task bars match the window to its entry
-    QApplication::setWindowIcon(horavia::app_icon()); // every window's frame
+        QStringLiteral("org.horavia.Horavia")); // task bars match the window to its entry
     horavia::install_focus_ring();
     horavia::quit_on_termination_signals(app);
 
@@ -103,7 +102,13 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
         if (!horavia::termination_requested()) {
             // What the start read and decoded and then let go would stay
             // resident for the whole run: it goes back once the window is up.
-            horavia::after_first_frame(form, horavia::return_free_memory);
+            // The icon of every window's frame comes after the first frame
+            // too: its pictures are read as they are added, and the frame's
+            // icon can follow the window by a moment.
+            horavia::after_first_frame(form, [] {
+                QApplication::setWindowIcon(horavia::app_icon());
+                horavia::return_free_memory();
+            });
             form.show();
             rc = QApplication::exec();
         }
