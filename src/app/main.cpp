@@ -40,6 +40,7 @@ int run_window(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    horavia::start_command_translation();
     const horavia::command_line cl =
         horavia::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
     // Everything but the window answers without the toolkit, a display or a file written.

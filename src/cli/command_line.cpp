@@ -76,7 +76,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             return cl;
         }
         if (arg.size() < 2 || arg.front() != '-')
-            return fail("unexpected argument '" + arg + "'");
+            return fail(fill_text(tr_text("unexpected argument '%1'"), {arg}));
         const std::string_view name = option_name(arg);
         if (contains(toolkit_flags, name)) {
             cl.qt_args.push_back(arg);
@@ -86,7 +86,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             cl.qt_args.push_back(arg);
             if (arg.find('=') == std::string::npos) {
                 if (i + 1 >= args.size())
-                    return fail("option '" + arg + "' needs a value");
+                    return fail(fill_text(tr_text("option '%1' needs a value"), {arg}));
                 cl.qt_args.push_back(args[++i]);
             }
             continue;
@@ -99,7 +99,7 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
                 value = args[++i];
             } else {
-                return fail("option '" + arg + "' needs a value");
+                return fail(fill_text(tr_text("option '%1' needs a value"), {arg}));
             }
             if (name == "convert") {
                 converting = true;
@@ -161,39 +161,42 @@ command_line parse_command_line(const std::vector<std::string>& args) {
             }
             continue;
         }
-        return fail("unknown option '" + arg + "'");
+        return fail(fill_text(tr_text("unknown option '%1'"), {arg}));
     }
     if (clocks) {
         if (converting || planning)
-            return fail("--clocks cannot be given with --convert or --plan");
+            return fail(tr_text("--clocks cannot be given with --convert or --plan"));
         if (!cl.qt_args.empty())
-            return fail("option '" + cl.qt_args.front() + "' is the window's; --clocks opens none");
+            return fail(
+                fill_text(tr_text("option '%1' is the window's; --clocks opens none"), {cl.qt_args.front()}));
         if (!so.from.empty() || !co.to.empty() || co.all || !hours.empty())
-            return fail("--clocks shows the pinned clocks beside the home city: it takes no --from, --to, "
-                        "--all or --hours");
+            return fail(
+                tr_text("--clocks shows the pinned clocks beside the home city: it takes no --from, --to, "
+                        "--all or --hours"));
         cl.convert = {};
         cl.what = command_line::action::clocks;
         return cl;
     }
     if (converting && planning)
-        return fail("--convert and --plan cannot be given together");
+        return fail(tr_text("--convert and --plan cannot be given together"));
     if (!hours.empty() && !planning)
-        return fail("option '--hours' needs --plan");
+        return fail(tr_text("option '--hours' needs --plan"));
     if ((!meeting.at.empty() || !meeting.length.empty() || !meeting.ics.empty()) && !planning)
-        return fail("options '--at', '--for' and '--ics' need --plan");
+        return fail(tr_text("options '--at', '--for' and '--ics' need --plan"));
     if (!meeting.ics.empty() && meeting.at.empty())
-        return fail("--ics needs --at TIME, the meeting's start at the --from city");
+        return fail(tr_text("--ics needs --at TIME, the meeting's start at the --from city"));
     if (meeting.ics.empty() && (!meeting.at.empty() || !meeting.length.empty()))
-        return fail("--at and --for need --ics FILE, where the meeting goes");
+        return fail(tr_text("--at and --for need --ics FILE, where the meeting goes"));
     if (planning) {
         if (!cl.qt_args.empty())
-            return fail("option '" + cl.qt_args.front() + "' is the window's; --plan opens none");
+            return fail(
+                fill_text(tr_text("option '%1' is the window's; --plan opens none"), {cl.qt_args.front()}));
         if (co.all)
-            return fail("--plan takes each city as --to CITY, not --all");
+            return fail(tr_text("--plan takes each city as --to CITY, not --all"));
         if (so.from.empty())
-            return fail("--plan needs --from CITY");
+            return fail(tr_text("--plan needs --from CITY"));
         if (to_list.empty())
-            return fail("--plan needs --to CITY (one or more)");
+            return fail(tr_text("--plan needs --to CITY (one or more)"));
         cl.plan = {to_list, hours, meeting.at, meeting.length, meeting.ics};
         cl.convert = {};
         cl.what = command_line::action::plan;
@@ -201,18 +204,20 @@ command_line parse_command_line(const std::vector<std::string>& args) {
     }
     if (!converting) {
         if (!first_convert_option.empty())
-            return fail("option '" + first_convert_option + "' needs --convert TIME or --plan");
+            return fail(
+                fill_text(tr_text("option '%1' needs --convert TIME or --plan"), {first_convert_option}));
         return cl;
     }
     if (!cl.qt_args.empty())
-        return fail("option '" + cl.qt_args.front() + "' is the window's; --convert opens none");
+        return fail(
+            fill_text(tr_text("option '%1' is the window's; --convert opens none"), {cl.qt_args.front()}));
     // "5pm Tokyo" names its city itself; whether the tail is one, the data tells.
     if (so.from.empty() && read_time_phrase(co.time).phrase.city.empty())
-        return fail("--convert needs --from CITY");
+        return fail(tr_text("--convert needs --from CITY"));
     if (co.all && !co.to.empty())
-        return fail("--convert takes either --to CITY or --all, not both");
+        return fail(tr_text("--convert takes either --to CITY or --all, not both"));
     if (!co.all && co.to.empty())
-        return fail("--convert needs --to CITY or --all");
+        return fail(tr_text("--convert needs --to CITY or --all"));
     if (to_list.size() > 1)
         co.to_list = to_list;
     cl.what = command_line::action::convert;
@@ -308,7 +313,7 @@ std::string version_text() {
 }
 
 std::string usage_error_text(const std::string& error) {
-    return "horavia: " + error + "\nTry 'horavia --help' for more information.\n";
+    return fill_text(tr_text("horavia: %1\nTry 'horavia --help' for more information.\n"), {error});
 }
 
 } // namespace horavia

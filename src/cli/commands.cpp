@@ -31,9 +31,6 @@ int run_command(const command_line& cl, const app_paths& paths, const clock_serv
     }
 }
 
-namespace {
-
-// The command line's texts in the user's language; English opens no catalogue.
 void start_command_translation() {
     std::setlocale(LC_ALL, ""); // the locale's names, time format and language
     const std::string language = process_ui_language();
@@ -42,10 +39,7 @@ void start_command_translation() {
                           choose_app_paths(executable_dir(), system_path_probe()).data_dir + "locale");
 }
 
-} // namespace
-
 int run_command(const command_line& cl) {
-    start_command_translation();
     switch (cl.what) {
     // Help and version are answers too: one that never reached its reader
     // (a full disk, a closed output) is no success.

@@ -19,4 +19,9 @@ int run_command(const command_line& cl, const app_paths& paths, const clock_serv
 // program's folders, standard output and standard error. Returns the exit status.
 int run_command(const command_line& cl);
 
+// Sets the process locale from the environment and opens the catalogue of
+// the user's language for the command line's texts (English opens none).
+// Called before the command line is read, whose errors are texts too.
+void start_command_translation();
+
 } // namespace horavia

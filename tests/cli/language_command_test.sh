@@ -87,5 +87,11 @@ check no_city_german 'horavia: keine Stadt passt zu „Atlantis“ (--to)' LANG=
 check no_city_c "horavia: no city matches 'Atlantis' (--to)" LC_ALL=C -- \
     --convert 9:00 --from London --to Atlantis --date 10-3-2027
 
+# A wrong command line is read after the language is chosen: its error speaks it too.
+check usage_german 'horavia: unbekannte Option „--bogus“' LANG=de_DE.UTF-8 -- --bogus
+check usage_c "horavia: unknown option '--bogus'" LC_ALL=C -- --bogus
+check help_german 'Aufruf: horavia [OPTION]...' LANG=de_DE.UTF-8 -- --help
+check help_c 'Usage: horavia [OPTION]...' LC_ALL=C -- --help
+
 [[ $failed -eq 0 ]] && echo "the command line speaks each language"
 [[ $failed -eq 0 ]]
