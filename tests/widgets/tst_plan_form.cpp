@@ -3,6 +3,7 @@
 // changing the working hours, clicking an hour onto the Here clock, copying
 // it, opening it with Ctrl+P, and its size following the font.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -290,6 +291,38 @@ private slots:
         // A day shift sits under the time, in a taller strip, not over the time's last digit.
         QVERIFY(cell(1, 0)->data(Qt::UserRole + 2).toInt() != 0);
         QVERIFY(g->verticalHeader()->sectionSize(1) > g->verticalHeader()->sectionSize(0));
+    }
+
+    // One object at a time tells assistive tools it has the focus: a list's
+    // or the hours' current item only while the list or the hours have it.
+    void only_the_focused_control_reads_as_focused() {
+        start();
+        open_plan();
+        plan->activateWindow();
+        QTRY_VERIFY(plan->grid()->hasFocus());
+        auto focused_objects = [this] {
+            QStringList names;
+            std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+                if (a == nullptr)
+                    return;
+                // A view with the focus and its current item are one place: the item is what is read.
+                if (a->state().focused && !(a->parent() && a->parent()->state().focused))
+                    names << a->text(QAccessible::Name);
+                for (int i = 0; i < a->childCount(); ++i)
+                    walk(a->child(i));
+            };
+            walk(QAccessible::queryAccessibleInterface(plan.get()));
+            return names;
+        };
+        QStringList seen;
+        for (int i = 0; i < 6; ++i) {
+            const QStringList now = focused_objects();
+            QVERIFY2(now.size() == 1, qPrintable(QApplication::focusWidget()->objectName() +
+                                                 QLatin1String(": ") + now.join(u'|')));
+            seen << now;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen.first(), QStringLiteral("Hours of the day"));
     }
 
     void the_keyboard_walks_the_hours_and_leaves_them_by_tab() {

@@ -74,22 +74,27 @@ void main_form::name_map() {
     map_paint_box_->setAccessibleName(name);
 }
 
-// "Tokyo, 9:05 pm, Tomorrow (Tuesday)": the city and the There clock as they
-// now show, for a reader whose focus stayed in the search or a clock edit.
-void main_form::speak_there() {
+// "Tokyo, 9:05 pm": the city and the There clock as they now show, for a
+// reader whose focus stayed in the search or a clock edit.
+QString main_form::there_text() const {
     const std::int32_t city = state_.sel.curr_city_ind;
     if (city < 0 || city >= state_.data.city_count)
-        return;
+        return {};
     const clock_shown& there = state_.clocks.there_shown;
     QString time = to_qstring(there.hrs).trimmed() + QLatin1Char(':') + to_qstring(there.mins);
     if (!state_.clocks.hrs24_mode)
         time += there.pm ? QStringLiteral(" pm") : QStringLiteral(" am");
-    QString text = to_qstring(cp1252_to_utf8(state_.data.city_table[static_cast<std::size_t>(city)].name)) +
-                   QStringLiteral(", ") + time;
-    const QString day = there_->dow_label()->text().simplified();
-    if (!day.isEmpty())
-        text += QStringLiteral(", ") + day;
-    spoken_->speak(text);
+    return to_qstring(cp1252_to_utf8(state_.data.city_table[static_cast<std::size_t>(city)].name)) +
+           QStringLiteral(", ") + time;
+}
+
+// Runs a pass the keyboard asked for; when the There city or its time
+// changed, a reader hears it.
+void main_form::update_time_spoken(map_point point) {
+    const QString before = there_text();
+    update_time(point);
+    if (const QString after = there_text(); after != before)
+        spoken_->speak(after);
 }
 
 } // namespace horavia

@@ -165,8 +165,9 @@ private:
     void tray_icon_activated();
     void draw_pinned_clocks();
     void move_via_arrow(arrow_dir direction);
-    // Tells a reader the There city and its time after a change by the keyboard.
-    void speak_there();
+    // update_time for a change by the keyboard: a reader hears the There city and its time when they changed.
+    void update_time_spoken(map_point point);
+    QString there_text() const;
     void set_here_there(bool here);
     void form_mouse_move();
     void buttons_released();

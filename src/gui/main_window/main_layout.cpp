@@ -66,8 +66,7 @@ void main_form::build_info_panel(QWidget* map_panel) {
 
     // Made in this order, the search edit comes first in the panel's tab order.
     search_ = std::make_unique<search_controls>(info_panel_, state_.data, sv_, [this](std::int32_t city_ind) {
-        update_time(city_pos(city_ind));
-        speak_there();
+        update_time_spoken(city_pos(city_ind));
     });
     date_ = std::make_unique<date_controls>(info_panel_, sv_, state_.clocks.date_shown);
     date_->set_today_source([this] {

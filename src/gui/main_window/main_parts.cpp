@@ -35,10 +35,7 @@ void main_form::wire_entry() {
         std::make_unique<keyboard_entry>(state_.clocks, sv_, *here_, *there_, *date_, search_->search_edit());
     // A typed time or date: the other clock follows, and a reader hears the There clock.
     const auto recompute = [this] {
-        guarded([this] {
-            update_time(city_pos(state_.sel.curr_city_ind));
-            speak_there();
-        });
+        guarded([this] { update_time_spoken(city_pos(state_.sel.curr_city_ind)); });
     };
     connect(entry_.get(), &keyboard_entry::recompute_wanted, this, recompute);
     connect(entry_.get(), &keyboard_entry::arrow_pressed, this,
@@ -71,8 +68,7 @@ void main_form::move_via_arrow(arrow_dir direction) {
     if (state_.settings.map_locked)
         return;
     map_obj_->set_curr_pos_via_arrow(static_cast<std::uint8_t>(direction));
-    update_time(state_.sel.curr_pos);
-    speak_there();
+    update_time_spoken(state_.sel.curr_pos);
 }
 
 // With the There clock active both day labels stay empty: the computation

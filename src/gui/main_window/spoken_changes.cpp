@@ -12,7 +12,8 @@ spoken_changes::spoken_changes(QObject* parent) : QObject(parent) {
 
 void spoken_changes::speak(const QString& text) {
     QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr || text.isEmpty())
+    // What was said stays said when the focus moves: a Tab into another edit repeats nothing.
+    if (focused == nullptr || text.isEmpty() || text == spoken_)
         return;
     if (focused != speaker_) {
         focus_changed(speaker_);
@@ -23,10 +24,7 @@ void spoken_changes::speak(const QString& text) {
         if (heard_name_.isEmpty())
             if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(focused))
                 heard_name_ = a->text(QAccessible::Name);
-        spoken_.clear();
     }
-    if (text == spoken_)
-        return;
     spoken_ = text;
     focused->setAccessibleName(heard_name_.isEmpty() ? text : heard_name_ + QStringLiteral(": ") + text);
 }
@@ -36,7 +34,6 @@ void spoken_changes::focus_changed(QWidget* old) {
         return;
     speaker_->setAccessibleName(own_name_);
     speaker_.clear();
-    spoken_.clear();
 }
 
 } // namespace horavia

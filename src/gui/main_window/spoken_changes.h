@@ -20,7 +20,7 @@ class spoken_changes : public QObject {
 public:
     explicit spoken_changes(QObject* parent = nullptr);
 
-    // Tells `text` once: the same text again, with the focus where it was, says nothing.
+    // Tells `text` once: the same text again says nothing, wherever the focus is now.
     void speak(const QString& text);
 
 private:

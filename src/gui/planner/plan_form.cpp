@@ -21,6 +21,7 @@
 #include "gui/services/error_guard.h"
 #include "gui/services/focus_return.h"
 #include "gui/services/text_qt.h"
+#include "gui/widgets/list_focus.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
@@ -98,6 +99,7 @@ void plan_form::build_layout() {
     cities_->setFixedWidth(cities_->fontMetrics().averageCharWidth() * 24);
     cities_->setMinimumHeight(cities_->fontMetrics().height() * 8);
     cities_->setAccessibleName(tr("Cities"));
+    keep_current_with_focus(cities_);
     cities_label->setBuddy(cities_);
     list_column->addWidget(cities_label);
     list_column->addWidget(cities_, 1);

@@ -129,6 +129,30 @@ plan_grid::plan_grid(QWidget* parent) : QTableWidget(parent) {
     wire_events();
 }
 
+// The cell under the keyboard's ring tells assistive tools it has the focus,
+// so there is one only while the grid has the focus; the place is kept for
+// the focus's return.
+void plan_grid::place_at(int row, int column) {
+    place_ = QPoint(column, row);
+    if (hasFocus())
+        setCurrentCell(row, column);
+}
+
+void plan_grid::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid() && place_.x() >= 0 && place_.x() < columnCount() && place_.y() < rowCount())
+        setCurrentCell(std::max(place_.y(), 0), place_.x());
+    QTableWidget::focusInEvent(event);
+}
+
+void plan_grid::focusOutEvent(QFocusEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && event->reason() != Qt::PopupFocusReason) {
+        place_ = QPoint(current.column(), current.row());
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    QTableWidget::focusOutEvent(event);
+}
+
 void plan_grid::keyPressEvent(QKeyEvent* event) {
     // Enter or Space chooses the hour under the keyboard's ring and stays in the grid;
     // the dialog would otherwise take it as its default button's press.
@@ -159,7 +183,8 @@ QColor plan_grid::kind_colour(hour_kind kind) {
 
 void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& names, bool hrs24) {
     // The keyboard's place stays where it was when a city comes or goes.
-    const QModelIndex keep = currentIndex();
+    const QModelIndex current = currentIndex();
+    const QPoint keep = current.isValid() ? QPoint(current.column(), current.row()) : place_;
     clear();
     const int cities = plan.rows.empty() ? 0 : static_cast<int>(plan.rows.front().cells.size());
     setRowCount(cities);
@@ -193,9 +218,8 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
     }
     size_columns();
     set_chosen(chosen_);
-    if (keep.isValid() && rowCount() > 0 && columnCount() > 0)
-        setCurrentCell(std::clamp(keep.row(), 0, rowCount() - 1),
-                       std::clamp(keep.column(), 0, columnCount() - 1));
+    if (keep.x() >= 0 && rowCount() > 0 && columnCount() > 0)
+        place_at(std::clamp(keep.y(), 0, rowCount() - 1), std::clamp(keep.x(), 0, columnCount() - 1));
     fit_height();
     updateGeometry();
 }
@@ -267,7 +291,7 @@ void plan_grid::set_chosen(std::optional<std::size_t> row) {
     }
     if (chosen_) {
         // The keyboard starts on the framed hour.
-        setCurrentCell(std::max(currentRow(), 0), static_cast<int>(*chosen_));
+        place_at(std::max(hasFocus() ? currentRow() : place_.y(), 0), static_cast<int>(*chosen_));
         scrollToItem(item(0, static_cast<int>(*chosen_)));
     }
 }

@@ -5,6 +5,7 @@
 // the city, its time and the kind of hour, so a screen reader reads it.
 
 #include <QColor>
+#include <QPoint>
 #include <QTableWidget>
 
 #include <optional>
@@ -39,6 +40,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 signals:
     void hour_clicked(int row); // a row of the plan
@@ -47,8 +50,10 @@ private:
     void wire_events();
     void fit_height();
     void size_columns();
+    void place_at(int row, int column);
 
     std::optional<std::size_t> chosen_;
+    QPoint place_{-1, -1}; // the keyboard's cell, column and row, kept while the focus is elsewhere
 };
 
 } // namespace horavia

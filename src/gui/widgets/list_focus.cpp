@@ -24,16 +24,21 @@ public:
             const QModelIndexList chosen = sel->selectedIndexes();
             if (!chosen.isEmpty() && sel->currentIndex() != chosen.first())
                 sel->setCurrentIndex(chosen.first(), QItemSelectionModel::NoUpdate);
+            else if (!sel->currentIndex().isValid() && place_ >= 0 && place_ < view_->model()->rowCount())
+                sel->setCurrentIndex(view_->model()->index(place_, 0), QItemSelectionModel::NoUpdate);
         } else if (event->type() == QEvent::FocusOut) {
             // A menu opened from the list keeps it the reader's place.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                place_ = sel->currentIndex().isValid() ? sel->currentIndex().row() : place_;
                 sel->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            }
         }
         return false;
     }
 
 private:
     QAbstractItemView* view_;
+    int place_ = -1; // the current row when the focus left, for its return
 };
 
 } // namespace

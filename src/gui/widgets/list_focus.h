@@ -9,8 +9,8 @@ class QListWidget;
 
 namespace horavia {
 
-// From now on `view` takes its current item from its selection when it gets
-// the focus and drops it when it loses the focus.
+// From now on `view` takes its current item from its selection (or where it
+// was) when it gets the focus and drops it when it loses the focus.
 void keep_current_with_focus(QAbstractItemView* view);
 
 // Selects `row` of `list` alone and brings it into view, moving the current
