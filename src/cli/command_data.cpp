@@ -152,8 +152,12 @@ std::optional<std::int32_t> one_city(const tables& t, const std::string& text, c
         err << fill_text(tr_text("horavia: no city matches '%1' (%2)"), {text, option}) << '\n';
         return std::nullopt;
     }
-    err << "horavia: '" << text << "' (" << option << ") matches " << found.size()
-        << " cities; name one of them exactly or type more of it:\n";
+    err << fill_text(
+               tr_plural("horavia: '%1' (%2) matches %3 city; name one of them exactly or type more of it:",
+                         "horavia: '%1' (%2) matches %3 cities; name one of them exactly or type more of it:",
+                         found.size()),
+               {text, option, std::to_string(found.size())})
+        << '\n';
     for (std::int32_t i : found)
         err << "  " << location_text(t, i) << '\n';
     return std::nullopt;

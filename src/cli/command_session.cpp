@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/posix_services.h"
 #include "platform/time_format.h"
+#include "platform/translation.h"
 #include "timecalc/phrase_moment.h"
 #include "timecalc/shown_moment.h"
 
@@ -68,9 +69,11 @@ bool read_session_date(const session_options& options, const char* examples, std
     date = parse_typed_date(options.date);
     if (date)
         return true;
-    err << "horavia: '" << options.date
-        << "' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as "
-        << examples << '\n';
+    err << fill_text(
+               tr_text("horavia: '%1' is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or "
+                       "YEAR-MONTH-DAY, as %2"),
+               {options.date, examples})
+        << '\n';
     return false;
 }
 
@@ -95,8 +98,10 @@ bool read_session_day(const session_options& options, const char* examples, std:
         return false;
     }
     if (!p.day || p.minutes || p.now || p.in_minutes) {
-        err << "horavia: '" << options.date
-            << "' is no day alone: --date takes a day, the time goes elsewhere\n";
+        err << fill_text(
+                   tr_text("horavia: '%1' is no day alone: --date takes a day, the time goes elsewhere"),
+                   {options.date})
+            << '\n';
         return false;
     }
     day = p.day;

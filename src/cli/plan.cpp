@@ -171,8 +171,11 @@ int run_plan(const session_options& session_opts, const plan_options& options, c
     if (!options.hours.empty()) {
         const std::optional<day_span> h = parse_working_hours(options.hours);
         if (!h) {
-            err << "horavia: '" << options.hours
-                << "' are no working hours: use FROM-TO within one day, as 9-17 or 8:30-17:30\n";
+            err << fill_text(
+                       tr_text("horavia: '%1' are no working hours: use FROM-TO within one day, as 9-17 or "
+                               "8:30-17:30"),
+                       {options.hours})
+                << '\n';
             return exit_bad_input;
         }
         working = *h;

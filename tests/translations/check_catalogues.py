@@ -54,8 +54,11 @@ def ts_messages(path):
     return messages
 
 
+plurals = {}
+
+
 def po_entries(path):
-    """(context, msgid) -> (msgstr, fuzzy) from a .po or .pot file."""
+    """(context, msgid) -> (msgstr, fuzzy) from a .po or .pot file; a plural's last form."""
     entries = {}
     block = {}
     key = None
@@ -63,7 +66,12 @@ def po_entries(path):
 
     def flush():
         if "msgid" in block and block["msgid"]:
-            entries[(block.get("msgctxt"), block["msgid"])] = (block.get("msgstr", ""), fuzzy)
+            # A plural's forms are checked one by one against the plural source.
+            forms = [v for k, v in sorted(block.items()) if k.startswith("msgstr[")]
+            text = block.get("msgstr", "") if not forms else ("" if not all(f.strip() for f in forms) else forms[-1])
+            entries[(block.get("msgctxt"), block["msgid"])] = (text, fuzzy)
+            if "msgid_plural" in block:
+                plurals[(block.get("msgctxt"), block["msgid"])] = block["msgid_plural"]
 
     def unquote(s):
         escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
@@ -130,7 +138,7 @@ with tempfile.TemporaryDirectory() as tmp:
             if fuzzy or not text.strip():
                 fail(f"{lang}.po: {key[1][:60]!r} is {'fuzzy' if fuzzy else 'untranslated'}")
                 continue
-            compare(f"{lang}.po {key[1][:60]!r}", key[1], text)
+            compare(f"{lang}.po {key[1][:60]!r}", plurals.get(key, key[1]), text)
 
 # The desktop's menu, the software centre and the help speak each language.
 desktop = open(os.path.join(src, "desktop", "org.horavia.Horavia.desktop"), encoding="utf-8").read()
