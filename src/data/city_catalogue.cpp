@@ -357,4 +357,15 @@ const city_catalogue& lazy_catalogue::get(const std::string& path) {
     return *loaded_;
 }
 
+void lazy_catalogue::let_go() {
+    if (holders_ > 0)
+        --holders_;
+    release_unless_held();
+}
+
+void lazy_catalogue::release_unless_held() {
+    if (holders_ == 0)
+        loaded_.reset();
+}
+
 } // namespace horavia

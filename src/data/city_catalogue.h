@@ -128,14 +128,25 @@ std::optional<catalogue_match> catalogue_city_named(const city_catalogue& cat, c
 // Reads the catalogue at the first get(), keeps it for the rest of the run
 // (read again only for another path). A failed read is thrown to that caller
 // (io_error, catalogue_error) and tried again at the next get().
+//
+// The find fields open at a time hold it: when the last one lets go, the
+// catalogue (some 5 MiB read) goes with it, so that a closed dialog leaves
+// nothing behind; the next find reads it again.
 class lazy_catalogue {
 public:
     bool loaded() const { return loaded_.has_value(); }
     const city_catalogue& get(const std::string& path);
 
+    void hold() { ++holders_; }
+    void let_go();
+    // For a use that holds nothing (the first start's home city): drops what
+    // was read unless a holder is still using it.
+    void release_unless_held();
+
 private:
     std::string path_;
     std::optional<city_catalogue> loaded_;
+    int holders_ = 0;
 };
 
 } // namespace horavia

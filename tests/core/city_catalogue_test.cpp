@@ -279,5 +279,25 @@ TEST(city_catalogue, the_lazy_catalogue_reads_at_first_use_and_retries_after_a_f
     EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).cities().size(), 2u); // kept, not read again
 }
 
+// Two find fields open, one closed: still there; both closed: gone, and read again when asked.
+TEST(city_catalogue, the_lazy_catalogue_goes_when_its_last_holder_lets_go) {
+    temp_dir dir;
+    app_state state;
+    state.app_dir = dir.dir();
+    ASSERT_TRUE(write_bytes(catalogue_file_path(state), good));
+    state.catalogue.hold();
+    state.catalogue.hold();
+    state.catalogue.get(catalogue_file_path(state));
+    state.catalogue.let_go();
+    state.catalogue.release_unless_held();
+    EXPECT_TRUE(state.catalogue.loaded());
+    state.catalogue.let_go();
+    EXPECT_FALSE(state.catalogue.loaded());
+    state.catalogue.let_go(); // one too many changes nothing
+    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).cities().size(), 2u);
+    state.catalogue.release_unless_held();
+    EXPECT_FALSE(state.catalogue.loaded());
+}
+
 } // namespace
 } // namespace horavia

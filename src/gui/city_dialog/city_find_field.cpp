@@ -13,6 +13,7 @@
 #include "gui/services/text_qt.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/list_focus.h"
+#include "platform/free_memory.h"
 #include "platform/translation.h"
 
 namespace horavia {
@@ -35,6 +36,7 @@ void drop_down_colours(QWidget* w) {
 
 city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_place, int list_bottom)
     : QObject(dialog), state_(state), list_bottom_(list_bottom) {
+    state_.catalogue.hold();
     city_find_label_ = new QLabel(tr("&Find"), dialog);
     city_find_label_->setFont(font_px("Arial", 15, true));
     const QSize caption = city_find_label_->sizeHint();
@@ -76,6 +78,13 @@ city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_p
     connect(city_find_edit_, &QLineEdit::textChanged, this, [this] { city_find_edit_change(); });
     connect(city_find_list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { city_find_list_click(city_find_list_->row(item)); });
+}
+
+// What the catalogue took goes back to the system once it is dropped.
+city_find_field::~city_find_field() {
+    state_.catalogue.let_go();
+    if (!state_.catalogue.loaded())
+        return_free_memory();
 }
 
 const city_catalogue* city_find_field::catalogue() {

@@ -31,6 +31,8 @@ public:
     // Places the caption, the edit and the drop-down on `dialog`: the edit at
     // `edit_place`, the drop-down below it down to `list_bottom` at most.
     city_find_field(QWidget* dialog, app_state& state, QRect edit_place, int list_bottom);
+    // The catalogue goes when the last find field does.
+    ~city_find_field() override;
 
     QLineEdit* edit() const { return city_find_edit_; }
     // Called with the city chosen; the drop-down has closed by then.

@@ -90,6 +90,8 @@ void main_form::load_settings() {
         first_start_places places;
         places.may_add = first_start; // a user's settings file keeps the user's list as it is
         state_.sel.home_city_ind = first_start_home_city(state_, sv_.clock, system_tz_source, places);
+        // The catalogue it may have read stays only for a find field that holds it.
+        state_.catalogue.release_unless_held();
         if (!stored.curr_city_stored)
             state_.sel.curr_city_ind = state_.sel.home_city_ind;
     }
