@@ -119,6 +119,37 @@ private slots:
                  qPrintable(where_shown(*viewer.browser(), first_key)));
     }
 
+    // A reader walks the page as a document: headings, paragraphs and table
+    // cells each on their own, and the contents' links as links it follows.
+    void a_reader_walks_the_page_by_headings_and_links() {
+        help_viewer viewer;
+        QVERIFY(
+            viewer.show_help(QStringLiteral(HORAVIA_SHIPPED_DIR "/Horavia.html"), QStringLiteral("main")));
+        QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(viewer.browser());
+        QVERIFY(doc);
+        QCOMPARE(doc->role(), QAccessible::Document);
+        QStringList headings;
+        QAccessibleInterface* link = nullptr;
+        for (int i = 0; i < doc->childCount(); ++i) {
+            QAccessibleInterface* part = doc->child(i);
+            QVERIFY(part && part->parent() == doc);
+            const QString name = part->text(QAccessible::Name);
+            QVERIFY2(!name.contains(QChar(0xfdd0)) && !name.contains(QChar(0xfdd1)), qPrintable(name));
+            if (part->role() == QAccessible::Heading)
+                headings << name;
+            for (int j = 0; j < part->childCount(); ++j) {
+                if (part->child(j)->role() == QAccessible::Link &&
+                    part->child(j)->text(QAccessible::Name) == QLatin1String("Keys"))
+                    link = part->child(j);
+            }
+        }
+        QVERIFY2(headings.contains(QStringLiteral("Keys")), qPrintable(headings.join(u'|')));
+        QVERIFY(headings.size() > 5);
+        QVERIFY(link != nullptr);
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(viewer.browser()->source().fragment(), QStringLiteral("keys"));
+    }
+
     void cannot_open_a_missing_file() {
         help_viewer viewer;
         QVERIFY(!viewer.show_help(dir_.filePath(QStringLiteral("absent.html")), QStringLiteral("main")));

@@ -1,4 +1,5 @@
 #include "gui/widgets/help_viewer.h"
+#include "gui/widgets/help_document_accessible.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -23,6 +24,9 @@ bool has_anchor(const QString& html, const QString& topic) {
 help_viewer::help_viewer(QWidget* parent)
     : QMainWindow(parent, Qt::Window), browser_(new QTextBrowser), back_(new QPushButton(tr("&Back"))) {
     setWindowTitle(tr("Horavia Help"));
+    // A reader walks the page by its headings and follows its links.
+    install_help_document_accessible();
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
     resize(560, 480);
     browser_->setOpenExternalLinks(true);
     auto* client = new QWidget(this);
