@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "data/city_search.h"
+#include "map/first_start_city.h"
 #include "platform/errors.h"
 #include "platform/posix_services.h"
 #include "platform/time_format.h"
@@ -156,14 +157,24 @@ int open_session(command_session& session, const session_options& options,
     if (!load_command_tables(state, paths, messages, err))
         return exit_data_error;
     session.hrs24 = options.hrs24.value_or(read_time_format(locale));
-    apply_exact_dst(state, options.exact_dst, messages);
     std::optional<std::int32_t> from;
     if (from_home) {
-        const std::int32_t home = load_settings_file(state).home_city_ind;
+        // The home city the window has, or would take at its first start: the
+        // system zone's own city, which may join the list (in memory only)
+        // before the rule is applied to the list's zones.
+        const bool first_start = no_file_at(settings_file_path(state));
+        const stored_settings stored = load_settings_file(state);
+        std::int32_t home = stored.home_city_ind;
+        if (!stored.home_city_stored) {
+            first_start_places places;
+            places.may_add = first_start;
+            home = first_start_home_city(state, clock, system_tz_source, places);
+        }
         from = home >= 0 && home < state.data.city_count ? home : 0;
-    } else {
-        from = session_from_city(state, options, phrase, err);
     }
+    apply_exact_dst(state, options.exact_dst, messages);
+    if (!from_home)
+        from = session_from_city(state, options, phrase, err);
     if (!from)
         return exit_bad_input;
     session.from_city = *from;

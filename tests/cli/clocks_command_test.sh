@@ -20,7 +20,9 @@ printf 'Horavia clocks 1\nMum\tBerlin\tGermany\tEurope/Berlin\t227\t62\nOffice\t
 
 before=$(snapshot)
 
-hv() { env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=C "$program" "$@"; }
+# The system's zone names the home city where no settings file does: London's, as a rule.
+zone=Europe/London
+hv() { env -i PATH=/usr/bin:/bin HOME="$work/home" TZ="$zone" LC_ALL=C "$program" "$@"; }
 fail() {
     failed=$((failed + 1))
     printf 'FAIL %s\n' "$1"
@@ -64,6 +66,23 @@ Try 'horavia --help' for more information." \
     --clocks 9:00 --from London --data "$data"
 check missing_folder 1 "" "horavia: $work/none/country.dat: File not found" \
     --clocks 9:00 --data "$work/none"
+
+# Without a settings file the home city is the one a first start of the
+# window takes: the system zone's own city, from the catalogue where the list
+# has none of that zone.
+first=$work/first
+mkdir -p "$first"
+cp "$data"/{country.dat,zones.dat,city.dat,zones.tz,clocks.tsv} "$src/shipped/cities.cat" "$first/"
+before=$(snapshot)
+zone=America/Toronto
+check home_from_the_system_zone 0 "Toronto, home, 03:00, Today, UTC-5, EST
+Mum, Berlin, 09:00, Today, UTC+1, CET
+Office, Berlin, 09:00, Today, UTC+1, CET
+Pokhara, 13:45, Today, UTC+5:45
+New Delhi, 13:30, Today, UTC+5:30, IST
+Pago Pago, 21:00, Yesterday, UTC-11, SST" "" \
+    --clocks 3:00 --date 2027-01-04 --24 --data "$first"
+zone=Europe/London
 
 # A damaged line is left out and named; the other clocks still show.
 damaged=$work/damaged
