@@ -40,8 +40,8 @@ with tempfile.TemporaryDirectory() as work:
     home = os.path.join(work, "home")
     os.mkdir(home)
 
-    def run(*args, lang="C.UTF-8"):
-        env = {"PATH": "/usr/bin:/bin", "HOME": home, "LC_ALL": lang, "TZ": "UTC"}
+    def run(*args, lang="C.UTF-8", tz="UTC"):
+        env = {"PATH": "/usr/bin:/bin", "HOME": home, "LC_ALL": lang, "TZ": tz}
         p = subprocess.run([program, *args, "--data", data, "--json"], capture_output=True, env=env)
         return p.returncode, p.stdout, p.stderr.decode()
 
@@ -104,7 +104,8 @@ with tempfile.TemporaryDirectory() as work:
           plan["overlap"])
 
     # The World Clocks at a time in words: the home city's row, with its band there.
-    status, out, err = run("--clocks", "2027-07-15 9:00", "--exact-dst")
+    # Without a settings file the system's zone names the home city, as at a first start.
+    status, out, err = run("--clocks", "2027-07-15 9:00", "--exact-dst", tz="Europe/London")
     doc = json.loads(out)
     check("clocks_keys", set(doc) == {"command", "rule", "utc", "clocks"} and doc["command"] == "clocks", doc)
     home_row = doc["clocks"][0]
