@@ -26,10 +26,11 @@ unit=(libgtest-dev libgmock-dev locales-all)
 # python3-pil for the data generator's marker test, gcovr to read the coverage build;
 # the benchmarks' libraries, and valgrind to count a pointer move's instructions;
 # python3-icalendar reads the meeting --ics writes back as a calendar would, and
-# bash-completion, zsh and fish load the shell completions.
+# bash-completion, zsh and fish load the shell completions; sway is the headless
+# Wayland compositor the Wayland session test runs the window in.
 whole=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream
        clang-format libbenchmark-dev libx11-dev libxdamage-dev python3-pil gcovr valgrind
-       python3-icalendar bash-completion zsh fish)
+       python3-icalendar bash-completion zsh fish sway)
 # dpkg-buildpackage and the check of what it builds.
 package=(build-essential dpkg-dev debhelper fakeroot lintian)
 
