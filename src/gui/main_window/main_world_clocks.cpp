@@ -171,6 +171,9 @@ void main_form::pin_itm_click() {
 // below it; never off the screen.
 QPoint main_form::beside_main_window(QSize size) const {
     const QRect main = frameGeometry();
+    // A window not shown yet has no frame: count the one the window manager
+    // gave the main window, or its title bar ends up below the screen's edge.
+    size += main.size() - geometry().size();
     const QScreen* s = screen();
     const QRect room = s ? s->availableGeometry() : QRect(main.topLeft(), main.size() * 3);
     QPoint at(main.right() + 8, main.top());
