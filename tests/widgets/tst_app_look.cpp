@@ -87,6 +87,12 @@ private slots:
         high.setColor(QPalette::ToolTipBase, Qt::black);
         high.setColor(QPalette::ToolTipText, Qt::yellow);
         QTest::newRow("high-contrast") << high;
+        // A dark window whose tooltips stay light, as the desktop's dark theme hands them over.
+        QPalette light_tips =
+            palette_of(QColor(53, 53, 53), QColor(238, 238, 236), QColor(138, 180, 248), QColor(21, 83, 158));
+        light_tips.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+        light_tips.setColor(QPalette::ToolTipText, Qt::black);
+        QTest::newRow("dark with light tooltips") << light_tips;
     }
     void the_window_wears_the_desktop_palette() {
         QFETCH(QPalette, palette);
@@ -105,6 +111,15 @@ private slots:
         auto* edit = d.find<QLineEdit>("HereHrsEdit");
         QVERIFY(contrast_ratio(edit->palette().color(QPalette::Text),
                                edit->palette().color(QPalette::Base)) >= 4.5);
+        // An empty edit's hint, half its text's colour over the edit's, still reads.
+        const QPalette search = d.find<QLineEdit>("SearchEdit")->palette();
+        const QColor hint = search.color(QPalette::PlaceholderText);
+        const QColor base = search.color(QPalette::Base);
+        const double a = hint.alphaF();
+        const QColor seen = QColor::fromRgbF(static_cast<float>(hint.redF() * a + base.redF() * (1 - a)),
+                                             static_cast<float>(hint.greenF() * a + base.greenF() * (1 - a)),
+                                             static_cast<float>(hint.blueF() * a + base.blueF() * (1 - a)));
+        QVERIFY2(contrast_ratio(seen, base) >= 3.0, qPrintable(seen.name()));
         if (const QByteArray dir = qgetenv("HORAVIA_SHOT_DIR"); !dir.isEmpty())
             d.form().grab().save(
                 QDir(QString::fromLocal8Bit(dir))

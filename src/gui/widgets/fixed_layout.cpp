@@ -47,6 +47,11 @@ QLineEdit* fixed_edit(QWidget* parent, const char* name, QRect geometry, int max
     QPalette p = e->palette();
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
+    // The hint in an empty edit greys its own text, not the window's: under a
+    // dark theme the window's light grey vanished on the light tooltip colour.
+    QColor hint = p.color(QPalette::ToolTipText);
+    hint.setAlpha(128);
+    p.setColor(QPalette::PlaceholderText, hint);
     e->setPalette(p);
     e->setTextMargins(0, 0, 0, 0);
     return e;
