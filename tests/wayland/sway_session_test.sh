@@ -20,8 +20,9 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     local p
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    sleep 0.2
+    # The window first, so that it saves while the compositor is still there.
+    for ((p = ${#pids[@]} - 1; p >= 0; --p)); do kill "${pids[p]}" 2>/dev/null || true; done
+    sleep 0.3
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,8 +36,14 @@ as_user() {
     setpriv --reuid=$user --regid=$user --clear-groups env -i HOME="$work" XDG_RUNTIME_DIR="$work/run" \
         PATH=/usr/bin:/bin "$@"
 }
+# The same in the background: the process itself takes the place of the
+# subshell, so that its pid is what $! gives and the clean-up can end it.
+as_user_exec() {
+    exec setpriv --reuid=$user --regid=$user --clear-groups env -i HOME="$work" XDG_RUNTIME_DIR="$work/run" \
+        PATH=/usr/bin:/bin "$@"
+}
 
-as_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
+as_user_exec WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
     >"$work/sway.log" 2>&1 &
 pids+=($!)
 for ((i = 0; i < 100; ++i)); do
@@ -56,7 +63,7 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-as_user "${session[@]}" "$work/app/horavia" >"$work/first.log" 2>&1 &
+as_user_exec "${session[@]}" "$work/app/horavia" >"$work/first.log" 2>&1 &
 pids+=($!)
 for ((i = 0; i < 100; ++i)); do
     [ "$(windows)" = 1 ] && break
