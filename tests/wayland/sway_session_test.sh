@@ -32,15 +32,20 @@ cp "$app_dir"/../lib/horavia/*.so "$work/lib/horavia/"
 printf 'output HEADLESS-1 resolution 1280x800\n' >"$work/sway.conf"
 chown -R "$user:$user" "$work"
 chmod 700 "$work/run"
+# A sanitizer build's options reach the program through the cleared environment.
+sanitizer_env=()
+for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!v:-}" ] && sanitizer_env+=("$v=${!v}")
+done
 as_user() {
     setpriv --reuid=$user --regid=$user --clear-groups env -i HOME="$work" XDG_RUNTIME_DIR="$work/run" \
-        PATH=/usr/bin:/bin "$@"
+        PATH=/usr/bin:/bin "${sanitizer_env[@]}" "$@"
 }
 # The same in the background: the process itself takes the place of the
 # subshell, so that its pid is what $! gives and the clean-up can end it.
 as_user_exec() {
     exec setpriv --reuid=$user --regid=$user --clear-groups env -i HOME="$work" XDG_RUNTIME_DIR="$work/run" \
-        PATH=/usr/bin:/bin "$@"
+        PATH=/usr/bin:/bin "${sanitizer_env[@]}" "$@"
 }
 
 as_user_exec WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
