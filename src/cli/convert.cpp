@@ -68,7 +68,7 @@ int run_convert(const session_options& session_opts, const convert_options& opti
         }
     }
     std::optional<phrase_day> day;
-    if (!read_session_day(session_opts, "10-3, 10-3-2027 or 2027-03-10", day, err))
+    if (!read_session_day(session_opts, tr_text("10-3, 10-3-2027 or 2027-03-10"), day, err))
         return exit_bad_input;
     // An instant ("in 2 hours", a time with its offset) has its day already.
     if (phrase && day && (phrase->phrase.in_minutes || phrase->phrase.utc_offset)) {

@@ -165,7 +165,7 @@ int run_plan(const session_options& session_opts, const plan_options& options, c
              const clock_service& clock, const locale_service& locale, text_writer& out, text_writer& err) {
     // What is typed is checked before any file is read: none of it depends on the data or on today.
     std::optional<phrase_day> typed;
-    if (!read_session_day(session_opts, "25-10, 25-10-2026 or 2026-10-25", typed, err))
+    if (!read_session_day(session_opts, tr_text("25-10, 25-10-2026 or 2026-10-25"), typed, err))
         return exit_bad_input;
     day_span working = default_working_hours;
     if (!options.hours.empty()) {

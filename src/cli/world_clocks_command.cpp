@@ -6,6 +6,7 @@
 #include "cli/json_answer.h"
 #include "data/pinned_clocks_file.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 #include "timecalc/exact_dst.h"
 #include "timecalc/shown_moment.h"
 #include "timecalc/time_phrase.h"
@@ -29,7 +30,7 @@ int run_clocks(const session_options& session_opts, const std::string& time, con
         }
     }
     std::optional<phrase_day> day;
-    if (!read_session_day(session_opts, "10-3, 10-3-2027 or 2027-03-10", day, err))
+    if (!read_session_day(session_opts, tr_text("10-3, 10-3-2027 or 2027-03-10"), day, err))
         return exit_bad_input;
     if (phrase && phrase->phrase.day) {
         if (day) {

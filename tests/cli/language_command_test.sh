@@ -86,6 +86,11 @@ check no_city_german 'horavia: keine Stadt passt zu „Atlantis“ (--to)' LANG=
     --convert 9:00 --from London --to Atlantis --date 10-3-2027
 check no_city_c "horavia: no city matches 'Atlantis' (--to)" LC_ALL=C -- \
     --convert 9:00 --from London --to Atlantis --date 10-3-2027
+# The examples a wrong day is told come in the same language as the sentence around them.
+check no_day_german 'horavia: „2027-02-29“ ist kein Tag: TAG-MONAT (sein nächstes Vorkommen), TAG-MONAT-JAHR oder JAHR-MONAT-TAG verwenden, etwa 10-3, 10-3-2027 oder 2027-03-10' \
+    LANG=de_DE.UTF-8 -- --convert 9:00 --from London --to Tokyo --date 2027-02-29
+check no_plan_day_german 'horavia: „2027-02-29“ ist kein Tag: TAG-MONAT (sein nächstes Vorkommen), TAG-MONAT-JAHR oder JAHR-MONAT-TAG verwenden, etwa 25-10, 25-10-2026 oder 2026-10-25' \
+    LANG=de_DE.UTF-8 -- --plan --from London --to Tokyo --date 2027-02-29
 
 # A wrong command line is read after the language is chosen: its error speaks it too.
 check usage_german 'horavia: unbekannte Option „--bogus“' LANG=de_DE.UTF-8 -- --bogus
