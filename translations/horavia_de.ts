@@ -582,4 +582,11 @@
         <translation>Keine weiteren Treffer</translation>
     </message>
 </context>
+<context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia läuft bereits; sein Fenster wurde nach vorn geholt</translation>
+    </message>
+</context>
 </TS>

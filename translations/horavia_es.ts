@@ -582,4 +582,11 @@
         <translation>No hay más coincidencias</translation>
     </message>
 </context>
+<context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia ya se está ejecutando; su ventana se ha traído al frente</translation>
+    </message>
+</context>
 </TS>

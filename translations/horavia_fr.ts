@@ -582,4 +582,11 @@
         <translation>Aucune autre correspondance</translation>
     </message>
 </context>
+<context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia est déjà lancé ; sa fenêtre a été mise au premier plan</translation>
+    </message>
+</context>
 </TS>

@@ -582,4 +582,11 @@
         <translation>Nessun altro risultato</translation>
     </message>
 </context>
+<context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia è già in esecuzione; la sua finestra è stata portata in primo piano</translation>
+    </message>
+</context>
 </TS>

@@ -582,4 +582,11 @@
         <translation>これ以上一致するものはありません</translation>
     </message>
 </context>
+<context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia はすでに実行中です。そのウィンドウを前面に表示しました</translation>
+    </message>
+</context>
 </TS>

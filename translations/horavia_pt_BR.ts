@@ -582,4 +582,11 @@
         <translation>Não há mais resultados</translation>
     </message>
 </context>
+<context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>O Horavia já está em execução; sua janela foi trazida para a frente</translation>
+    </message>
+</context>
 </TS>

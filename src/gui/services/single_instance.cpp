@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -180,7 +181,9 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
                                                       "come forward (%1)")
                                            .arg(activated.error().message()))};
     }
-    return {outcome::forwarded, QString::fromLatin1(msg_brought_to_front)};
+    return {outcome::forwarded,
+            QCoreApplication::translate("horavia::single_instance",
+                                        "Horavia is already running; its window was brought to the front")};
 }
 
 void single_instance::activate_with_token(const QString& token) {

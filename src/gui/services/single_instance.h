@@ -29,9 +29,6 @@ inline constexpr const char* instance_interface = HORAVIA_INSTANCE_INTERFACE;
 // (a modal box at its start) is taken as not answering.
 inline constexpr std::chrono::milliseconds instance_wait_limit{1000};
 
-inline constexpr const char* msg_brought_to_front =
-    "Horavia is already running; its window was brought to the front";
-
 // Whether the process `pid` of user `uid`, which holds the name, is a
 // Horavia of this user: "" when it is, else the reason it is not.
 using owner_check = std::function<QString(quint32 uid, quint32 pid)>;
