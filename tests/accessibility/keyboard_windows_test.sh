@@ -111,6 +111,10 @@ gone "Horavia" || fail "Enter left the Horavia box open"
 back
 
 # A lone blank in the Here hours: clicked at the end of the edit, its digit deleted.
+# The 6 am preset first, so that the hours hold one digit whatever the time of day
+# (from 10 to 12 o'clock two digits would leave one behind).
+xdotool mousemove $((X + 483)) $((Y + menu + 83)) click 1
+sleep 0.3
 xdotool mousemove $((X + 444 + 16 + 27)) $((Y + menu + 96 + 14)) click 1
 sleep 0.3
 xdotool key BackSpace
