@@ -12,7 +12,7 @@
         <translation>------ &amp;Dort -------</translation>
     </message>
     <message>
-        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
+        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
         <translation>Uhrzeit in Ihrer Heimatstadt. &lt;Strg&gt; H</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
         <translation>&amp;Finden</translation>
     </message>
     <message>
-        <source>Type a city's name to fill in the fields below</source>
+        <source>Type a city&apos;s name to fill in the fields below</source>
         <translation>Namen einer Stadt eingeben, um die Felder unten auszufüllen</translation>
     </message>
     <message>
@@ -367,6 +367,46 @@
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Mit dem Mauszeiger über der Karte oder mit den Pfeiltasten auswählen.</translation>
+    </message>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Weltuhren …</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Die angehefteten Uhren zu der Zeit, die die Hier-Uhr zeigt</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>&amp;Uhrzeiten auf der Karte</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>Die Uhrzeit jeder angehefteten Uhr neben ihrer Markierung auf der Karte</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Uhren in der &amp;Leiste</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Ein Symbol in der Leiste der Arbeitsumgebung, dessen Kurzinfo die angehefteten Uhren zeigt; ein Klick zeigt oder verbirgt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Uhren in der Leiste (diese Arbeitsumgebung hat keine Leiste für Symbole)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>Die Arbeitsumgebung bietet keinen Systemabschnitt der Leiste</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>An &amp;Weltuhren anheften</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Diese Stadt hat keine Zeitzone der Datenbank, die sich anheften ließe; suchen Sie sie stattdessen im Fenster „Weltuhren“ nach ihrem Namen.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +534,13 @@
     </message>
 </context>
 <context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia läuft bereits; sein Fenster wurde nach vorn geholt</translation>
+    </message>
+</context>
+<context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
@@ -515,7 +562,7 @@
         <translation>Exakte &amp;Sommerzeit</translation>
     </message>
     <message>
-        <source>Daylight saving from the system's time-zone database</source>
+        <source>Daylight saving from the system&apos;s time-zone database</source>
         <translation>Sommerzeit aus der Zeitzonendatenbank des Systems</translation>
     </message>
     <message>
@@ -560,6 +607,89 @@
     </message>
 </context>
 <context>
+    <name>horavia::world_clocks_form</name>
+    <message>
+        <source>Home</source>
+        <translation>Zuhause</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
+        <translation>Weltuhren</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Sommer</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Pinned clocks</source>
+        <translation>Angeheftete Uhren</translation>
+    </message>
+    <message>
+        <source>Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it</source>
+        <translation>Entf löst eine Uhr, F2 benennt sie um, Alt+Auf und Alt+Ab verschieben sie</translation>
+    </message>
+    <message>
+        <source>Type a city&apos;s name to pin its clock</source>
+        <translation>Name einer Stadt zum Anheften</translation>
+    </message>
+    <message>
+        <source>Find a city to pin</source>
+        <translation>Stadt zum Anheften suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Unpin</source>
+        <translation>Lö&amp;sen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach u&amp;nten</translation>
+    </message>
+    <message>
+        <source>Zone unknown: </source>
+        <translation>Zone unbekannt: </translation>
+    </message>
+    <message>
+        <source>No more clocks can be pinned.</source>
+        <translation>Es können keine weiteren Uhren angeheftet werden.</translation>
+    </message>
+</context>
+<context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
@@ -580,13 +710,6 @@
     <message>
         <source>No more matches</source>
         <translation>Keine weiteren Treffer</translation>
-    </message>
-</context>
-<context>
-    <name>horavia::single_instance</name>
-    <message>
-        <source>Horavia is already running; its window was brought to the front</source>
-        <translation>Horavia läuft bereits; sein Fenster wurde nach vorn geholt</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
         <translation>------ &amp;Allí -------</translation>
     </message>
     <message>
-        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
+        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
         <translation>Hora en su ciudad de origen. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <source>Type a city's name to fill in the fields below</source>
+        <source>Type a city&apos;s name to fill in the fields below</source>
         <translation>Escriba el nombre de una ciudad para rellenar los campos</translation>
     </message>
     <message>
@@ -367,6 +367,46 @@
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Elija moviendo el puntero sobre el mapa o con las flechas.</translation>
+    </message>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Relojes mundiales…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Los relojes fijados a la hora que muestra el reloj Aquí</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>Horas en el &amp;mapa</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>La hora de cada reloj fijado junto a su marca en el mapa</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Relo&amp;jes en el panel</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Un icono en el panel del escritorio cuya sugerencia enumera los relojes fijados; un clic muestra u oculta esta ventana</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Relojes en el panel (este escritorio no tiene panel para iconos)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>El escritorio no ofrece bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>&amp;Fijar en relojes mundiales</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Esta ciudad no tiene una zona horaria de la base de datos que fijar; búsquela por su nombre en la ventana Relojes mundiales.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +534,13 @@
     </message>
 </context>
 <context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia ya se está ejecutando; su ventana se ha traído al frente</translation>
+    </message>
+</context>
+<context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
@@ -515,7 +562,7 @@
         <translation>&amp;Horario de verano exacto</translation>
     </message>
     <message>
-        <source>Daylight saving from the system's time-zone database</source>
+        <source>Daylight saving from the system&apos;s time-zone database</source>
         <translation>Horario de verano según la base de zonas horarias del sistema</translation>
     </message>
     <message>
@@ -560,6 +607,89 @@
     </message>
 </context>
 <context>
+    <name>horavia::world_clocks_form</name>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
+        <translation>Relojes mundiales</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desfase</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Verano</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Pinned clocks</source>
+        <translation>Relojes fijados</translation>
+    </message>
+    <message>
+        <source>Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it</source>
+        <translation>Supr quita un reloj, F2 le cambia el nombre, Alt+Arriba y Alt+Abajo lo mueven</translation>
+    </message>
+    <message>
+        <source>Type a city&apos;s name to pin its clock</source>
+        <translation>Nombre de una ciudad para fijar</translation>
+    </message>
+    <message>
+        <source>Find a city to pin</source>
+        <translation>Buscar una ciudad para fijar</translation>
+    </message>
+    <message>
+        <source>&amp;Unpin</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Zone unknown: </source>
+        <translation>Zona desconocida: </translation>
+    </message>
+    <message>
+        <source>No more clocks can be pinned.</source>
+        <translation>No se pueden fijar más relojes.</translation>
+    </message>
+</context>
+<context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
@@ -580,13 +710,6 @@
     <message>
         <source>No more matches</source>
         <translation>No hay más coincidencias</translation>
-    </message>
-</context>
-<context>
-    <name>horavia::single_instance</name>
-    <message>
-        <source>Horavia is already running; its window was brought to the front</source>
-        <translation>Horavia ya se está ejecutando; su ventana se ha traído al frente</translation>
     </message>
 </context>
 </TS>

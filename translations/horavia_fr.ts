@@ -12,8 +12,8 @@
         <translation>----- &amp;Là-bas -----</translation>
     </message>
     <message>
-        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
-        <translation>Heure dans votre ville d'attache. &lt;Ctrl&gt; H</translation>
+        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
+        <translation>Heure dans votre ville d&apos;attache. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation>Cliquer pour régler l'horloge Ici</translation>
+        <translation>Cliquer pour régler l&apos;horloge Ici</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation>Cliquer pour régler l'horloge Là-bas</translation>
+        <translation>Cliquer pour régler l&apos;horloge Là-bas</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>* Daylight Savings Time</source>
-        <translation>* Heure d'été</translation>
+        <translation>* Heure d&apos;été</translation>
     </message>
     <message>
         <source>6 am</source>
@@ -132,7 +132,7 @@
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation>Le décalage horaire peut changer selon la date, à cause de l'heure d'été</translation>
+        <translation>Le décalage horaire peut changer selon la date, à cause de l&apos;heure d&apos;été</translation>
     </message>
     <message>
         <source>Day</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Home &amp;Base</source>
-        <translation>Ville d'&amp;attache</translation>
+        <translation>Ville d&apos;&amp;attache</translation>
     </message>
 </context>
 <context>
@@ -247,8 +247,8 @@
         <translation>&amp;Trouver</translation>
     </message>
     <message>
-        <source>Type a city's name to fill in the fields below</source>
-        <translation>Tapez le nom d'une ville pour remplir les champs ci-dessous</translation>
+        <source>Type a city&apos;s name to fill in the fields below</source>
+        <translation>Tapez le nom d&apos;une ville pour remplir les champs ci-dessous</translation>
     </message>
     <message>
         <source>Find a city by name</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Two letters or more list the cities of the world that match; the arrow keys and Enter choose one</source>
-        <translation>Dès deux lettres, les villes du monde correspondantes s'affichent ; les flèches et Entrée en choisissent une</translation>
+        <translation>Dès deux lettres, les villes du monde correspondantes s&apos;affichent ; les flèches et Entrée en choisissent une</translation>
     </message>
     <message>
         <source>Cities found</source>
@@ -368,6 +368,46 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Choisir en déplaçant le pointeur sur la carte ou avec les flèches.</translation>
     </message>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>Horloges du &amp;monde…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Les horloges épinglées à l&apos;heure qu&apos;indique l&apos;horloge Ici</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>&amp;Heures sur la carte</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>L&apos;heure de chaque horloge épinglée à côté de son repère sur la carte</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Horloges dans le &amp;tableau de bord</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Une icône dans le tableau de bord du bureau, dont l&apos;infobulle liste les horloges épinglées ; un clic affiche ou masque cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Horloges dans le tableau de bord (ce bureau n&apos;a pas de zone pour les icônes)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>Le bureau n&apos;offre pas de zone de notification</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>É&amp;pingler aux horloges du monde</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Cette ville n&apos;a pas de fuseau horaire de la base à épingler ; cherchez-la plutôt par son nom dans la fenêtre Horloges du monde.</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -377,7 +417,7 @@
     </message>
     <message>
         <source>The home city</source>
-        <translation>La ville d'attache</translation>
+        <translation>La ville d&apos;attache</translation>
     </message>
     <message>
         <source>The There city</source>
@@ -412,7 +452,7 @@
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation>Copier l'heure choisie comme une ligne de texte</translation>
+        <translation>Copier l&apos;heure choisie comme une ligne de texte</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
@@ -436,7 +476,7 @@
     </message>
     <message>
         <source>Colour of waking hours</source>
-        <translation>Couleur des heures d'éveil</translation>
+        <translation>Couleur des heures d&apos;éveil</translation>
     </message>
     <message>
         <source>Colour of night hours</source>
@@ -448,15 +488,15 @@
     </message>
     <message>
         <source>Save to Cal&amp;endar...</source>
-        <translation>Enregistrer dans l'a&amp;genda…</translation>
+        <translation>Enregistrer dans l&apos;a&amp;genda…</translation>
     </message>
     <message>
         <source>Save the chosen hour as an event for a calendar program</source>
-        <translation>Enregistrer l'heure choisie comme un événement pour un agenda</translation>
+        <translation>Enregistrer l&apos;heure choisie comme un événement pour un agenda</translation>
     </message>
     <message>
         <source>Save to Calendar</source>
-        <translation>Enregistrer dans l'agenda</translation>
+        <translation>Enregistrer dans l&apos;agenda</translation>
     </message>
     <message>
         <source>Calendar files (*.ics)</source>
@@ -479,7 +519,7 @@
     </message>
     <message>
         <source>, daylight saving</source>
-        <translation>, heure d'été</translation>
+        <translation>, heure d&apos;été</translation>
     </message>
 </context>
 <context>
@@ -491,6 +531,13 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia est déjà lancé ; sa fenêtre a été mise au premier plan</translation>
     </message>
 </context>
 <context>
@@ -512,11 +559,11 @@
     </message>
     <message>
         <source>Exact &amp;Daylight Saving</source>
-        <translation>Heure d'été e&amp;xacte</translation>
+        <translation>Heure d&apos;été e&amp;xacte</translation>
     </message>
     <message>
-        <source>Daylight saving from the system's time-zone database</source>
-        <translation>L'heure d'été selon la base des fuseaux horaires du système</translation>
+        <source>Daylight saving from the system&apos;s time-zone database</source>
+        <translation>L&apos;heure d&apos;été selon la base des fuseaux horaires du système</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
@@ -524,7 +571,7 @@
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation>Montrer où le soleil est couché à l'heure des horloges</translation>
+        <translation>Montrer où le soleil est couché à l&apos;heure des horloges</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
@@ -556,7 +603,90 @@
     </message>
     <message>
         <source>Unable to open Help file)</source>
-        <translation>Impossible d'ouvrir le fichier d'aide</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::world_clocks_form</name>
+    <message>
+        <source>Home</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
+        <translation>Horloges du monde</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuseau</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Été</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Pinned clocks</source>
+        <translation>Horloges épinglées</translation>
+    </message>
+    <message>
+        <source>Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it</source>
+        <translation>Suppr désépingle une horloge, F2 la renomme, Alt+Haut et Alt+Bas la déplacent</translation>
+    </message>
+    <message>
+        <source>Type a city&apos;s name to pin its clock</source>
+        <translation>Nom d&apos;une ville à épingler</translation>
+    </message>
+    <message>
+        <source>Find a city to pin</source>
+        <translation>Trouver une ville à épingler</translation>
+    </message>
+    <message>
+        <source>&amp;Unpin</source>
+        <translation>&amp;Détacher</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>D&amp;escendre</translation>
+    </message>
+    <message>
+        <source>Zone unknown: </source>
+        <translation>Fuseau inconnu : </translation>
+    </message>
+    <message>
+        <source>No more clocks can be pinned.</source>
+        <translation>Impossible d&apos;épingler d&apos;autres horloges.</translation>
     </message>
 </context>
 <context>
@@ -580,13 +710,6 @@
     <message>
         <source>No more matches</source>
         <translation>Aucune autre correspondance</translation>
-    </message>
-</context>
-<context>
-    <name>horavia::single_instance</name>
-    <message>
-        <source>Horavia is already running; its window was brought to the front</source>
-        <translation>Horavia est déjà lancé ; sa fenêtre a été mise au premier plan</translation>
     </message>
 </context>
 </TS>

@@ -12,12 +12,12 @@
         <translation>-------- &amp;Là --------</translation>
     </message>
     <message>
-        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
+        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
         <translation>Ora nella tua città di casa. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
         <source>Time at another city. &lt;Ctrl&gt; T</source>
-        <translation>Ora in un'altra città. &lt;Ctrl&gt; T</translation>
+        <translation>Ora in un&apos;altra città. &lt;Ctrl&gt; T</translation>
     </message>
     <message>
         <source>Now</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Click me to set Here clock</source>
-        <translation>Fai clic per regolare l'orologio Qui</translation>
+        <translation>Fai clic per regolare l&apos;orologio Qui</translation>
     </message>
     <message>
         <source>Click me to set There clock</source>
-        <translation>Fai clic per regolare l'orologio Là</translation>
+        <translation>Fai clic per regolare l&apos;orologio Là</translation>
     </message>
     <message>
         <source>Hours</source>
@@ -132,7 +132,7 @@
     <name>date_controls</name>
     <message>
         <source>Time diff. can change according to date, due to Daylight Saving</source>
-        <translation>La differenza di orario può cambiare con la data, a causa dell'ora legale</translation>
+        <translation>La differenza di orario può cambiare con la data, a causa dell&apos;ora legale</translation>
     </message>
     <message>
         <source>Day</source>
@@ -247,7 +247,7 @@
         <translation>&amp;Trova</translation>
     </message>
     <message>
-        <source>Type a city's name to fill in the fields below</source>
+        <source>Type a city&apos;s name to fill in the fields below</source>
         <translation>Scrivi il nome di una città per compilare i campi sotto</translation>
     </message>
     <message>
@@ -368,6 +368,46 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Scegli muovendo il puntatore sulla mappa o con le frecce.</translation>
     </message>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Orologi del mondo…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Gli orologi appuntati all&apos;ora che mostra l&apos;orologio Qui</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>Orari sulla &amp;mappa</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>L&apos;ora di ogni orologio appuntato accanto al suo segno sulla mappa</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Orologi nel pann&amp;ello</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Un&apos;icona nel pannello del desktop il cui suggerimento elenca gli orologi appuntati; un clic mostra o nasconde questa finestra</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Orologi nel pannello (questo desktop non ha un pannello per le icone)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>Il desktop non offre un&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>A&amp;ppunta agli orologi del mondo</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Questa città non ha un fuso orario della banca dati da appuntare; cercala per nome nella finestra Orologi del mondo.</translation>
+    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -412,7 +452,7 @@
     </message>
     <message>
         <source>Copy the chosen hour as a line of text</source>
-        <translation>Copia l'ora scelta come riga di testo</translation>
+        <translation>Copia l&apos;ora scelta come riga di testo</translation>
     </message>
     <message>
         <source>Cit&amp;ies</source>
@@ -452,7 +492,7 @@
     </message>
     <message>
         <source>Save the chosen hour as an event for a calendar program</source>
-        <translation>Salva l'ora scelta come evento per un programma di calendario</translation>
+        <translation>Salva l&apos;ora scelta come evento per un programma di calendario</translation>
     </message>
     <message>
         <source>Save to Calendar</source>
@@ -494,6 +534,13 @@
     </message>
 </context>
 <context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia è già in esecuzione; la sua finestra è stata portata in primo piano</translation>
+    </message>
+</context>
+<context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
@@ -515,8 +562,8 @@
         <translation>Ora &amp;legale esatta</translation>
     </message>
     <message>
-        <source>Daylight saving from the system's time-zone database</source>
-        <translation>L'ora legale dal database dei fusi orari del sistema</translation>
+        <source>Daylight saving from the system&apos;s time-zone database</source>
+        <translation>L&apos;ora legale dal database dei fusi orari del sistema</translation>
     </message>
     <message>
         <source>Day and &amp;Night</source>
@@ -524,7 +571,7 @@
     </message>
     <message>
         <source>Show where the sun is down at the time the clocks show</source>
-        <translation>Mostra dove il sole è tramontato all'ora degli orologi</translation>
+        <translation>Mostra dove il sole è tramontato all&apos;ora degli orologi</translation>
     </message>
     <message>
         <source>&amp;Lock Map</source>
@@ -560,6 +607,89 @@
     </message>
 </context>
 <context>
+    <name>horavia::world_clocks_form</name>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
+        <translation>Orologi del mondo</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Orologio</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Scarto</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuso</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Legale</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source>Pinned clocks</source>
+        <translation>Orologi appuntati</translation>
+    </message>
+    <message>
+        <source>Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it</source>
+        <translation>Canc stacca un orologio, F2 lo rinomina, Alt+Su e Alt+Giù lo spostano</translation>
+    </message>
+    <message>
+        <source>Type a city&apos;s name to pin its clock</source>
+        <translation>Nome di una città da appuntare</translation>
+    </message>
+    <message>
+        <source>Find a city to pin</source>
+        <translation>Trova una città da appuntare</translation>
+    </message>
+    <message>
+        <source>&amp;Unpin</source>
+        <translation>&amp;Stacca</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Sp&amp;osta su</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Spos&amp;ta giù</translation>
+    </message>
+    <message>
+        <source>Zone unknown: </source>
+        <translation>Fuso sconosciuto: </translation>
+    </message>
+    <message>
+        <source>No more clocks can be pinned.</source>
+        <translation>Non si possono appuntare altri orologi.</translation>
+    </message>
+</context>
+<context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
@@ -580,13 +710,6 @@
     <message>
         <source>No more matches</source>
         <translation>Nessun altro risultato</translation>
-    </message>
-</context>
-<context>
-    <name>horavia::single_instance</name>
-    <message>
-        <source>Horavia is already running; its window was brought to the front</source>
-        <translation>Horavia è già in esecuzione; la sua finestra è stata portata in primo piano</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
         <translation>---- そこ(&amp;T) ----</translation>
     </message>
     <message>
-        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
+        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
         <translation>ホーム都市の時刻。&lt;Ctrl&gt; H</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
         <translation>検索(&amp;F)</translation>
     </message>
     <message>
-        <source>Type a city's name to fill in the fields below</source>
+        <source>Type a city&apos;s name to fill in the fields below</source>
         <translation>都市名を入力すると下の欄が埋まります</translation>
     </message>
     <message>
@@ -367,6 +367,46 @@
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>地図上でポインターを動かすか、矢印キーで選びます。</translation>
+    </message>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>世界時計(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>「ここ」の時計が示す時刻での、固定した時計</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>地図に時刻を表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>固定した各時計の時刻を地図上の目印の横に表示します</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>パネルに時計を表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>デスクトップのパネルに置くアイコン。ツールチップに固定した時計を一覧し、クリックでこのウィンドウを表示または非表示にします</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>パネルに時計を表示 (このデスクトップにはアイコン用のパネルがありません)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>このデスクトップにはシステムトレイがありません</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>世界時計に固定(&amp;P)</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>この都市にはデータベースのタイムゾーンがないため固定できません。代わりに世界時計ウィンドウで名前から検索してください。</translation>
     </message>
 </context>
 <context>
@@ -494,6 +534,13 @@
     </message>
 </context>
 <context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>Horavia はすでに実行中です。そのウィンドウを前面に表示しました</translation>
+    </message>
+</context>
+<context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
@@ -515,7 +562,7 @@
         <translation>正確な夏時間(&amp;D)</translation>
     </message>
     <message>
-        <source>Daylight saving from the system's time-zone database</source>
+        <source>Daylight saving from the system&apos;s time-zone database</source>
         <translation>システムのタイムゾーンデータベースによる夏時間</translation>
     </message>
     <message>
@@ -560,6 +607,89 @@
     </message>
 </context>
 <context>
+    <name>horavia::world_clocks_form</name>
+    <message>
+        <source>Home</source>
+        <translation>自宅</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
+        <translation>世界時計</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>都市</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>時差</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>ゾーン</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>夏時間</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間帯</translation>
+    </message>
+    <message>
+        <source>Pinned clocks</source>
+        <translation>固定した時計</translation>
+    </message>
+    <message>
+        <source>Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it</source>
+        <translation>Delete で固定を解除、F2 で名前を変更、Alt+↑ と Alt+↓ で移動します</translation>
+    </message>
+    <message>
+        <source>Type a city&apos;s name to pin its clock</source>
+        <translation>都市名を入力して時計を固定</translation>
+    </message>
+    <message>
+        <source>Find a city to pin</source>
+        <translation>固定する都市を検索</translation>
+    </message>
+    <message>
+        <source>&amp;Unpin</source>
+        <translation>固定を解除(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前を変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>上へ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>下へ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Zone unknown: </source>
+        <translation>不明なゾーン: </translation>
+    </message>
+    <message>
+        <source>No more clocks can be pinned.</source>
+        <translation>これ以上時計を固定できません。</translation>
+    </message>
+</context>
+<context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
@@ -580,13 +710,6 @@
     <message>
         <source>No more matches</source>
         <translation>これ以上一致するものはありません</translation>
-    </message>
-</context>
-<context>
-    <name>horavia::single_instance</name>
-    <message>
-        <source>Horavia is already running; its window was brought to the front</source>
-        <translation>Horavia はすでに実行中です。そのウィンドウを前面に表示しました</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
         <translation>-------- &amp;Lá --------</translation>
     </message>
     <message>
-        <source>Time at your 'home base' city. &lt;Ctrl&gt; H</source>
+        <source>Time at your &apos;home base&apos; city. &lt;Ctrl&gt; H</source>
         <translation>Hora na sua cidade de origem. &lt;Ctrl&gt; H</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <source>Type a city's name to fill in the fields below</source>
+        <source>Type a city&apos;s name to fill in the fields below</source>
         <translation>Digite o nome de uma cidade para preencher os campos abaixo</translation>
     </message>
     <message>
@@ -367,6 +367,46 @@
     <message>
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Escolha movendo o ponteiro sobre o mapa ou com as setas.</translation>
+    </message>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Relógios mundiais…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Os relógios fixados na hora que o relógio Aqui mostra</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>Horários no &amp;mapa</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>A hora de cada relógio fixado ao lado da sua marca no mapa</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Relógios no pa&amp;inel</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Um ícone no painel da área de trabalho cuja dica lista os relógios fixados; um clique mostra ou oculta esta janela</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Relógios no painel (esta área de trabalho não tem painel para ícones)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>A área de trabalho não oferece bandeja do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>&amp;Fixar nos relógios mundiais</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Esta cidade não tem um fuso horário do banco de dados para fixar; procure-a pelo nome na janela Relógios mundiais.</translation>
     </message>
 </context>
 <context>
@@ -494,6 +534,13 @@
     </message>
 </context>
 <context>
+    <name>horavia::single_instance</name>
+    <message>
+        <source>Horavia is already running; its window was brought to the front</source>
+        <translation>O Horavia já está em execução; sua janela foi trazida para a frente</translation>
+    </message>
+</context>
+<context>
     <name>horavia::up_down</name>
     <message>
         <source>Hold down, to change quickly</source>
@@ -515,7 +562,7 @@
         <translation>Horário de &amp;verão exato</translation>
     </message>
     <message>
-        <source>Daylight saving from the system's time-zone database</source>
+        <source>Daylight saving from the system&apos;s time-zone database</source>
         <translation>Horário de verão pelo banco de fusos horários do sistema</translation>
     </message>
     <message>
@@ -560,6 +607,89 @@
     </message>
 </context>
 <context>
+    <name>horavia::world_clocks_form</name>
+    <message>
+        <source>Home</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>World Clocks</source>
+        <translation>Relógios mundiais</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Diferença</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Fuso</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Verão</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Pinned clocks</source>
+        <translation>Relógios fixados</translation>
+    </message>
+    <message>
+        <source>Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it</source>
+        <translation>Delete desafixa um relógio, F2 o renomeia, Alt+Cima e Alt+Baixo o movem</translation>
+    </message>
+    <message>
+        <source>Type a city&apos;s name to pin its clock</source>
+        <translation>Nome de uma cidade para fixar</translation>
+    </message>
+    <message>
+        <source>Find a city to pin</source>
+        <translation>Localizar uma cidade para fixar</translation>
+    </message>
+    <message>
+        <source>&amp;Unpin</source>
+        <translation>&amp;Desafixar</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Desc&amp;er</translation>
+    </message>
+    <message>
+        <source>Zone unknown: </source>
+        <translation>Fuso desconhecido: </translation>
+    </message>
+    <message>
+        <source>No more clocks can be pinned.</source>
+        <translation>Não é possível fixar mais relógios.</translation>
+    </message>
+</context>
+<context>
     <name>search_controls</name>
     <message>
         <source>&amp;Search</source>
@@ -580,13 +710,6 @@
     <message>
         <source>No more matches</source>
         <translation>Não há mais resultados</translation>
-    </message>
-</context>
-<context>
-    <name>horavia::single_instance</name>
-    <message>
-        <source>Horavia is already running; its window was brought to the front</source>
-        <translation>O Horavia já está em execução; sua janela foi trazida para a frente</translation>
     </message>
 </context>
 </TS>

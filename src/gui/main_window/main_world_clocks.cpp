@@ -33,34 +33,34 @@ namespace horavia {
 // the menus' own parts need not know of them.
 void main_form::wire_world_clocks() {
     if (QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("OptionsItm"))) {
-        world_clocks_itm_ = options->addAction(QStringLiteral("&World Clocks..."));
+        world_clocks_itm_ = options->addAction(tr("&World Clocks..."));
         world_clocks_itm_->setObjectName(QStringLiteral("WorldClocksItm"));
         world_clocks_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
         world_clocks_itm_->setShortcutContext(Qt::WindowShortcut);
-        world_clocks_itm_->setToolTip(QStringLiteral("The pinned clocks at the time the Here clock shows"));
+        world_clocks_itm_->setToolTip(tr("The pinned clocks at the time the Here clock shows"));
         connect(world_clocks_itm_, &QAction::triggered, this, [this] { world_clocks_itm_click(); });
-        clock_times_itm_ = options->addAction(QStringLiteral("Clock &Times on the Map"));
+        clock_times_itm_ = options->addAction(tr("Clock &Times on the Map"));
         clock_times_itm_->setObjectName(QStringLiteral("ClockTimesItm"));
         clock_times_itm_->setCheckable(true);
-        clock_times_itm_->setToolTip(QStringLiteral("Each pinned clock's time beside its marker on the map"));
+        clock_times_itm_->setToolTip(tr("Each pinned clock's time beside its marker on the map"));
         connect(clock_times_itm_, &QAction::triggered, this, [this] { clock_times_itm_click(); });
-        tray_itm_ = options->addAction(QStringLiteral("Clocks in the &Panel"));
+        tray_itm_ = options->addAction(tr("Clocks in the &Panel"));
         tray_itm_->setObjectName(QStringLiteral("TrayIconItm"));
         tray_itm_->setCheckable(true);
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
-            tray_itm_->setToolTip(QStringLiteral("An icon in the desktop's panel whose tip lists the pinned "
-                                                 "clocks; a click shows or hides this window"));
+            tray_itm_->setToolTip(tr("An icon in the desktop's panel whose tip lists the pinned clocks; a "
+                                     "click shows or hides this window"));
         } else {
             // Said where the option is, instead of an icon that never appears.
-            tray_itm_->setText(QStringLiteral("Clocks in the Panel (this desktop has no panel for icons)"));
-            tray_itm_->setToolTip(QStringLiteral("The desktop offers no system tray"));
+            tray_itm_->setText(tr("Clocks in the Panel (this desktop has no panel for icons)"));
+            tray_itm_->setToolTip(tr("The desktop offers no system tray"));
             tray_itm_->setEnabled(false);
         }
         connect(tray_itm_, &QAction::triggered, this, [this] { tray_itm_click(); });
     }
     QMenu* city_menu = map_popup_menu();
     city_menu->addSeparator();
-    pin_itm_ = city_menu->addAction(QStringLiteral("&Pin to World Clocks"));
+    pin_itm_ = city_menu->addAction(tr("&Pin to World Clocks"));
     pin_itm_->setObjectName(QStringLiteral("PinCityItm"));
     pin_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     pin_itm_->setShortcutContext(Qt::WindowShortcut);
@@ -158,8 +158,10 @@ void main_form::pin_itm_click() {
         const std::optional<pinned_clock> c =
             clock_of_city(state_, state_.sel.curr_city_ind, load_zone_names(state_.app_dir));
         if (!c) {
-            sv_.messages.show_message("This city has no time zone of the database to pin; find it by name in "
-                                      "the World Clocks window instead.");
+            sv_.messages.show_message(
+                tr("This city has no time zone of the database to pin; find it by name in "
+                   "the World Clocks window instead.")
+                    .toStdString());
             return;
         }
         world_clocks_itm_click();

@@ -1,6 +1,7 @@
 #include "gui/world_clocks/world_clocks_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ void set_if_changed(QTreeWidgetItem* item, int col, const QString& text, int& wr
 
 QString city_text(const clock_row& row) {
     if (row.home)
-        return QStringLiteral("Home");
+        return QCoreApplication::translate("horavia::world_clocks_form", "Home");
     if (row.label == row.city)
         return {};
     std::string s = row.city;
@@ -100,7 +101,7 @@ void clocks_list::drop_at(QPoint pos) {
 world_clocks_form::world_clocks_form(app_state& state, const services& sv, QWidget* main_window)
     : QWidget(main_window, Qt::Window), state_(state), sv_(sv) {
     setObjectName(QStringLiteral("WorldClocksForm"));
-    setWindowTitle(QStringLiteral("World Clocks"));
+    setWindowTitle(tr("World Clocks"));
     setFixedSize(form_width, form_height);
     build();
 }
@@ -110,16 +111,15 @@ void world_clocks_form::build() {
     clocks_list_ = place(new clocks_list(this), "ClocksList", 5, 36, form_width - 10, form_height - 78);
     clocks_list_->setFont(font);
     clocks_list_->setColumnCount(columns);
-    clocks_list_->setHeaderLabels({QStringLiteral("Clock"), QStringLiteral("City"), QStringLiteral("Time"),
-                                   QStringLiteral("Day"), QStringLiteral("Offset"), QStringLiteral("Zone"),
-                                   QStringLiteral("Summer"), QStringLiteral("Hours")});
+    clocks_list_->setHeaderLabels({tr("Clock"), tr("City"), tr("Time"), tr("Day"), tr("Offset"), tr("Zone"),
+                                   tr("Summer"), tr("Hours")});
     const int widths[columns] = {110, 130, 52, 74, 72, 52, 60, 0};
     for (int c = 0; c + 1 < columns; ++c)
         clocks_list_->setColumnWidth(c, widths[c]);
     clocks_list_->header()->setStretchLastSection(true);
-    clocks_list_->setAccessibleName(QStringLiteral("Pinned clocks"));
+    clocks_list_->setAccessibleName(tr("Pinned clocks"));
     clocks_list_->setAccessibleDescription(
-        QStringLiteral("Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it"));
+        tr("Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it"));
     clocks_list_->installEventFilter(this);
     clocks_list_->on_move([this](int from, int to) { move_row(from, to); });
     connect(clocks_list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int col) {
@@ -130,8 +130,8 @@ void world_clocks_form::build() {
 
     // Made after the list, so that its drop-down lies over the list.
     find_field_ = new city_find_field(this, state_, QRect(44, 5, 300, 25), form_height - 40);
-    find_field_->edit()->setPlaceholderText(QStringLiteral("Type a city's name to pin its clock"));
-    find_field_->edit()->setAccessibleName(QStringLiteral("Find a city to pin"));
+    find_field_->edit()->setPlaceholderText(tr("Type a city's name to pin its clock"));
+    find_field_->edit()->setAccessibleName(tr("Find a city to pin"));
     find_field_->on_choose([this](const catalogue_match& city) {
         pin(clock_of_match(state_, city));
         find_field_->edit()->clear();
@@ -143,10 +143,10 @@ void world_clocks_form::build() {
         b->setFont(font_px("Arial", 13));
         return b;
     };
-    unpin_btn_ = button("UnpinBtn", QStringLiteral("&Unpin"), 5, 90);
-    rename_btn_ = button("RenameBtn", QStringLiteral("&Rename"), 100, 90);
-    up_btn_ = button("MoveUpBtn", QStringLiteral("Move U&p"), 195, 90);
-    down_btn_ = button("MoveDownBtn", QStringLiteral("Move Do&wn"), 290, 100);
+    unpin_btn_ = button("UnpinBtn", tr("&Unpin"), 5, 90);
+    rename_btn_ = button("RenameBtn", tr("&Rename"), 100, 90);
+    up_btn_ = button("MoveUpBtn", tr("Move U&p"), 195, 90);
+    down_btn_ = button("MoveDownBtn", tr("Move Do&wn"), 290, 100);
     unpin_btn_->setToolTip(QStringLiteral("Delete"));
     rename_btn_->setToolTip(QStringLiteral("F2"));
     up_btn_->setToolTip(QStringLiteral("Alt+Up"));
@@ -200,11 +200,11 @@ int world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
             set_if_changed(item, offset_col, to_qstring(utc_offset_text(r.utc_offset)), written);
             set_if_changed(item, zone_col, to_qstring(r.abbreviation), written);
             set_if_changed(item, summer_col, r.dst ? QStringLiteral("*") : QString(), written);
-            set_if_changed(item, band_col, QString::fromLatin1(band_text(r.band)), written);
+            set_if_changed(item, band_col, QString::fromUtf8(band_text(r.band)), written);
         } else {
             for (int c : {time_col, day_col, offset_col, zone_col, summer_col})
                 set_if_changed(item, c, QString(), written);
-            set_if_changed(item, band_col, QStringLiteral("Zone unknown: ") + to_qstring(r.tz_name), written);
+            set_if_changed(item, band_col, tr("Zone unknown: ") + to_qstring(r.tz_name), written);
         }
         const QString line = to_qstring(row_line(r, hrs24, sv_.locale));
         if (item->data(label_col, Qt::AccessibleTextRole).toString() != line) {
@@ -249,7 +249,7 @@ void world_clocks_form::pin(pinned_clock clock) {
         return;
     }
     if (state_.pinned.clocks.size() >= max_pinned_clocks) {
-        sv_.messages.show_message("No more clocks can be pinned.");
+        sv_.messages.show_message(tr("No more clocks can be pinned.").toStdString());
         return;
     }
     state_.pinned.clocks.push_back(std::move(clock));
