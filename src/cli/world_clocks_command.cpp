@@ -59,18 +59,10 @@ int run_clocks(const session_options& session_opts, const std::string& time, con
         return exit_bad_input;
     const shown_moment m = moment_shown(state.data, request);
 
-    const city_rec& home = city_at(state.data, session.from_city);
-    home_clock h;
-    h.city = cp1252_to_utf8(home.name);
-    h.country = cp1252_to_utf8(country_at(state.data, home.country_ind));
-    h.utc_offset = -m.here.bias * 60;
-    h.dst = m.here.dst;
-    h.tz_name = home.tz_name;
-    if (h.tz_name.empty()) {
-        const std::vector<std::string> names = load_zone_names(state.app_dir);
-        if (home.zone_ind >= 0 && static_cast<std::size_t>(home.zone_ind) < names.size())
-            h.tz_name = names[static_cast<std::size_t>(home.zone_ind)];
-    }
+    const std::vector<std::string> zone_names = city_at(state.data, session.from_city).tz_name.empty()
+                                                    ? load_zone_names(state.app_dir)
+                                                    : std::vector<std::string>();
+    const home_clock h = home_clock_of(state.data, session.from_city, m, zone_names);
     const std::shared_ptr<const tz_source> source = system_tz_source();
     const std::vector<clock_row> rows = world_clock_rows(m.utc_minutes * 60, h, pinned.clocks, source.get());
     if (session_opts.json) {

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/text_codec.h"
 #include "platform/translation.h"
+#include "timecalc/home_city.h"
 #include "timecalc/time_diff.h"
 #include "timecalc/time_units.h"
 
@@ -152,6 +154,18 @@ std::string row_line(const clock_row& row, bool hrs24, const locale_service& loc
     if (row.dst)
         line += tr_text(", summer time");
     return line;
+}
+
+home_clock home_clock_of(const tables& data, std::int32_t city_ind, const shown_moment& moment,
+                         const std::vector<std::string>& zone_names) {
+    const city_rec& home = city_at(data, city_ind);
+    home_clock h;
+    h.city = cp1252_to_utf8(home.name);
+    h.country = cp1252_to_utf8(country_at(data, home.country_ind));
+    h.utc_offset = -moment.here.bias * 60;
+    h.dst = moment.here.dst;
+    h.tz_name = listed_city_zone(data, zone_names, city_ind);
+    return h;
 }
 
 } // namespace horavia

@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "timecalc/calendar.h"
 #include "timecalc/planner.h"
+#include "timecalc/shown_moment.h"
 #include "timecalc/tz_source.h"
 
 namespace horavia {
@@ -27,6 +28,12 @@ struct home_clock {
     bool dst = false;            // the Here clock's daylight-saving mark
     std::string tz_name;         // its IANA zone where one is known, for the abbreviation; "" for none
 };
+
+// The home city's clock as the moment shows it: its names, the Here clock's
+// offset and mark, and its zone (its own, else its zone row's name in
+// `zone_names`, which may be empty when the city has a zone of its own).
+home_clock home_clock_of(const tables& data, std::int32_t city_ind, const shown_moment& moment,
+                         const std::vector<std::string>& zone_names);
 
 struct clock_row {
     std::string label; // what the row is called (UTF-8)

@@ -222,20 +222,11 @@ void main_form::follow_world_clocks(const shown_moment& moment) {
     world_rows_for_ = key;
     if (!world_tz_)
         world_tz_ = system_tz_source();
-    const city_rec& home = city_at(state_.data, state_.sel.home_city_ind);
-    home_clock h;
-    h.city = cp1252_to_utf8(home.name);
-    h.country = cp1252_to_utf8(country_at(state_.data, home.country_ind));
-    h.utc_offset = -moment.here.bias * 60;
-    h.dst = moment.here.dst;
-    h.tz_name = home.tz_name;
-    if (h.tz_name.empty()) {
-        // The home zone row's name in "zones.tz", read once, for the abbreviation.
-        if (!world_zone_names_)
-            world_zone_names_ = load_zone_names(state_.app_dir);
-        if (home.zone_ind >= 0 && static_cast<std::size_t>(home.zone_ind) < world_zone_names_->size())
-            h.tz_name = (*world_zone_names_)[static_cast<std::size_t>(home.zone_ind)];
-    }
+    // The home zone row's name in "zones.tz", read once, for the abbreviation.
+    if (city_at(state_.data, state_.sel.home_city_ind).tz_name.empty() && !world_zone_names_)
+        world_zone_names_ = load_zone_names(state_.app_dir);
+    const home_clock h = home_clock_of(state_.data, state_.sel.home_city_ind, moment,
+                                       world_zone_names_ ? *world_zone_names_ : std::vector<std::string>());
     const day_span working{plan_memory_.work_from_hour * 60, plan_memory_.work_to_hour * 60};
     world_rows_ =
         world_clock_rows(moment.utc_minutes * 60, h, state_.pinned.clocks, world_tz_.get(), working);

@@ -22,7 +22,7 @@ using clock_type = std::chrono::steady_clock;
 const QString bus_service = QStringLiteral("org.freedesktop.DBus");
 const QString bus_path = QStringLiteral("/org/freedesktop/DBus");
 
-// RequestName's flag and answers (the bus specification's numbers).
+// RequestName's flag and answers, as the bus daemon numbers them.
 constexpr uint do_not_queue = 4;
 constexpr uint primary_owner = 1;
 constexpr uint already_owner = 4;
