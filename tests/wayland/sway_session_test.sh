@@ -33,6 +33,12 @@ printf 'output HEADLESS-1 resolution 1280x800\n' >"$work/sway.conf"
 chown -R "$user:$user" "$work"
 chmod 700 "$work/run"
 # A sanitizer build's options reach the program through the cleared environment.
+# The leak suppressions are copied beside the program: the other user may not
+# be able to read the checkout they come from.
+if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$work/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}
+fi
 sanitizer_env=()
 for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
     [ -n "${!v:-}" ] && sanitizer_env+=("$v=${!v}")
