@@ -14,6 +14,12 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/shipped/zones.dat
     ${PROJECT_SOURCE_DIR}/shipped/city.dat
     ${PROJECT_SOURCE_DIR}/shipped/cities.cat
+    ${PROJECT_SOURCE_DIR}/shipped/cities.de.names
+    ${PROJECT_SOURCE_DIR}/shipped/cities.es.names
+    ${PROJECT_SOURCE_DIR}/shipped/cities.fr.names
+    ${PROJECT_SOURCE_DIR}/shipped/cities.it.names
+    ${PROJECT_SOURCE_DIR}/shipped/cities.ja.names
+    ${PROJECT_SOURCE_DIR}/shipped/cities.pt_BR.names
     ${PROJECT_SOURCE_DIR}/shipped/world.bmp
     ${PROJECT_SOURCE_DIR}/shipped/Horavia.html
     ${PROJECT_SOURCE_DIR}/shipped/Horavia.de.html

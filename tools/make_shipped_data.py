@@ -3,7 +3,8 @@
 
     /usr/bin/python3 tools/make_shipped_data.py
 
-writes shipped/country.dat, zones.dat, zones.tz, city.dat, cities.cat, world.bmp and DATA-NOTICE.txt,
+writes shipped/country.dat, zones.dat, zones.tz, city.dat, cities.cat, the catalogue's city names in
+each language (cities.<language>.names), world.bmp and DATA-NOTICE.txt,
 the report tools/data_report.txt and a preview in tools/preview/. Everything is
 computed and checked before the first file is written, so a failed check
 leaves the committed files as they were. Same package versions, same bytes.
@@ -15,7 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the tree free of __pycache__ folders
 
-from shipped_data import catalogue, cities, countries, notice, preview, report, sources, world_map, zones  # noqa: E402
+from shipped_data import catalogue, cities, city_names, countries, notice, preview, report, sources, world_map, zones  # noqa: E402
 from shipped_data.errors import GeneratorError  # noqa: E402
 from shipped_data.projection import MAP_HEIGHT, MAP_WIDTH  # noqa: E402
 from shipped_data.text_files import city_number_line, text_file_bytes  # noqa: E402
@@ -68,7 +69,7 @@ def zone1970_keys():
                 if line.strip() and not line.startswith("#")]
 
 
-def data_report(versions, year, country_table, zone_table, city_table, picture, dots, found, found_size):
+def data_report(versions, year, country_table, zone_table, city_table, picture, dots, found, found_size, names):
     text = report.report_text([
         report.header(versions, year),
         report.country_lines(country_table),
@@ -78,6 +79,7 @@ def data_report(versions, year, country_table, zone_table, city_table, picture, 
         report.overlap_lines(city_table, cities.close_pairs),
         report.map_lines(picture, dots),
         report.catalogue_lines(found, zone_table, country_table, found_size),
+        report.city_name_lines(found, names),
     ])
     return text.encode("utf-8")
 
@@ -123,12 +125,14 @@ def main():
     cities.check_positions(city_table)
     found = catalogue.build(zone_table, country_table, args.year, args.tz_lookup)
     versions["tz-lookup"] = found.lookup_version
+    names = city_names.build(found.cities)
     shipped = {
         "country.dat": country_dat(country_table),
         "zones.dat": zones_dat(zone_table),
         "zones.tz": zones_tz(zone_table),
         "city.dat": city_dat(city_table),
         "cities.cat": catalogue.catalogue_bytes(found),
+        **city_names.shipped_files(found.cities, names),
         "world.bmp": world_bmp(picture),
         "DATA-NOTICE.txt": data_notice(versions, city_table),
         # The map is LGPL-3 material: its licence texts travel with it.
@@ -137,7 +141,7 @@ def main():
     }
     files = {os.path.join(args.shipped, name): data for name, data in shipped.items()}
     files[args.report] = data_report(versions, args.year, country_table, zone_table, city_table, picture, dots,
-                                     found, len(shipped["cities.cat"]))
+                                     found, len(shipped["cities.cat"]), names)
     write_all(files)
     os.makedirs(args.preview, exist_ok=True)
     preview.save(picture, city_table, os.path.join(args.preview, "world_preview"))

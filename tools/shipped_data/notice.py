@@ -41,6 +41,19 @@ cities.cat
     @photostructure/tz-lookup {tz-lookup} (CC0 1.0) where it finds that a city
     keeps other time; tools/data_report.txt lists every change.
 
+cities.de.names, cities.es.names, cities.fr.names, cities.it.names,
+cities.ja.names, cities.pt_BR.names
+    The names of the catalogue's cities in German, Spanish, French, Italian,
+    Japanese and Portuguese, from GeoNames' localised names as packaged in
+    libgeonames-common {libgeonames-common} (Debian package
+    libgeonames-common). GeoNames, CC BY 4.0: the GeoNames data is licensed
+    under the Creative Commons Attribution 4.0 International licence
+    (https://creativecommons.org/licenses/by/4.0/). Horavia changed it: only
+    the catalogue's cities whose name differs from the catalogue's own are
+    kept, each under its row of cities.cat, a qualifier GeoNames adds to tell
+    places apart is left out, and the Portuguese names serve Brazilian
+    Portuguese.
+
 world.bmp
     Land, lakes and national borders from GSHHG, the Global Self-consistent,
     Hierarchical, High-resolution Geography Database by Paul Wessel and

@@ -182,3 +182,14 @@ def catalogue_lines(result, zones, countries, size):
     lines += [f"  {key:32} {n:5d} {people:10d} {'~' if not exact else ' '}{names[row]}"
               for key, (row, n, people, exact) in sorted(groups.items())]
     return lines + [""]
+
+
+def city_name_lines(result, built):
+    """How many of the catalogue's cities each language names, with a few of them."""
+    from . import city_names
+    lines = ["City names in the user's language (libgeonames-common), where they differ from the catalogue's:"]
+    for language, rows in built.items():
+        size = len(city_names.names_bytes(language, len(result.cities), rows))
+        sample = ", ".join(f"{result.cities[row].name} = {text}" for row, text in rows[:4])
+        lines.append(f"  {language:5} {len(rows):5d} names, {size:7d} bytes ({city_names.file_name(language)}): {sample}")
+    return lines + [""]

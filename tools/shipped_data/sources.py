@@ -3,7 +3,8 @@ the report. Reading them changes nothing; a missing package reads "unknown"."""
 
 import subprocess
 
-PACKAGES = ("tzdata", "iso-codes", "gmt", "gmt-gshhg-low", "python3-pil", "libtimezonemap-data", "nodejs")
+PACKAGES = ("tzdata", "iso-codes", "gmt", "gmt-gshhg-low", "python3-pil", "libtimezonemap-data", "libgeonames-common",
+            "nodejs")
 TZDATA_ZI = "/usr/share/zoneinfo/tzdata.zi"
 
 
