@@ -209,7 +209,7 @@ void exact_zones_first_start(benchmark::State& s) {
     for (auto _ : s) {
         const exact_zone_report report = init_exact_zones(state);
         benchmark::DoNotOptimize(report);
-        if (!report.empty() || !has_exact_zone(state, 0))
+        if (!report.empty() || zone_tz_id(&state.exact_zones, state.data, 0) == no_tz_zone)
             s.SkipWithError("the shipped names did not resolve");
     }
 }

@@ -59,11 +59,6 @@ civil_date civil_date_of_days(std::int64_t days) {
     return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
 }
 
-month_day month_day_of_days(std::int64_t days) {
-    const civil_date d = civil_date_of_days(days);
-    return {static_cast<std::uint16_t>(d.month), static_cast<std::uint16_t>(d.day)};
-}
-
 int weekday_of(int year, int month, int day) {
     const std::int64_t days = days_from_civil(year, month, day);
     // 1 January 1970 was a Thursday (5 when Sunday is 1).

@@ -42,9 +42,6 @@ std::int64_t days_from_civil(std::int64_t year, std::int64_t month, std::int64_t
 // The date `days` after 1 January 1970 (before it when negative).
 civil_date civil_date_of_days(std::int64_t days);
 
-// The month and day of the day `days` after 1 January 1970, its year dropped.
-month_day month_day_of_days(std::int64_t days);
-
 // Weekday of a date in the proleptic Gregorian calendar: 1 (Sunday) .. 7
 // (Saturday). Months and days carry as in days_from_civil, so every input has
 // an answer.

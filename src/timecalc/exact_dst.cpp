@@ -34,16 +34,6 @@ bias_result bias_of(const tz_offset& offset) {
     return {bias, offset.dst, -offset.utc_offset - bias * static_cast<std::int32_t>(seconds_per_minute)};
 }
 
-std::int32_t zone_id(const exact_zone_table* exact, const tables& data, std::int32_t zone_ind) {
-    if (!exact || !exact->source || zone_ind < 0 || zone_ind >= data.zone_count || zone_ind >= max_zones)
-        return no_tz_zone;
-    return exact->ids[static_cast<std::size_t>(zone_ind)];
-}
-
-std::int32_t zone_id(const app_state& state, std::int32_t zone_ind) {
-    return zone_id(&state.exact_zones, state.data, zone_ind);
-}
-
 bias_result bias_at_local(const exact_zone_table& exact, std::int32_t id, std::int64_t local_seconds) {
     const tz_local local = exact.source->at_local(id, local_seconds);
     return bias_of(offset_for_local(local));
@@ -254,8 +244,10 @@ std::string zones_message(const tables& data, const exact_zone_report& report) {
 
 } // namespace
 
-bool has_exact_zone(const app_state& state, std::int32_t zone_ind) {
-    return zone_id(state, zone_ind) != no_tz_zone;
+std::int32_t zone_tz_id(const exact_zone_table* exact, const tables& data, std::int32_t zone_ind) {
+    if (!exact || !exact->source || zone_ind < 0 || zone_ind >= data.zone_count || zone_ind >= max_zones)
+        return no_tz_zone;
+    return exact->ids[static_cast<std::size_t>(zone_ind)];
 }
 
 namespace {
@@ -290,7 +282,7 @@ std::int32_t city_tz_id(const exact_zone_table* exact, const tables& data, std::
         if (own != no_tz_zone)
             return own;
     }
-    return zone_id(exact, data, city.zone_ind);
+    return zone_tz_id(exact, data, city.zone_ind);
 }
 
 std::optional<zone_biases> exact_city_pair_biases(const tables& data, const dst_rules& rules,

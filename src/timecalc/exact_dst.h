@@ -97,8 +97,10 @@ std::optional<exact_zone_report> first_start_exact_rule(app_state& state,
 // that names it and the fault; "" when there is nothing to say.
 std::string exact_zone_message(const tables& data, const exact_zone_report& report);
 
-// Whether zone zone_ind takes its bias from the database (whatever the setting).
-bool has_exact_zone(const app_state& state, std::int32_t zone_ind);
+// The database id zone row zone_ind takes its bias from under the exact rule;
+// no_tz_zone where the fixed rule decides (also for a null `exact`, a
+// database not opened, or a row past the loaded ones). Never throws.
+std::int32_t zone_tz_id(const exact_zone_table* exact, const tables& data, std::int32_t zone_ind);
 
 struct zone_biases {
     bias_result from;

@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::uint16_t leap_year = 2000; // lets 29 February through
 
-std::int32_t sign_of(std::int32_t n) {
-    return n < 0 ? -1 : (n > 0 ? 1 : 0);
-}
-
 } // namespace
 
 civil_date other_zone_date(const zone_rec& from, const zone_rec& to, civil_date from_date, std::int32_t t) {
@@ -52,15 +48,6 @@ std::string day_word_on(std::int32_t day_shift, civil_date there, const locale_s
 
 const char* day_word(std::int32_t day_shift) {
     return day_shift < 0 ? tr_text("Yesterday") : (day_shift > 0 ? tr_text("Tomorrow") : tr_text("Today"));
-}
-
-int shifted_weekday(int weekday, std::int32_t day_shift) {
-    int v = weekday + sign_of(day_shift);
-    if (v < 1)
-        v = 7;
-    if (v > 7)
-        v = 1;
-    return v;
 }
 
 std::string day_label(std::int32_t day_shift, const std::string& weekday_name) {

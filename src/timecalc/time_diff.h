@@ -37,10 +37,6 @@ civil_date date_plus_days(civil_date d, std::int64_t days);
 // most, else the day itself, as "3 Jan" (the locale's short month name).
 std::string day_word_on(std::int32_t day_shift, civil_date there, const locale_service& locale);
 
-// The weekday (1 Sunday .. 7 Saturday) one day before, on or after `weekday`
-// for a day shift below, at or above 0, round the end of the week.
-int shifted_weekday(int weekday, std::int32_t day_shift);
-
 // A weekday label as the clocks show it: "Tomorrow  (Monday)", two blanks.
 std::string day_label(std::int32_t day_shift, const std::string& weekday_name);
 

@@ -87,17 +87,6 @@ bool is_now_word(const std::string& text) {
     return ascii_upper(std::string(s)) == "NOW";
 }
 
-std::optional<civil_date> parse_day_month(const std::string& text, int year) {
-    const std::size_t dash = text.find('-');
-    if (dash == std::string::npos)
-        return std::nullopt;
-    const std::optional<int> day = typed_number(std::string_view(text).substr(0, dash), 1, 2);
-    const std::optional<int> month = typed_number(std::string_view(text).substr(dash + 1), 1, 2);
-    if (!day || !month || year < 1 || year > 9999 || *day < 1 || *day > month_length(year, *month))
-        return std::nullopt;
-    return civil_date{year, *month, *day};
-}
-
 std::optional<typed_date> parse_typed_date(const std::string& text) {
     const std::vector<std::string_view> parts = typed_parts(text, '-');
     std::optional<int> year, month, day;

@@ -25,11 +25,6 @@ std::vector<std::string_view> typed_parts(std::string_view s, char sep);
 // clocks read them. None for anything else.
 std::optional<std::int32_t> parse_clock_time(const std::string& text);
 
-// "DAY-MONTH" (25-10, 5-3, 05-03) as that day of `year`. None for anything
-// else: a day `year` lacks (31-02, 29-02 of a common year), a year outside
-// 1..9999, other separators or a year in the text.
-std::optional<civil_date> parse_day_month(const std::string& text, int year);
-
 // A time as a person types it on a command line: what parse_clock_time
 // takes, and a bare hour, "9" or "21" (0 to 23), "9am" or "9 pm" (1 to 12
 // with am or pm). Minutes after midnight; none for anything else.

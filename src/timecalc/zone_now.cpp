@@ -17,13 +17,6 @@ std::int64_t local_seconds_of(const local_time& t) {
            t.second;
 }
 
-// The database id of a zone row under the rules, or no_tz_zone.
-std::int32_t row_tz_id(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind) {
-    if (exact && exact->source && zone_ind >= 0 && zone_ind < data.zone_count && zone_ind < max_zones)
-        return exact->ids[static_cast<std::size_t>(zone_ind)];
-    return no_tz_zone;
-}
-
 // The offset (seconds east of UTC) at an instant: the database's for `id`,
 // else the zone row's under the fixed rule.
 std::int64_t zone_offset_at(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
@@ -62,11 +55,6 @@ local_time now_at(const tables& data, const exact_zone_table* exact, std::int32_
 
 } // namespace
 
-local_time now_at_zone(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
-                       bool system_zone, const local_time& system_now) {
-    return now_at(data, exact, zone_ind, row_tz_id(data, exact, zone_ind), system_zone, system_now);
-}
-
 local_time now_at_city(const app_state& state, std::int32_t city_ind, const local_time& system_now) {
     if (state.data.city_count <= 0)
         return system_now;
@@ -77,7 +65,7 @@ local_time now_at_city(const app_state& state, std::int32_t city_ind, const loca
     bool system_zone = zone_ind >= 0 && zone_ind < max_zones &&
                        state.system_zone.is_system[static_cast<std::size_t>(zone_ind)];
     // A city's own zone, where the database decides it, says for itself whether it is the system's.
-    if (id != no_tz_zone && id != row_tz_id(state.data, exact, zone_ind))
+    if (id != no_tz_zone && id != zone_tz_id(exact, state.data, zone_ind))
         system_zone = city.tz_name == state.system_zone.name;
     return now_at(state.data, exact, zone_ind, id, system_zone, system_now);
 }

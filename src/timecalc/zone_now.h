@@ -19,16 +19,11 @@
 
 namespace horavia {
 
-// The time at zone zone_ind of `data` when the system's clock reads
-// system_now. `exact` (null under the fixed rule) decides the zones the
-// database knows; `system_zone` says the zone is the system's own. A
-// system_now without its UTC offset is returned as it is. The result carries
-// the zone's offset.
-local_time now_at_zone(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
-                       bool system_zone, const local_time& system_now);
-
-// The same for city city_ind of the state, under its rules; under the exact
-// rule a city with its own zone ("city.tz") takes that zone's offset.
+// The time at city city_ind of the state when the system's clock reads
+// system_now, under the state's rule: the database decides the zones it knows
+// while the exact rule is on, and a city with its own zone ("city.tz") takes
+// that zone's offset. A system_now without its UTC offset is returned as it
+// is. The result carries the zone's offset.
 local_time now_at_city(const app_state& state, std::int32_t city_ind, const local_time& system_now);
 
 // Marks the zones whose line in `zone_names` ("zones.tz") is the zone `name`.

@@ -16,13 +16,13 @@ void PrintTo(const month_day& d, std::ostream* os) {
 
 namespace {
 
-// ---- days_from_civil and month_day_of_days ------------------------------------
+// ---- days_from_civil and back ----------------------------------------------------
 
 struct day_number_case {
     const char* name;
     std::int64_t year, month, day;
     std::int64_t days; // after 1 January 1970
-    month_day back;    // month_day_of_days(days)
+    month_day back;    // the month and day of civil_date_of_days(days)
 };
 
 class day_number_test : public ::testing::TestWithParam<day_number_case> {};
@@ -30,7 +30,9 @@ class day_number_test : public ::testing::TestWithParam<day_number_case> {};
 TEST_P(day_number_test, counts_days_from_1970_and_back) {
     const day_number_case& c = GetParam();
     EXPECT_EQ(days_from_civil(c.year, c.month, c.day), c.days);
-    EXPECT_EQ(month_day_of_days(c.days), c.back);
+    const civil_date back = civil_date_of_days(c.days);
+    EXPECT_EQ((month_day{static_cast<std::uint16_t>(back.month), static_cast<std::uint16_t>(back.day)}),
+              c.back);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,6 +31,11 @@ using testing::fake_world;
 using testing::temp_dir;
 using testing::write_bytes;
 
+// Whether zone row zone_ind takes its bias from the database (whatever the setting).
+bool decided_by_database(const app_state& state, std::int32_t zone_ind) {
+    return zone_tz_id(&state.exact_zones, state.data, zone_ind) != no_tz_zone;
+}
+
 // One city per zone, city i in zone i. The offsets and rules are the shipped
 // ones, which only matter where the fixed rule decides.
 enum zone_ind : std::int32_t { ny, lon, syd, lhi, ktm, utc, ny_unnamed, south_unnamed, zone_total };
@@ -271,7 +276,7 @@ TEST_P(fixed_rule_test, option_on_without_any_name_is_the_fixed_rule) {
     expect_same(run(true), before); // the option on, but no "zones.tz" was read
     resolve_fixture_names();
     const fixed_case& c = GetParam();
-    if (!has_exact_zone(state, c.home) && !has_exact_zone(state, c.curr))
+    if (!decided_by_database(state, c.home) && !decided_by_database(state, c.curr))
         expect_same(run(true), before);
 }
 
@@ -425,7 +430,7 @@ TEST_F(exact_dst_test, a_name_that_is_no_zone_name_is_never_asked_and_is_reporte
     ASSERT_EQ(report.unknown.size(), 4u);
     EXPECT_EQ(report.unknown[0], (unknown_zone_name{0, "../../etc/passwd", ""}));
     EXPECT_EQ(report.unknown[3], (unknown_zone_name{3, "Europe//London", ""}));
-    EXPECT_TRUE(has_exact_zone(state, 4));
+    EXPECT_TRUE(decided_by_database(state, 4));
 }
 
 // ---- a city's own zone ("city.tz") ------------------------------------------------
@@ -495,15 +500,15 @@ TEST_F(zones_file_test, an_unknown_name_is_reported_once_naming_the_zone) {
         exact_zone_message(state.data, report),
         "The time-zone database does not know \"Mars/Olympus_Mons\", the name \"zones.tz\" gives for the "
         "zone \"(UTC+00:00) London, Dublin, Lisbon\"; that zone keeps the fixed daylight-saving rule.");
-    EXPECT_TRUE(has_exact_zone(state, 0));
-    EXPECT_FALSE(has_exact_zone(state, 1));
-    EXPECT_FALSE(has_exact_zone(state, 2));
-    EXPECT_TRUE(has_exact_zone(state, 3));
+    EXPECT_TRUE(decided_by_database(state, 0));
+    EXPECT_FALSE(decided_by_database(state, 1));
+    EXPECT_FALSE(decided_by_database(state, 2));
+    EXPECT_TRUE(decided_by_database(state, 3));
 
     const exact_zone_report again = init_exact_zones(state);
     EXPECT_TRUE(again.empty());
     EXPECT_EQ(exact_zone_message(state.data, again), "");
-    EXPECT_TRUE(has_exact_zone(state, 0)); // the second call keeps what the first resolved
+    EXPECT_TRUE(decided_by_database(state, 0)); // the second call keeps what the first resolved
 }
 
 TEST_F(zones_file_test, several_unknown_names_make_one_message_with_a_line_each) {
@@ -558,7 +563,7 @@ TEST_F(zones_file_test, names_without_a_database_say_so_once_and_keep_the_fixed_
 TEST_F(zones_file_test, a_folder_in_place_of_the_file_is_no_file) {
     std::filesystem::create_directory(dir.file("zones.tz"));
     EXPECT_TRUE(init_exact_zones(state).empty());
-    EXPECT_FALSE(has_exact_zone(state, ny));
+    EXPECT_FALSE(decided_by_database(state, ny));
 }
 
 // Without any name in "zones.tz" the database is still opened for a city's own zone.
@@ -566,7 +571,7 @@ TEST_F(zones_file_test, a_city_with_its_own_zone_opens_the_database) {
     state.data.city_table[utc].tz_name = "Europe/Lisbon";
     EXPECT_TRUE(init_exact_zones(state).empty());
     ASSERT_NE(state.exact_zones.source, nullptr);
-    EXPECT_FALSE(has_exact_zone(state, utc));
+    EXPECT_FALSE(decided_by_database(state, utc));
     EXPECT_NE(city_tz_id(&state.exact_zones, state.data, utc), no_tz_zone);
     EXPECT_EQ(city_tz_id(&state.exact_zones, state.data, lon), no_tz_zone);
 }
@@ -575,8 +580,8 @@ TEST_F(zones_file_test, names_past_the_loaded_zones_are_ignored) {
     state.data.zone_count = 1;
     write_bytes(dir.file("zones.tz"), "America/New_York\r\nMars/Olympus_Mons\r\n");
     EXPECT_TRUE(init_exact_zones(state).empty());
-    EXPECT_TRUE(has_exact_zone(state, 0));
-    EXPECT_FALSE(has_exact_zone(state, 1));
+    EXPECT_TRUE(decided_by_database(state, 0));
+    EXPECT_FALSE(decided_by_database(state, 1));
 }
 
 // A zoneinfo folder of the system's files where some are damaged: those
@@ -608,8 +613,8 @@ TEST_F(zones_file_test, a_damaged_zone_file_keeps_the_fixed_rule_and_is_named) {
         "\"(UTC-05:00) Eastern Time (US & Canada)\": \"America/New_York\" (the zone file is cut short)\n"
         "\"(UTC+10:00) Canberra, Melbourne, Sydney, Hobart\": \"Australia/Sydney\" (not a regular file)\n"
         "\"(UTC+10:30) Lord Howe Island\": \"Australia/Lord_Howe\" (not a regular file)");
-    EXPECT_FALSE(has_exact_zone(state, ny));
-    EXPECT_TRUE(has_exact_zone(state, lon));
+    EXPECT_FALSE(decided_by_database(state, ny));
+    EXPECT_TRUE(decided_by_database(state, lon));
 
     // 20 March 2026: the fixed window is shut for New York, London is in winter time.
     state.settings.exact_dst = true;
@@ -691,7 +696,7 @@ TEST(shipped_zone_names, name_every_shipped_zone_and_all_resolve) {
     const exact_zone_report report = init_exact_zones(state);
     EXPECT_TRUE(report.empty()) << exact_zone_message(state.data, report);
     for (std::int32_t i = 0; i < state.data.zone_count; ++i)
-        EXPECT_TRUE(has_exact_zone(state, i)) << state.data.zone_table[i].name;
+        EXPECT_TRUE(decided_by_database(state, i)) << state.data.zone_table[i].name;
 }
 
 } // namespace

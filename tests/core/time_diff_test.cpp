@@ -333,28 +333,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct label_case {
     const char* name;
-    int weekday;
     std::int32_t day_shift;
-    int shifted;
-    const char* label; // for the shifted weekday's name
+    int weekday; // of the day named
+    const char* label;
 };
 
 class day_label_test : public ::testing::TestWithParam<label_case> {};
 
-TEST_P(day_label_test, names_the_day_and_wraps_the_week) {
+TEST_P(day_label_test, names_the_day_and_its_weekday) {
     const label_case& c = GetParam();
     const testing::fake_locale locale;
-    EXPECT_EQ(shifted_weekday(c.weekday, c.day_shift), c.shifted);
-    EXPECT_EQ(day_label(c.day_shift, locale.long_day_name(c.shifted)), c.label);
+    EXPECT_EQ(day_label(c.day_shift, locale.long_day_name(c.weekday)), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    shifts, day_label_test,
-    ::testing::Values(label_case{"saturday_to_sunday", 7, 1, 1, "Tomorrow  (Sunday)"},
-                      label_case{"sunday_to_saturday", 1, -1, 7, "Yesterday  (Saturday)"},
-                      label_case{"same_day", 4, 0, 4, "Today  (Wednesday)"},
-                      label_case{"only_the_sign_counts", 3, 5, 4, "Tomorrow  (Wednesday)"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(shifts, day_label_test,
+                         ::testing::Values(label_case{"tomorrow", 1, 1, "Tomorrow  (Sunday)"},
+                                           label_case{"yesterday", -1, 7, "Yesterday  (Saturday)"},
+                                           label_case{"same_day", 0, 4, "Today  (Wednesday)"},
+                                           label_case{"only_the_sign_counts", 5, 4, "Tomorrow  (Wednesday)"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- shift_time --------------------------------------------------------------
 

@@ -37,32 +37,6 @@ INSTANTIATE_TEST_SUITE_P(cases, parse_clock_time_test,
                                            time_case{"9:05pmx", std::nullopt}, time_case{"am", std::nullopt},
                                            time_case{"+9:05", std::nullopt}, time_case{"", std::nullopt}));
 
-struct date_case {
-    const char* text;
-    int year;
-    std::optional<civil_date> date;
-};
-
-class parse_day_month_test : public ::testing::TestWithParam<date_case> {};
-
-TEST_P(parse_day_month_test, accepts_only_days_of_the_year) {
-    EXPECT_EQ(parse_day_month(GetParam().text, GetParam().year), GetParam().date) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    cases, parse_day_month_test,
-    ::testing::Values(date_case{"25-10", 2025, civil_date{2025, 10, 25}},
-                      date_case{"5-3", 2025, civil_date{2025, 3, 5}},
-                      date_case{"05-03", 2025, civil_date{2025, 3, 5}},
-                      date_case{"31-12", 2025, civil_date{2025, 12, 31}},
-                      date_case{"29-02", 2024, civil_date{2024, 2, 29}},
-                      date_case{"29-02", 2025, std::nullopt}, date_case{"29-02", 1900, std::nullopt},
-                      date_case{"31-02", 2024, std::nullopt}, date_case{"31-04", 2025, std::nullopt},
-                      date_case{"0-1", 2025, std::nullopt}, date_case{"1-13", 2025, std::nullopt},
-                      date_case{"25/10", 2025, std::nullopt}, date_case{"25-10-2025", 2025, std::nullopt},
-                      date_case{"-10", 2025, std::nullopt}, date_case{"", 2025, std::nullopt},
-                      date_case{"1-1", 0, std::nullopt}, date_case{"1-1", 10000, std::nullopt}));
-
 // ---- a date with its year --------------------------------------------------------
 
 struct real_date_case {

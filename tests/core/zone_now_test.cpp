@@ -20,6 +20,17 @@ tables zone_tables() {
     return t;
 }
 
+// One city in each zone, city i in zone i.
+app_state zone_cities() {
+    app_state state;
+    state.data = zone_tables();
+    state.data.city_count = 3;
+    state.data.city_table[0] = {"New York", 0, 0, 1, 1};
+    state.data.city_table[1] = {"Berlin", 1, 0, 2, 2};
+    state.data.city_table[2] = {"Tokyo", 2, 0, 3, 3};
+    return state;
+}
+
 local_time at(int y, int mo, int d, int h, int mi, int s, std::optional<std::int32_t> offset) {
     local_time t{y, mo, d, h, mi, s, 250};
     t.utc_offset = offset;
@@ -34,11 +45,13 @@ struct now_case {
     local_time expected; // utc_offset not compared
 };
 
-class now_at_zone_fixed_test : public ::testing::TestWithParam<now_case> {};
+class now_at_city_fixed_test : public ::testing::TestWithParam<now_case> {};
 
-TEST_P(now_at_zone_fixed_test, is_the_system_time_in_its_zone_and_shifted_utc_elsewhere) {
+TEST_P(now_at_city_fixed_test, is_the_system_time_in_its_zone_and_shifted_utc_elsewhere) {
     const now_case& c = GetParam();
-    const local_time got = now_at_zone(zone_tables(), nullptr, c.zone, c.system_zone, c.system);
+    app_state state = zone_cities();
+    state.system_zone.is_system[static_cast<std::size_t>(c.zone)] = c.system_zone;
+    const local_time got = now_at_city(state, c.zone, c.system);
     EXPECT_EQ(got.year, c.expected.year);
     EXPECT_EQ(got.month, c.expected.month);
     EXPECT_EQ(got.day, c.expected.day);
@@ -52,7 +65,7 @@ const auto ny_july = at(2026, 7, 10, 8, 15, 30, -14400);
 const auto ny_mid_march = at(2026, 3, 15, 8, 15, 30, -14400); // real summer time, before the fixed window
 
 INSTANTIATE_TEST_SUITE_P(
-    fixed_rule, now_at_zone_fixed_test,
+    fixed_rule, now_at_city_fixed_test,
     ::testing::Values(
         now_case{"home_keeps_the_system_offset", ny_july, 0, false, ny_july},
         now_case{"berlin_on_a_new_york_computer", ny_july, 1, false, at(2026, 7, 10, 14, 15, 30, {})},
@@ -72,32 +85,29 @@ INSTANTIATE_TEST_SUITE_P(
                  at(2026, 7, 10, 8, 15, 30, std::nullopt)}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(now_at_zone_exact_test, follows_the_database_across_new_yorks_spring_change) {
-    exact_zone_table exact;
-    exact.source = system_tz_source();
-    if (!exact.source || exact.source->find_zone("America/New_York") == no_tz_zone)
+TEST(now_at_city_exact_test, follows_the_database_across_new_yorks_spring_change) {
+    app_state state = zone_cities();
+    state.exact_zones.source = system_tz_source();
+    if (!state.exact_zones.source || state.exact_zones.source->find_zone("America/New_York") == no_tz_zone)
         GTEST_SKIP() << "no system zoneinfo";
-    exact.ids[0] = exact.source->find_zone("America/New_York");
-    const tables t = zone_tables();
+    state.exact_zones.ids[0] = state.exact_zones.source->find_zone("America/New_York");
+    state.settings.exact_dst = true;
     // 8 March 2026: 2:00 EST becomes 3:00 EDT at 07:00 UTC.
-    const local_time before = now_at_zone(t, &exact, 0, false, at(2026, 3, 8, 6, 59, 0, 0));
+    const local_time before = now_at_city(state, 0, at(2026, 3, 8, 6, 59, 0, 0));
     EXPECT_EQ(before.hour, 1);
     EXPECT_EQ(before.minute, 59);
     EXPECT_EQ(before.utc_offset, -18000);
-    const local_time after = now_at_zone(t, &exact, 0, false, at(2026, 3, 8, 7, 0, 0, 0));
+    const local_time after = now_at_city(state, 0, at(2026, 3, 8, 7, 0, 0, 0));
     EXPECT_EQ(after.hour, 3);
     EXPECT_EQ(after.minute, 0);
     EXPECT_EQ(after.utc_offset, -14400);
     // Under the fixed rule the same zone is still on standard time until 29 March.
-    EXPECT_EQ(now_at_zone(t, nullptr, 0, false, at(2026, 3, 8, 7, 0, 0, 0)).hour, 2);
+    state.settings.exact_dst = false;
+    EXPECT_EQ(now_at_city(state, 0, at(2026, 3, 8, 7, 0, 0, 0)).hour, 2);
 }
 
 TEST(now_at_city_test, takes_the_system_zone_from_the_zone_names) {
-    app_state state;
-    state.data = zone_tables();
-    state.data.city_count = 2;
-    state.data.city_table[0] = {"New York", 0, 0, 1, 1};
-    state.data.city_table[1] = {"Berlin", 1, 0, 2, 2};
+    app_state state = zone_cities();
     note_system_zone(state, "America/New_York", {"America/New_York", "Europe/Berlin"});
     EXPECT_TRUE(state.system_zone.is_system[0]);
     EXPECT_FALSE(state.system_zone.is_system[1]);
