@@ -368,46 +368,6 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Mit dem Mauszeiger über der Karte oder mit den Pfeiltasten auswählen.</translation>
     </message>
-    <message>
-        <source>&amp;World Clocks...</source>
-        <translation>&amp;Weltuhren …</translation>
-    </message>
-    <message>
-        <source>The pinned clocks at the time the Here clock shows</source>
-        <translation>Die angehefteten Uhren zu der Zeit, die die Hier-Uhr zeigt</translation>
-    </message>
-    <message>
-        <source>Clock &amp;Times on the Map</source>
-        <translation>&amp;Uhrzeiten auf der Karte</translation>
-    </message>
-    <message>
-        <source>Each pinned clock&apos;s time beside its marker on the map</source>
-        <translation>Die Uhrzeit jeder angehefteten Uhr neben ihrer Markierung auf der Karte</translation>
-    </message>
-    <message>
-        <source>Clocks in the &amp;Panel</source>
-        <translation>Uhren in der &amp;Leiste</translation>
-    </message>
-    <message>
-        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
-        <translation>Ein Symbol in der Leiste der Arbeitsumgebung, dessen Kurzinfo die angehefteten Uhren zeigt; ein Klick zeigt oder verbirgt dieses Fenster</translation>
-    </message>
-    <message>
-        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
-        <translation>Uhren in der Leiste (diese Arbeitsumgebung hat keine Leiste für Symbole)</translation>
-    </message>
-    <message>
-        <source>The desktop offers no system tray</source>
-        <translation>Die Arbeitsumgebung bietet keinen Systemabschnitt der Leiste</translation>
-    </message>
-    <message>
-        <source>&amp;Pin to World Clocks</source>
-        <translation>An &amp;Weltuhren anheften</translation>
-    </message>
-    <message>
-        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
-        <translation>Diese Stadt hat keine Zeitzone der Datenbank, die sich anheften ließe; suchen Sie sie stattdessen im Fenster „Weltuhren“ nach ihrem Namen.</translation>
-    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -687,6 +647,49 @@
     <message>
         <source>No more clocks can be pinned.</source>
         <translation>Es können keine weiteren Uhren angeheftet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::world_clocks_link</name>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Weltuhren …</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Die angehefteten Uhren zu der Zeit, die die Hier-Uhr zeigt</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>&amp;Uhrzeiten auf der Karte</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>Die Uhrzeit jeder angehefteten Uhr neben ihrer Markierung auf der Karte</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Uhren in der &amp;Leiste</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Ein Symbol in der Leiste der Arbeitsumgebung, dessen Kurzinfo die angehefteten Uhren zeigt; ein Klick zeigt oder verbirgt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Uhren in der Leiste (diese Arbeitsumgebung hat keine Leiste für Symbole)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>Die Arbeitsumgebung bietet keinen Systemabschnitt der Leiste</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>An &amp;Weltuhren anheften</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Diese Stadt hat keine Zeitzone der Datenbank, die sich anheften ließe; suchen Sie sie stattdessen im Fenster „Weltuhren“ nach ihrem Namen.</translation>
     </message>
 </context>
 <context>

@@ -368,46 +368,6 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Elija moviendo el puntero sobre el mapa o con las flechas.</translation>
     </message>
-    <message>
-        <source>&amp;World Clocks...</source>
-        <translation>&amp;Relojes mundiales…</translation>
-    </message>
-    <message>
-        <source>The pinned clocks at the time the Here clock shows</source>
-        <translation>Los relojes fijados a la hora que muestra el reloj Aquí</translation>
-    </message>
-    <message>
-        <source>Clock &amp;Times on the Map</source>
-        <translation>Horas en el &amp;mapa</translation>
-    </message>
-    <message>
-        <source>Each pinned clock&apos;s time beside its marker on the map</source>
-        <translation>La hora de cada reloj fijado junto a su marca en el mapa</translation>
-    </message>
-    <message>
-        <source>Clocks in the &amp;Panel</source>
-        <translation>Relo&amp;jes en el panel</translation>
-    </message>
-    <message>
-        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
-        <translation>Un icono en el panel del escritorio cuya sugerencia enumera los relojes fijados; un clic muestra u oculta esta ventana</translation>
-    </message>
-    <message>
-        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
-        <translation>Relojes en el panel (este escritorio no tiene panel para iconos)</translation>
-    </message>
-    <message>
-        <source>The desktop offers no system tray</source>
-        <translation>El escritorio no ofrece bandeja del sistema</translation>
-    </message>
-    <message>
-        <source>&amp;Pin to World Clocks</source>
-        <translation>&amp;Fijar en relojes mundiales</translation>
-    </message>
-    <message>
-        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
-        <translation>Esta ciudad no tiene una zona horaria de la base de datos que fijar; búsquela por su nombre en la ventana Relojes mundiales.</translation>
-    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -687,6 +647,49 @@
     <message>
         <source>No more clocks can be pinned.</source>
         <translation>No se pueden fijar más relojes.</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::world_clocks_link</name>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Relojes mundiales…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Los relojes fijados a la hora que muestra el reloj Aquí</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>Horas en el &amp;mapa</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>La hora de cada reloj fijado junto a su marca en el mapa</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Relo&amp;jes en el panel</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Un icono en el panel del escritorio cuya sugerencia enumera los relojes fijados; un clic muestra u oculta esta ventana</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Relojes en el panel (este escritorio no tiene panel para iconos)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>El escritorio no ofrece bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>&amp;Fijar en relojes mundiales</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Esta ciudad no tiene una zona horaria de la base de datos que fijar; búsquela por su nombre en la ventana Relojes mundiales.</translation>
     </message>
 </context>
 <context>

@@ -368,46 +368,6 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Choisir en déplaçant le pointeur sur la carte ou avec les flèches.</translation>
     </message>
-    <message>
-        <source>&amp;World Clocks...</source>
-        <translation>Horloges du &amp;monde…</translation>
-    </message>
-    <message>
-        <source>The pinned clocks at the time the Here clock shows</source>
-        <translation>Les horloges épinglées à l&apos;heure qu&apos;indique l&apos;horloge Ici</translation>
-    </message>
-    <message>
-        <source>Clock &amp;Times on the Map</source>
-        <translation>&amp;Heures sur la carte</translation>
-    </message>
-    <message>
-        <source>Each pinned clock&apos;s time beside its marker on the map</source>
-        <translation>L&apos;heure de chaque horloge épinglée à côté de son repère sur la carte</translation>
-    </message>
-    <message>
-        <source>Clocks in the &amp;Panel</source>
-        <translation>Horloges dans le &amp;tableau de bord</translation>
-    </message>
-    <message>
-        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
-        <translation>Une icône dans le tableau de bord du bureau, dont l&apos;infobulle liste les horloges épinglées ; un clic affiche ou masque cette fenêtre</translation>
-    </message>
-    <message>
-        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
-        <translation>Horloges dans le tableau de bord (ce bureau n&apos;a pas de zone pour les icônes)</translation>
-    </message>
-    <message>
-        <source>The desktop offers no system tray</source>
-        <translation>Le bureau n&apos;offre pas de zone de notification</translation>
-    </message>
-    <message>
-        <source>&amp;Pin to World Clocks</source>
-        <translation>É&amp;pingler aux horloges du monde</translation>
-    </message>
-    <message>
-        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
-        <translation>Cette ville n&apos;a pas de fuseau horaire de la base à épingler ; cherchez-la plutôt par son nom dans la fenêtre Horloges du monde.</translation>
-    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -687,6 +647,49 @@
     <message>
         <source>No more clocks can be pinned.</source>
         <translation>Impossible d&apos;épingler d&apos;autres horloges.</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::world_clocks_link</name>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>Horloges du &amp;monde…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Les horloges épinglées à l&apos;heure qu&apos;indique l&apos;horloge Ici</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>&amp;Heures sur la carte</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>L&apos;heure de chaque horloge épinglée à côté de son repère sur la carte</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Horloges dans le &amp;tableau de bord</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Une icône dans le tableau de bord du bureau, dont l&apos;infobulle liste les horloges épinglées ; un clic affiche ou masque cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Horloges dans le tableau de bord (ce bureau n&apos;a pas de zone pour les icônes)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>Le bureau n&apos;offre pas de zone de notification</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>É&amp;pingler aux horloges du monde</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Cette ville n&apos;a pas de fuseau horaire de la base à épingler ; cherchez-la plutôt par son nom dans la fenêtre Horloges du monde.</translation>
     </message>
 </context>
 <context>

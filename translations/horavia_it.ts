@@ -368,46 +368,6 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Scegli muovendo il puntatore sulla mappa o con le frecce.</translation>
     </message>
-    <message>
-        <source>&amp;World Clocks...</source>
-        <translation>&amp;Orologi del mondo…</translation>
-    </message>
-    <message>
-        <source>The pinned clocks at the time the Here clock shows</source>
-        <translation>Gli orologi appuntati all&apos;ora che mostra l&apos;orologio Qui</translation>
-    </message>
-    <message>
-        <source>Clock &amp;Times on the Map</source>
-        <translation>Orari sulla &amp;mappa</translation>
-    </message>
-    <message>
-        <source>Each pinned clock&apos;s time beside its marker on the map</source>
-        <translation>L&apos;ora di ogni orologio appuntato accanto al suo segno sulla mappa</translation>
-    </message>
-    <message>
-        <source>Clocks in the &amp;Panel</source>
-        <translation>Orologi nel pann&amp;ello</translation>
-    </message>
-    <message>
-        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
-        <translation>Un&apos;icona nel pannello del desktop il cui suggerimento elenca gli orologi appuntati; un clic mostra o nasconde questa finestra</translation>
-    </message>
-    <message>
-        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
-        <translation>Orologi nel pannello (questo desktop non ha un pannello per le icone)</translation>
-    </message>
-    <message>
-        <source>The desktop offers no system tray</source>
-        <translation>Il desktop non offre un&apos;area di notifica</translation>
-    </message>
-    <message>
-        <source>&amp;Pin to World Clocks</source>
-        <translation>A&amp;ppunta agli orologi del mondo</translation>
-    </message>
-    <message>
-        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
-        <translation>Questa città non ha un fuso orario della banca dati da appuntare; cercala per nome nella finestra Orologi del mondo.</translation>
-    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -687,6 +647,49 @@
     <message>
         <source>No more clocks can be pinned.</source>
         <translation>Non si possono appuntare altri orologi.</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::world_clocks_link</name>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Orologi del mondo…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Gli orologi appuntati all&apos;ora che mostra l&apos;orologio Qui</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>Orari sulla &amp;mappa</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>L&apos;ora di ogni orologio appuntato accanto al suo segno sulla mappa</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Orologi nel pann&amp;ello</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Un&apos;icona nel pannello del desktop il cui suggerimento elenca gli orologi appuntati; un clic mostra o nasconde questa finestra</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Orologi nel pannello (questo desktop non ha un pannello per le icone)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>Il desktop non offre un&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>A&amp;ppunta agli orologi del mondo</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Questa città non ha un fuso orario della banca dati da appuntare; cercala per nome nella finestra Orologi del mondo.</translation>
     </message>
 </context>
 <context>

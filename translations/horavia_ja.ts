@@ -368,46 +368,6 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>地図上でポインターを動かすか、矢印キーで選びます。</translation>
     </message>
-    <message>
-        <source>&amp;World Clocks...</source>
-        <translation>世界時計(&amp;W)...</translation>
-    </message>
-    <message>
-        <source>The pinned clocks at the time the Here clock shows</source>
-        <translation>「ここ」の時計が示す時刻での、固定した時計</translation>
-    </message>
-    <message>
-        <source>Clock &amp;Times on the Map</source>
-        <translation>地図に時刻を表示(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Each pinned clock&apos;s time beside its marker on the map</source>
-        <translation>固定した各時計の時刻を地図上の目印の横に表示します</translation>
-    </message>
-    <message>
-        <source>Clocks in the &amp;Panel</source>
-        <translation>パネルに時計を表示(&amp;C)</translation>
-    </message>
-    <message>
-        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
-        <translation>デスクトップのパネルに置くアイコン。ツールチップに固定した時計を一覧し、クリックでこのウィンドウを表示または非表示にします</translation>
-    </message>
-    <message>
-        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
-        <translation>パネルに時計を表示 (このデスクトップにはアイコン用のパネルがありません)</translation>
-    </message>
-    <message>
-        <source>The desktop offers no system tray</source>
-        <translation>このデスクトップにはシステムトレイがありません</translation>
-    </message>
-    <message>
-        <source>&amp;Pin to World Clocks</source>
-        <translation>世界時計に固定(&amp;P)</translation>
-    </message>
-    <message>
-        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
-        <translation>この都市にはデータベースのタイムゾーンがないため固定できません。代わりに世界時計ウィンドウで名前から検索してください。</translation>
-    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -687,6 +647,49 @@
     <message>
         <source>No more clocks can be pinned.</source>
         <translation>これ以上時計を固定できません。</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::world_clocks_link</name>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>世界時計(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>「ここ」の時計が示す時刻での、固定した時計</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>地図に時刻を表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>固定した各時計の時刻を地図上の目印の横に表示します</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>パネルに時計を表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>デスクトップのパネルに置くアイコン。ツールチップに固定した時計を一覧し、クリックでこのウィンドウを表示または非表示にします</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>パネルに時計を表示 (このデスクトップにはアイコン用のパネルがありません)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>このデスクトップにはシステムトレイがありません</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>世界時計に固定(&amp;P)</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>この都市にはデータベースのタイムゾーンがないため固定できません。代わりに世界時計ウィンドウで名前から検索してください。</translation>
     </message>
 </context>
 <context>

@@ -368,46 +368,6 @@
         <source>Select by moving cursor over map, or using arrow keys.</source>
         <translation>Escolha movendo o ponteiro sobre o mapa ou com as setas.</translation>
     </message>
-    <message>
-        <source>&amp;World Clocks...</source>
-        <translation>&amp;Relógios mundiais…</translation>
-    </message>
-    <message>
-        <source>The pinned clocks at the time the Here clock shows</source>
-        <translation>Os relógios fixados na hora que o relógio Aqui mostra</translation>
-    </message>
-    <message>
-        <source>Clock &amp;Times on the Map</source>
-        <translation>Horários no &amp;mapa</translation>
-    </message>
-    <message>
-        <source>Each pinned clock&apos;s time beside its marker on the map</source>
-        <translation>A hora de cada relógio fixado ao lado da sua marca no mapa</translation>
-    </message>
-    <message>
-        <source>Clocks in the &amp;Panel</source>
-        <translation>Relógios no pa&amp;inel</translation>
-    </message>
-    <message>
-        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
-        <translation>Um ícone no painel da área de trabalho cuja dica lista os relógios fixados; um clique mostra ou oculta esta janela</translation>
-    </message>
-    <message>
-        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
-        <translation>Relógios no painel (esta área de trabalho não tem painel para ícones)</translation>
-    </message>
-    <message>
-        <source>The desktop offers no system tray</source>
-        <translation>A área de trabalho não oferece bandeja do sistema</translation>
-    </message>
-    <message>
-        <source>&amp;Pin to World Clocks</source>
-        <translation>&amp;Fixar nos relógios mundiais</translation>
-    </message>
-    <message>
-        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
-        <translation>Esta cidade não tem um fuso horário do banco de dados para fixar; procure-a pelo nome na janela Relógios mundiais.</translation>
-    </message>
 </context>
 <context>
     <name>horavia::plan_city_list</name>
@@ -687,6 +647,49 @@
     <message>
         <source>No more clocks can be pinned.</source>
         <translation>Não é possível fixar mais relógios.</translation>
+    </message>
+</context>
+<context>
+    <name>horavia::world_clocks_link</name>
+    <message>
+        <source>&amp;World Clocks...</source>
+        <translation>&amp;Relógios mundiais…</translation>
+    </message>
+    <message>
+        <source>The pinned clocks at the time the Here clock shows</source>
+        <translation>Os relógios fixados na hora que o relógio Aqui mostra</translation>
+    </message>
+    <message>
+        <source>Clock &amp;Times on the Map</source>
+        <translation>Horários no &amp;mapa</translation>
+    </message>
+    <message>
+        <source>Each pinned clock&apos;s time beside its marker on the map</source>
+        <translation>A hora de cada relógio fixado ao lado da sua marca no mapa</translation>
+    </message>
+    <message>
+        <source>Clocks in the &amp;Panel</source>
+        <translation>Relógios no pa&amp;inel</translation>
+    </message>
+    <message>
+        <source>An icon in the desktop&apos;s panel whose tip lists the pinned clocks; a click shows or hides this window</source>
+        <translation>Um ícone no painel da área de trabalho cuja dica lista os relógios fixados; um clique mostra ou oculta esta janela</translation>
+    </message>
+    <message>
+        <source>Clocks in the Panel (this desktop has no panel for icons)</source>
+        <translation>Relógios no painel (esta área de trabalho não tem painel para ícones)</translation>
+    </message>
+    <message>
+        <source>The desktop offers no system tray</source>
+        <translation>A área de trabalho não oferece bandeja do sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Pin to World Clocks</source>
+        <translation>&amp;Fixar nos relógios mundiais</translation>
+    </message>
+    <message>
+        <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
+        <translation>Esta cidade não tem um fuso horário do banco de dados para fixar; procure-a pelo nome na janela Relógios mundiais.</translation>
     </message>
 </context>
 <context>

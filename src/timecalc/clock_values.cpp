@@ -20,6 +20,11 @@ std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::strin
     return static_cast<std::int32_t>(h * 60 + m);
 }
 
+std::int32_t input_clock_minutes(const clock_state& clocks) {
+    const clock_shown& c = clocks.here_active ? clocks.here_shown : clocks.there_shown;
+    return time_from_clock_texts(c.hrs, c.mins, c.pm, clocks.hrs24_mode);
+}
+
 clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode) {
     return clock_value_for_tag(tag, tag == tag_now ? clock.now() : local_time{}, hrs24_mode);
 }

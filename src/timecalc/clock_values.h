@@ -17,6 +17,8 @@ inline constexpr std::int32_t tag_now = -1;
 // convert_error for a text that is no whole number.
 std::int32_t time_from_clock_texts(const std::string& hrs_text, const std::string& mins_text, bool pm,
                                    bool hrs24_mode);
+// The same for the input clock as it shows now (clock_state::here_active).
+std::int32_t input_clock_minutes(const clock_state& clocks);
 
 // A preset's hours, minutes and half of the day; tag_now takes the clock's time.
 clock_value clock_value_for_tag(std::int32_t tag, const clock_service& clock, bool hrs24_mode);

@@ -31,7 +31,7 @@ class tst_world_clocks : public QObject {
 
     void start() { QVERIFY(d->start()); }
     QAction* action(const char* name) { return d->form().findChild<QAction*>(QString::fromLatin1(name)); }
-    world_clocks_form* window() { return d->form().world_clocks(); }
+    world_clocks_form* window() { return d->form().findChild<world_clocks_form*>(); }
     QByteArray clocks_file() const { return testing::read_bytes(d->path("clocks.tsv")); }
     QByteArray settings() const { return testing::read_bytes(d->path("Horavia.ini")); }
     std::int32_t city_named(const char* name) {

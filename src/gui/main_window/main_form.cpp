@@ -9,6 +9,7 @@
 #include "gui/main_window/search_controls.h"
 #include "gui/main_window/spoken_changes.h"
 #include "gui/main_window/window_menus.h"
+#include "gui/main_window/world_clocks_link.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -7,8 +7,9 @@
 // (clock_panel), the date controls (date_controls), the search
 // (search_controls), the keyboard (keyboard_entry), the focus that follows
 // the pointer (pointer_focus), the map's right-button menu (city_commands),
-// the menu bar (window_menus), the map's picture (map_picture) and the clock
-// timer with the title (clock_ticker). What is left is the window's own,
+// the menu bar (window_menus), the map's picture (map_picture), the clock
+// timer with the title (clock_ticker) and the World Clocks with the panel's
+// icon (world_clocks_link). What is left is the window's own,
 // grouped by concern, one file each:
 //   main_layout.cpp         the controls at their places
 //   main_parts.cpp          the parts' signals: what they ask of the window
@@ -18,7 +19,6 @@
 //   main_map_events.cpp     pointer, click and paint of the map, day and night, the close button
 //   main_accessibility.cpp  names and descriptions for assistive tools
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
-//   main_world_clocks.cpp   the World Clocks window and pinning
 // The event filter sees the events of this window's controls only and
 // passes them to the part they belong to.
 
@@ -38,7 +38,6 @@
 #include "map/day_night.h"
 #include "map/map_obj.h"
 #include "platform/services.h"
-#include "timecalc/world_clocks.h"
 
 class QAction;
 class QFrame;
@@ -47,7 +46,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QSystemTrayIcon;
 
 namespace horavia {
 
@@ -59,8 +57,7 @@ class map_picture;
 class pointer_focus;
 class spoken_changes;
 class window_menus;
-class tz_source;
-class world_clocks_form;
+class world_clocks_link;
 struct shown_moment;
 class paint_box;
 class search_controls;
@@ -88,9 +85,6 @@ public:
     void day_night_itm_click();
     void plan_itm_click();
     void set_here_minutes(std::int32_t minutes);
-    void world_clocks_itm_click();
-    void pin_itm_click();
-    world_clocks_form* world_clocks() const { return world_clocks_; }
 
     map_obj* map() { return map_obj_.get(); }
     paint_box* map_paint_box() { return map_paint_box_; }
@@ -150,20 +144,7 @@ private:
     void wire_city_commands();
     void wire_menus();
 
-    // The World Clocks (main_world_clocks.cpp).
     void wire_world_clocks();
-    void load_pinned_clocks_file();
-    world_clocks_form* world_clocks_window();
-    void keep_world_clocks_place();
-    QPoint beside_main_window(QSize size) const;
-    void show_world_clocks_now();
-    void follow_world_clocks(const shown_moment& moment);
-    bool world_rows_wanted() const;
-    void clock_times_itm_click();
-    void tray_itm_click();
-    void show_tray_icon();
-    void tray_icon_activated();
-    void draw_pinned_clocks();
     void move_via_arrow(arrow_dir direction);
     // update_time for a change by the keyboard: a reader hears the There city and its time when they changed.
     void update_time_spoken(map_point point);
@@ -210,26 +191,7 @@ private:
     planner_state plan_memory_; // what the Plan dialog remembers between openings
     std::unique_ptr<keyboard_entry> entry_;
 
-    // The World Clocks window, made at first use, its menu items, the zone
-    // database its rows ask, and the moment its rows were last computed for.
-    world_clocks_form* world_clocks_ = nullptr;
-    QAction* world_clocks_itm_ = nullptr;
-    QAction* pin_itm_ = nullptr;
-    QAction* clock_times_itm_ = nullptr;
-    QAction* tray_itm_ = nullptr;
-    QSystemTrayIcon* tray_ = nullptr;   // made when the option is first on
-    std::vector<clock_row> world_rows_; // as last computed, while anything shows them
-    std::shared_ptr<const tz_source> world_tz_;
-    struct world_rows_key {
-        std::int64_t utc_minutes = 0;
-        std::int32_t home_city_ind = 0;
-        std::int32_t home_bias = 0;
-        bool home_dst = false;
-        bool hrs24 = false;
-        friend bool operator==(const world_rows_key&, const world_rows_key&) = default;
-    };
-    std::optional<world_rows_key> world_rows_for_;
-    std::optional<std::vector<std::string>> world_zone_names_;
+    std::unique_ptr<world_clocks_link> world_;
 };
 
 } // namespace horavia

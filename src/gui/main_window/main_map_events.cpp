@@ -9,6 +9,7 @@
 #include "gui/main_window/pointer_focus.h"
 #include "gui/main_window/search_controls.h"
 #include "gui/main_window/window_menus.h"
+#include "gui/main_window/world_clocks_link.h"
 #include "gui/widgets/paint_box.h"
 #include "timecalc/shown_moment.h"
 
@@ -49,7 +50,8 @@ void main_form::map_paint_box_paint() {
     // Whatever the map shows by now (the picture, or the bare background) is
     // what a wiped marker gives back: draw anything that belongs to the map
     // itself before this line, and what lies over it after.
-    draw_pinned_clocks();
+    if (world_)
+        world_->draw_pinned_clocks();
     map_paint_box_->surface_canvas().keep_as_backdrop();
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
     map_obj_->draw_location(state_.sel.home_city_ind);

@@ -12,6 +12,7 @@
 #include "gui/main_window/search_controls.h"
 #include "gui/main_window/spoken_changes.h"
 #include "gui/main_window/window_menus.h"
+#include "gui/main_window/world_clocks_link.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,11 @@ void main_form::wire_menus() {
     // click, so a map saved as locked does not hold a user without a mouse.
     connect(menus_.get(), &window_menus::lock_wanted, this, [this] { map_paint_box_click(); });
     connect(menus_.get(), &window_menus::plan_wanted, this, [this] { plan_itm_click(); });
+}
+
+void main_form::wire_world_clocks() {
+    world_ = std::make_unique<world_clocks_link>(this, state_, sv_, city_->menu(), *map_obj_, *map_paint_box_,
+                                                 plan_memory_);
 }
 
 void main_form::move_via_arrow(arrow_dir direction) {

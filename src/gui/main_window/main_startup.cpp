@@ -14,6 +14,7 @@
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/map_picture.h"
 #include "gui/main_window/window_menus.h"
+#include "gui/main_window/world_clocks_link.h"
 #include "gui/widgets/paint_box.h"
 #include "map/first_start_city.h"
 #include "platform/errors.h"
@@ -42,7 +43,7 @@ void main_form::form_show() {
     guarded([this] {
         note_system_zone(state_, sv_.clock.zone_name(), load_zone_names(state_.app_dir));
         load_settings();
-        load_pinned_clocks_file();
+        world_->load_pinned_clocks_file();
         if (state_.settings.exact_dst)
             menus_->start_exact_dst();
         map_obj_->draw_location(state_.sel.curr_city_ind);
@@ -52,8 +53,7 @@ void main_form::form_show() {
         state_.clocks.here_active = true;
         set_caption_colours();
         update_time(city_pos(state_.sel.curr_city_ind));
-        if (state_.settings.world_clocks_open)
-            world_clocks_itm_click();
+        world_->restore_window();
         note_settings_at_start(state_);
     });
 }
@@ -68,7 +68,8 @@ void main_form::form_destroy() {
     // A program ended before its window was first shown (a signal during a
     // start-up box) never read its settings: writing would replace them with
     // the defaults.
-    keep_world_clocks_place();
+    if (world_)
+        world_->keep_world_clocks_place();
     if (settings_loaded_)
         guarded([this] { save_settings(); });
     if (map_obj_)

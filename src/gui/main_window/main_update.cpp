@@ -13,6 +13,7 @@
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/map_picture.h"
+#include "gui/main_window/world_clocks_link.h"
 #include "gui/services/app_look.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/push_button.h"
@@ -71,7 +72,7 @@ void main_form::update_time(map_point point) {
     set_time_display(v.hours, v.minutes, v.am, !here_active);
     if (state_.settings.day_night)
         picture_->follow_shown_moment(moment.utc_minutes);
-    follow_world_clocks(moment);
+    world_->follow_world_clocks(moment);
     last_pass_ = inputs_of_pass(state_, system_minute, state_.sel.curr_city_ind, state_.clocks.display_date);
 }
 

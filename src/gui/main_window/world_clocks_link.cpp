@@ -1,11 +1,7 @@
-// The World Clocks: the window, pinning the current city from the city
-// menu, and the rows following the moment the Here clock shows.
-//
-// While nothing is pinned and the window is closed nothing here runs but
-// reading the small "clocks.tsv" at start (a missing file costs one look):
-// the window, the zone database and the rows are made at first use.
+#include "gui/main_window/world_clocks_link.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -15,24 +11,34 @@
 
 #include <cstdio>
 
-#include "gui/main_window/main_form.h"
+#include "gui/planner/plan_form.h"
 #include "gui/services/app_icon.h"
+#include "gui/services/error_guard.h"
 #include "gui/services/text_qt.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/world_clocks/world_clocks_form.h"
 #include "map/clock_label_places.h"
-#include "platform/text_codec.h"
-#include "timecalc/calendar.h"
+#include "map/map_obj.h"
+#include "timecalc/clock_values.h"
 #include "timecalc/exact_dst.h"
 #include "timecalc/shown_moment.h"
-#include "timecalc/world_clocks.h"
 
 namespace horavia {
 
-// The two items join the Options menu and the city menu from here, so that
-// the menus' own parts need not know of them.
-void main_form::wire_world_clocks() {
-    if (QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("OptionsItm"))) {
+world_clocks_link::world_clocks_link(QMainWindow* window, app_state& state, const services& sv,
+                                     QMenu* city_menu, const map_obj& map, paint_box& map_paint_box,
+                                     const planner_state& plan_memory)
+    : window_(window), state_(state), sv_(sv), map_(map), map_paint_box_(map_paint_box),
+      plan_memory_(plan_memory) {
+    build_items(city_menu);
+}
+
+world_clocks_link::~world_clocks_link() = default;
+
+// The items join the Options menu and the city menu from here, so that the
+// menus' own parts need not know of them.
+void world_clocks_link::build_items(QMenu* city_menu) {
+    if (QMenu* options = window_->menuBar()->findChild<QMenu*>(QStringLiteral("OptionsItm"))) {
         world_clocks_itm_ = options->addAction(tr("&World Clocks..."));
         world_clocks_itm_->setObjectName(QStringLiteral("WorldClocksItm"));
         world_clocks_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
@@ -58,17 +64,16 @@ void main_form::wire_world_clocks() {
         }
         connect(tray_itm_, &QAction::triggered, this, [this] { tray_itm_click(); });
     }
-    QMenu* city_menu = map_popup_menu();
     city_menu->addSeparator();
     pin_itm_ = city_menu->addAction(tr("&Pin to World Clocks"));
     pin_itm_->setObjectName(QStringLiteral("PinCityItm"));
     pin_itm_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     pin_itm_->setShortcutContext(Qt::WindowShortcut);
-    addAction(pin_itm_);
+    window_->addAction(pin_itm_);
     connect(pin_itm_, &QAction::triggered, this, [this] { pin_itm_click(); });
 }
 
-void main_form::load_pinned_clocks_file() {
+void world_clocks_link::load_pinned_clocks_file() {
     state_.pinned = load_pinned_clocks(pinned_clocks_file_path(state_));
     if (!state_.pinned.notice.empty())
         sv_.messages.show_message(state_.pinned.notice);
@@ -80,13 +85,18 @@ void main_form::load_pinned_clocks_file() {
         show_tray_icon();
 }
 
-void main_form::tray_itm_click() {
+void world_clocks_link::restore_window() {
+    if (state_.settings.world_clocks_open)
+        world_clocks_itm_click();
+}
+
+void world_clocks_link::tray_itm_click() {
     state_.settings.tray_icon = !state_.settings.tray_icon;
     tray_itm_->setChecked(state_.settings.tray_icon);
     show_tray_icon();
 }
 
-void main_form::show_tray_icon() {
+void world_clocks_link::show_tray_icon() {
     const bool on = state_.settings.tray_icon && QSystemTrayIcon::isSystemTrayAvailable();
     if (!on) {
         if (tray_)
@@ -94,7 +104,7 @@ void main_form::show_tray_icon() {
         return;
     }
     if (!tray_) {
-        tray_ = new QSystemTrayIcon(app_icon(), this);
+        tray_ = new QSystemTrayIcon(app_icon(), window_);
         tray_->setObjectName(QStringLiteral("TrayIcon"));
         connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
             if (why == QSystemTrayIcon::Trigger)
@@ -106,29 +116,29 @@ void main_form::show_tray_icon() {
 }
 
 // A click on the icon shows the main window, or hides it when it is in front.
-void main_form::tray_icon_activated() {
-    if (isVisible() && !isMinimized() && isActiveWindow()) {
-        hide();
+void world_clocks_link::tray_icon_activated() {
+    if (window_->isVisible() && !window_->isMinimized() && window_->isActiveWindow()) {
+        window_->hide();
         return;
     }
-    showNormal();
-    raise();
-    activateWindow();
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
 }
 
-void main_form::clock_times_itm_click() {
+void world_clocks_link::clock_times_itm_click() {
     state_.settings.clock_times_on_map = !state_.settings.clock_times_on_map;
     clock_times_itm_->setChecked(state_.settings.clock_times_on_map);
     show_world_clocks_now();
-    map_paint_box_->full_paint();
+    map_paint_box_.full_paint();
 }
 
-world_clocks_form* main_form::world_clocks_window() {
+world_clocks_form* world_clocks_link::world_clocks_window() {
     if (!world_clocks_) {
-        world_clocks_ = new world_clocks_form(state_, sv_, this);
+        world_clocks_ = new world_clocks_form(state_, sv_, window_);
         world_clocks_->on_pins_changed([this] {
             show_world_clocks_now();
-            map_paint_box_->full_paint(); // the markers
+            map_paint_box_.full_paint(); // the markers
         });
         world_clocks_->on_open_changed([this](bool open) {
             state_.settings.world_clocks_open = open;
@@ -146,15 +156,15 @@ world_clocks_form* main_form::world_clocks_window() {
     return world_clocks_;
 }
 
-void main_form::world_clocks_itm_click() {
+void world_clocks_link::world_clocks_itm_click() {
     world_clocks_form* w = world_clocks_window();
     w->show();
     w->raise();
     w->activateWindow();
 }
 
-void main_form::pin_itm_click() {
-    guarded([this] {
+void world_clocks_link::pin_itm_click() {
+    run_guarded(sv_, [this] {
         const std::optional<pinned_clock> c =
             clock_of_city(state_, state_.sel.curr_city_ind, load_zone_names(state_.app_dir));
         if (!c) {
@@ -171,12 +181,12 @@ void main_form::pin_itm_click() {
 
 // Right of the main window where the screen has room, else left of it, else
 // below it; never off the screen.
-QPoint main_form::beside_main_window(QSize size) const {
-    const QRect main = frameGeometry();
+QPoint world_clocks_link::beside_main_window(QSize size) const {
+    const QRect main = window_->frameGeometry();
     // A window not shown yet has no frame: count the one the window manager
     // gave the main window, or its title bar ends up below the screen's edge.
-    size += main.size() - geometry().size();
-    const QScreen* s = screen();
+    size += main.size() - window_->geometry().size();
+    const QScreen* s = window_->screen();
     const QRect room = s ? s->availableGeometry() : QRect(main.topLeft(), main.size() * 3);
     QPoint at(main.right() + 8, main.top());
     if (at.x() + size.width() > room.right())
@@ -188,7 +198,7 @@ QPoint main_form::beside_main_window(QSize size) const {
     return at;
 }
 
-void main_form::keep_world_clocks_place() {
+void world_clocks_link::keep_world_clocks_place() {
     if (!world_clocks_)
         return;
     const QPoint at = world_clocks_->pos();
@@ -197,23 +207,21 @@ void main_form::keep_world_clocks_place() {
 
 // The rows again for the moment the clocks show, after the clocks or the
 // window changed between passes.
-void main_form::show_world_clocks_now() {
+void world_clocks_link::show_world_clocks_now() {
     world_rows_for_.reset();
-    guarded([this] {
+    run_guarded(sv_, [this] {
         const int year = state_.clocks.display_year != 0 ? state_.clocks.display_year : sv_.clock.now().year;
-        follow_world_clocks(clocks_moment(state_, year, get_time_from_display(state_.clocks.here_active)));
+        follow_world_clocks(clocks_moment(state_, year, input_clock_minutes(state_.clocks)));
     });
 }
 
-bool main_form::world_rows_wanted() const {
+bool world_clocks_link::world_rows_wanted() const {
     return (world_clocks_ && world_clocks_->isVisible()) ||
            (state_.settings.clock_times_on_map && !state_.pinned.clocks.empty()) ||
            (tray_ && tray_->isVisible());
 }
 
-// Runs at the end of every pass. Rows are computed only while the window or
-// the map shows them, and only when the moment changed.
-void main_form::follow_world_clocks(const shown_moment& moment) {
+void world_clocks_link::follow_world_clocks(const shown_moment& moment) {
     // Another home city, rule or hour format changes the rows at the same instant.
     const world_rows_key key{moment.utc_minutes, state_.sel.home_city_ind, moment.here.bias, moment.here.dst,
                              state_.clocks.hrs24_mode};
@@ -233,23 +241,23 @@ void main_form::follow_world_clocks(const shown_moment& moment) {
     if (world_clocks_ && world_clocks_->isVisible())
         world_clocks_->show_rows(world_rows_);
     if (state_.settings.clock_times_on_map && !state_.pinned.clocks.empty())
-        map_paint_box_->full_paint(); // a new minute, or a new set time
-    if (tray_ && tray_->isVisible()) {
-        QString tip = QStringLiteral("Horavia");
-        for (const clock_row& r : world_rows_)
-            tip += QLatin1Char('\n') + to_qstring(row_line(r, state_.clocks.hrs24_mode, sv_.locale));
-        if (tray_->toolTip() != tip)
-            tray_->setToolTip(tip);
-    }
+        map_paint_box_.full_paint(); // a new minute, or a new set time
+    if (tray_ && tray_->isVisible())
+        show_tray_tip();
 }
 
-// Part of the map's picture, under the backdrop, so that a moving marker
-// never cuts into them: a marker for each pinned city and, with the option
-// on, its time beside it.
-void main_form::draw_pinned_clocks() {
+void world_clocks_link::show_tray_tip() {
+    QString tip = QStringLiteral("Horavia");
+    for (const clock_row& r : world_rows_)
+        tip += QLatin1Char('\n') + to_qstring(row_line(r, state_.clocks.hrs24_mode, sv_.locale));
+    if (tray_->toolTip() != tip)
+        tray_->setToolTip(tip);
+}
+
+void world_clocks_link::draw_pinned_clocks() {
     if (state_.pinned.clocks.empty())
         return;
-    canvas& c = map_paint_box_->surface_canvas();
+    canvas& c = map_paint_box_.surface_canvas();
     std::vector<map_point> points;
     for (const pinned_clock& p : state_.pinned.clocks) {
         points.push_back({p.x, p.y});
@@ -269,7 +277,7 @@ void main_form::draw_pinned_clocks() {
         const text_size size = c.measure_text(texts.back());
         sizes.push_back({0, 0, size.width, size.height});
     }
-    const map_size m = map_obj_->size();
+    const map_size m = map_.size();
     const city_rec& home = city_at(state_.data, state_.sel.home_city_ind);
     const std::vector<label_rect> places =
         place_clock_labels(points, sizes, m.width, m.height, 3, {map_point{home.x, home.y}});
