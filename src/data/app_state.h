@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/city_catalogue.h"
+#include "data/city_names.h"
 #include "data/pinned_clocks_file.h"
 #include "data/tables.h"
 #include "platform/errors.h"
@@ -184,6 +185,10 @@ struct app_state {
     exact_zone_table exact_zones;
     // The world's cities, read at first use (catalogue_file_path), never at start.
     lazy_catalogue catalogue;
+    // The catalogue's cities named in the user's language, read with the
+    // catalogue by a find field when the language is not English, and
+    // dropped with it.
+    lazy_city_names city_names;
     // The World Clocks' pinned clocks (pinned_clocks_file_path).
     pinned_clocks_state pinned;
 };
@@ -194,6 +199,9 @@ inline std::string city_file_path(const app_state& state) {
 }
 inline std::string catalogue_file_path(const app_state& state) {
     return state.app_dir + catalogue_file_name;
+}
+inline std::string city_names_file_path(const app_state& state, std::string_view language) {
+    return state.app_dir + city_names_file_name(language);
 }
 inline std::string pinned_clocks_file_path(const app_state& state) {
     return (state.cities_dir.empty() ? state.app_dir : state.cities_dir) + pinned_clocks_file_name;
