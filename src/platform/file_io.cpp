@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -351,10 +352,19 @@ std::optional<std::string> read_file_at_most(const std::string& path, std::size_
         throw io_error(io_error_kind::not_a_file, path);
     if (static_cast<std::uintmax_t>(st.st_size) > max_bytes)
         return std::nullopt;
-    std::string content;
-    std::vector<char> buffer(64 * 1024);
+    // Read straight into the result, sized from the file's own size: most
+    // files are a few kilobytes, and a buffer of its own to clear and copy
+    // from would cost more than the reading. The one byte more shows a file
+    // that grew, as does a file in /proc, whose size reads as 0.
+    std::string content(std::min(static_cast<std::size_t>(st.st_size), max_bytes) + 1, '\0');
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+        if (have == content.size()) {
+            if (have > max_bytes) // one that grows while it is read
+                return std::nullopt;
+            content.resize(std::min(std::max(have * 2, std::size_t{4096}), max_bytes + 1));
+        }
+        const ssize_t n = ::read(fd.get(), content.data() + have, content.size() - have);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -362,10 +372,11 @@ std::optional<std::string> read_file_at_most(const std::string& path, std::size_
         }
         if (n == 0)
             break;
-        content.append(buffer.data(), static_cast<std::size_t>(n));
-        if (content.size() > max_bytes) // one that grows while it is read
-            return std::nullopt;
+        have += static_cast<std::size_t>(n);
     }
+    if (have > max_bytes)
+        return std::nullopt;
+    content.resize(have);
     return content;
 }
 

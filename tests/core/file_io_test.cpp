@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,39 @@ TEST(read_whole_file, returns_every_byte_including_ctrl_z_and_nul) {
     temp_dir dir;
     write_bytes(dir.file("city.dat"), binary_content);
     EXPECT_EQ(read_whole_file(dir.file("city.dat")), binary_content);
+}
+
+// Files around the limit, and past the sizes a first read would take at once.
+TEST(read_file_at_most, returns_the_whole_file_up_to_the_limit_and_nothing_past_it) {
+    struct row {
+        std::size_t size;
+        std::size_t limit;
+        bool read;
+    };
+    const row rows[] = {{0, 0, true},           {0, 10, true},          {10, 10, true},
+                        {11, 10, false},        {100000, 100000, true}, {100001, 100000, false},
+                        {300000, 1000000, true}};
+    temp_dir dir;
+    for (const row& r : rows) {
+        std::string content(r.size, '\0');
+        for (std::size_t i = 0; i < r.size; ++i)
+            content[i] = static_cast<char>('a' + i % 26);
+        write_bytes(dir.file("f"), content);
+        const std::optional<std::string> got = read_file_at_most(dir.file("f"), r.limit);
+        SCOPED_TRACE(std::to_string(r.size) + " bytes, at most " + std::to_string(r.limit));
+        ASSERT_EQ(got.has_value(), r.read);
+        if (r.read) {
+            EXPECT_EQ(*got, content);
+        }
+    }
+}
+
+// A file of the kernel's tells a size of 0 and has more to read all the same.
+TEST(read_file_at_most, reads_a_file_whose_size_reads_as_nothing) {
+    const std::optional<std::string> status = read_file_at_most("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->rfind("Name:", 0), 0u);
+    EXPECT_FALSE(read_file_at_most("/proc/self/status", 5).has_value());
 }
 
 TEST(read_whole_file, reports_why_it_cannot_read) {
