@@ -112,6 +112,29 @@ private slots:
         QCOMPARE(at(436, 290), qRgb(100, 110, 120));
     }
 
+    // The owner readies the map as its window first shows and asks for a
+    // paint: the first frame draws the map once, with what it readied.
+    void a_first_showing_paints_the_map_once() {
+        paint_box box;
+        box.resize(437, 291);
+        int paints = 0;
+        int readied = 0;
+        int drawn_with = -1;
+        box.set_paint_handler([&] {
+            ++paints;
+            drawn_with = readied;
+            box.draw_picture_stretched(picture_);
+        });
+        box.show();
+        readied = 1;
+        box.invalidate();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_VERIFY(paints_settled(&box));
+        QCOMPARE(paints, 1);
+        QCOMPARE(drawn_with, 1);
+        QCOMPARE(on_screen(&box).pixel(436, 290), qRgb(100, 110, 120));
+    }
+
     void a_marker_has_exact_colours_inside_its_six_by_six_box_data() {
         QTest::addColumn<rgb>("fill");
         QTest::newRow("other city") << colour_black;

@@ -30,6 +30,8 @@ void paint_box::full_paint() {
     if (in_full_paint_)
         return;
     full_paint_due_ = false;
+    invalidate_queued_ = false; // this paint is the one asked for
+    shown_since_full_paint_ = false;
     {
         const QScopedValueRollback busy(in_full_paint_, true);
         canvas_.fill(background_);
@@ -53,8 +55,8 @@ void paint_box::invalidate() {
         return;
     invalidate_queued_ = true;
     QTimer::singleShot(0, this, [this] {
-        invalidate_queued_ = false;
-        full_paint();
+        if (invalidate_queued_) // no full paint has run since
+            full_paint();
     });
 }
 
@@ -81,7 +83,7 @@ void paint_box::fit_surface() {
 // full paint first.
 void paint_box::paintEvent(QPaintEvent* event) {
     const QRegion asked = event->region();
-    if (!(asked - unshown_).isEmpty()) {
+    if (full_paint_due_ || !(asked - unshown_).isEmpty()) {
         const QScopedValueRollback painting(in_paint_event_, true);
         full_paint();
     }
@@ -91,6 +93,7 @@ void paint_box::paintEvent(QPaintEvent* event) {
         painter.drawImage(QRectF(r), surface_,
                           QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     unshown_ -= asked;
+    shown_since_full_paint_ = true;
     if (!unshown_.isEmpty())
         update(unshown_);
 }
@@ -109,10 +112,12 @@ bool paint_box::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// An exposed window (uncovered, restored, mapped) asks for its contents again.
+// An exposed window (uncovered, restored) asks for its contents again. A
+// window mapped for the first time has shown nothing of the surface yet: the
+// paint that follows draws it, once.
 bool paint_box::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watched_window_ && event->type() == QEvent::Expose && isVisible() &&
-        static_cast<QWindow*>(watched)->isExposed()) {
+        shown_since_full_paint_ && static_cast<QWindow*>(watched)->isExposed()) {
         full_paint();
     }
     return QWidget::eventFilter(watched, event);
@@ -136,11 +141,14 @@ void paint_box::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+// The paint that showing brings draws the map: the owner readies what it
+// shows (the window's first showing reads the settings) after its children
+// are shown, and a full paint here would be drawn again at once.
 void paint_box::showEvent(QShowEvent* event) {
     watch_window();
     fit_surface();
     if (full_paint_due_)
-        full_paint();
+        update();
     QWidget::showEvent(event);
 }
 

@@ -8,10 +8,10 @@
 //  - straight onto the surface: canvas calls at any other time. What they draw
 //    shows at once and stays until the next full paint covers it. Showing it
 //    copies only the areas drawn on, so drawing a marker costs a marker.
-// A full paint runs whenever the system asks for the widget to be painted: on
-// showing, on a resize, when its window is exposed again (uncovered, restored)
-// and for any paint request that is more than the copy of straight drawing;
-// and when the owner calls full_paint() or invalidate().
+// A full paint runs whenever the system asks for the widget to be painted: at
+// the first paint after showing, on a resize, when its window is exposed again
+// (uncovered, restored) and for any paint request that is more than the copy
+// of straight drawing; and when the owner calls full_paint() or invalidate().
 
 #include <QColor>
 #include <QImage>
@@ -39,7 +39,8 @@ public:
     void set_background(const QColor& colour) { background_ = colour; }
 
     void full_paint();
-    // A full paint on the next turn of the event loop; several calls make one.
+    // A full paint on the next turn of the event loop; several calls make one,
+    // and a full paint that runs before then is that one.
     void invalidate();
 
     qt_canvas& surface_canvas() { return canvas_; }
@@ -79,6 +80,7 @@ private:
     bool in_paint_event_ = false;
     bool full_paint_due_ = true; // the surface has not been painted since it was (re)made
     bool invalidate_queued_ = false;
+    bool shown_since_full_paint_ = false; // a paint event has copied some of the surface since
     bool left_down_ = false;
     QRegion unshown_;                  // drawn on the surface, not yet copied to the screen
     QPointer<QObject> watched_window_; // the window whose exposes ask for a full paint
