@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -355,6 +356,20 @@ private slots:
             return surface;
         };
         QCOMPARE(drawn(compact), drawn(picture));
+    }
+
+    // A picture's bytes may point past its colour table: those pixels are black.
+    void an_index_past_the_colour_table_draws_black() {
+        QImage picture(4, 1, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(10, 20, 30), qRgb(40, 50, 60)});
+        const uchar bytes[4] = {0, 1, 2, 255};
+        std::copy(bytes, bytes + 4, picture.scanLine(0));
+        QImage surface(4, 1, QImage::Format_RGB32);
+        horavia::qt_canvas(surface, {}).draw_picture_stretched(picture);
+        QCOMPARE(surface.pixel(0, 0), qRgb(10, 20, 30));
+        QCOMPARE(surface.pixel(1, 0), qRgb(40, 50, 60));
+        QCOMPARE(surface.pixel(2, 0), qRgb(0, 0, 0));
+        QCOMPARE(surface.pixel(3, 0), qRgb(0, 0, 0));
     }
 
     void a_full_paint_runs_the_handler_and_replaces_what_was_drawn_straight() {

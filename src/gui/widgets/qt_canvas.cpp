@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -42,14 +43,19 @@ bool lay_pixels(QImage& to, const QImage& from) {
     }
     if (from.format() != QImage::Format_Indexed8 || to.format() != QImage::Format_RGB32)
         return false;
+    // Every byte has its colour: an index past the table's end is black.
+    std::array<QRgb, 256> colour_of;
+    colour_of.fill(0xff000000u);
     const QList<QRgb> table = from.colorTable();
+    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
+        colour_of[static_cast<std::size_t>(i)] = table[i] | 0xff000000u;
     const int width = std::min(to.width(), from.width());
     const int height = std::min(to.height(), from.height());
     for (int y = 0; y < height; ++y) {
         const uchar* in = from.constScanLine(y);
         auto* out = reinterpret_cast<QRgb*>(to.scanLine(y));
         for (int x = 0; x < width; ++x)
-            out[x] = in[x] < table.size() ? table[in[x]] | 0xff000000u : 0xff000000u;
+            out[x] = colour_of[in[x]];
     }
     return true;
 }
