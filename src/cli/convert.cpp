@@ -61,7 +61,7 @@ int run_convert(const session_options& session_opts, const convert_options& opti
     // A time in words ("tomorrow 3pm", "5pm Tokyo") where it is no clock time alone.
     std::optional<phrase_reading> phrase;
     if (!t) {
-        phrase = read_time_phrase(options.time);
+        phrase = read_time_wanted(options.time);
         if (!phrase->error.empty() && phrase->phrase.city.empty()) {
             err << "horavia: " << phrase->error << '\n';
             return exit_bad_input;

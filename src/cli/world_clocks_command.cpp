@@ -23,7 +23,7 @@ int run_clocks(const session_options& session_opts, const std::string& time, con
     // A time in words ("tomorrow 9am", "in 2 hours") at the home city, which no phrase may name.
     std::optional<phrase_reading> phrase;
     if (!t) {
-        phrase = read_time_phrase(time);
+        phrase = read_time_wanted(time);
         if (!phrase->error.empty()) {
             err << "horavia: " << phrase->error << '\n';
             return exit_bad_input;

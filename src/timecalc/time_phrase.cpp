@@ -354,6 +354,20 @@ phrase_reading read_time_phrase(const std::string& text) {
     return r;
 }
 
+phrase_reading read_time_wanted(const std::string& text) {
+    phrase_reading r = read_time_phrase(text);
+    const time_phrase& p = r.phrase;
+    const bool tail_only =
+        !p.city.empty() && !p.day && !p.minutes && !p.now && !p.in_minutes && !p.utc_offset;
+    if (tail_only) {
+        r.phrase.city.clear();
+        // One word stood where the time should be; of several, the reading names the first it missed.
+        if (words_of(text).size() == 1)
+            r.error = "'" + words_of(text).front().text + "' is no time: " + time_hint;
+    }
+    return r;
+}
+
 std::optional<civil_date> phrase_day_on(const phrase_day& day, civil_date today) {
     const std::int64_t t = days_from_civil(today.year, today.month, today.day);
     const int wd = weekday_of(today.year, today.month, today.day);

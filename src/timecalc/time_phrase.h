@@ -57,6 +57,13 @@ struct phrase_reading {
 // Reads a phrase. An empty or blank text is an error.
 phrase_reading read_time_phrase(const std::string& text);
 
+// The same where a time is asked for (--convert TIME, --clocks TIME): a text
+// that is nothing but what may be a city ("x", "Tokyo", "nxt friday") names
+// no time: no tail is left to look up, so that no city that happens to hold
+// it answers for it, and a single word is said to be no time ("'x' is no
+// time: use ...").
+phrase_reading read_time_wanted(const std::string& text);
+
 // The day a phrase's day names, counted from `today` at the city whose day
 // it is. None only past the year 9999 (or before the year 1).
 std::optional<civil_date> phrase_day_on(const phrase_day& day, civil_date today);

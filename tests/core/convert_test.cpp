@@ -334,6 +334,14 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"misspelt_day_word",
                      {"--convert", "nxt friday", "--from", "London", "--to", "Tokyo"},
                      "horavia: 'nxt' in 'nxt friday' is no day word\n"},
+        refusal_case{"no_time_but_a_city_s_letters",
+                     {"--convert", "x", "--from", "London", "--to", "Tokyo"},
+                     "horavia: 'x' is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), "
+                     "or 1:00 to 12:59 or an hour with am or pm\n"},
+        refusal_case{"a_city_for_the_time",
+                     {"--convert", "Tokyo", "--to", "London"},
+                     "horavia: 'Tokyo' is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, "
+                     "21), or 1:00 to 12:59 or an hour with am or pm\n"},
         refusal_case{"tail_that_is_no_city",
                      {"--convert", "5pm Atlantis", "--to", "Tokyo"},
                      "horavia: 'Atlantis' in '5pm Atlantis' is no day word\n"},

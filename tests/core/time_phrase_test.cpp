@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "support/civil_date_print.h"
 
@@ -112,6 +113,27 @@ TEST(time_phrase, a_trailing_city_is_kept_as_typed) {
     // Should the tail name no city, this is why.
     EXPECT_EQ(r.error, "'New' in 'tomorrow 5pm New York' is no day word");
     EXPECT_EQ(read_time_phrase("5pm Tokyo").phrase.city, "Tokyo");
+}
+
+// Where a time is asked for, a text that is only what may be a city is no
+// time: no city holding "x" (Mexico) may answer for it. A phrase that reads
+// something before its tail keeps the tail for the cities.
+TEST(time_phrase, a_wanted_time_is_more_than_a_city) {
+    const char* hint = "is no time: use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to "
+                       "12:59 or an hour with am or pm";
+    for (const auto& [text, word] :
+         {std::pair<std::string, std::string>{"x", "x"}, {"Tokyo", "Tokyo"}, {" Tokyo ", "Tokyo"}}) {
+        const phrase_reading r = read_time_wanted(text);
+        EXPECT_EQ(r.error, "'" + word + "' " + hint) << text;
+        EXPECT_EQ(r.phrase.city, "");
+    }
+    const phrase_reading two = read_time_wanted("New York");
+    EXPECT_EQ(two.error, "'New' in 'New York' is no day word");
+    EXPECT_EQ(two.phrase.city, "");
+    const phrase_reading tail = read_time_wanted("5pm Porto");
+    EXPECT_EQ(tail.phrase.city, "Porto");
+    EXPECT_EQ(tail.phrase.minutes, 17 * 60);
+    EXPECT_EQ(read_time_wanted("tomorrow 3pm").error, "");
 }
 
 struct error_case {
