@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/city_catalogue.h"
+#include "data/city_find.h"
 #include "data/city_search.h"
 #include "data/data_files.h"
 #include "data/location_text.h"
@@ -113,21 +114,37 @@ std::vector<std::int32_t> distinct(const tables& t, const std::vector<std::int32
     return kept;
 }
 
-std::optional<std::int32_t> from_catalogue(app_state& state, const std::string& text) {
-    const city_catalogue* cat = nullptr;
+// The catalogue cities a text names (catalogue_cities_named); none without a catalogue.
+std::vector<catalogue_match> catalogue_named(app_state& state, const std::string& text) {
     try {
-        cat = &state.catalogue.get(catalogue_file_path(state));
+        return catalogue_cities_named(state.catalogue.get(catalogue_file_path(state)), state.data, text);
     } catch (const std::exception&) {
-        return std::nullopt; // without a catalogue the list alone names cities, as it always did
+        return {}; // without a catalogue the list alone names cities, as it always did
     }
-    const std::optional<catalogue_match> m = catalogue_city_named(*cat, state.data, text);
-    tables& t = state.data;
-    if (!m || t.city_count >= max_cities || m->zone_ind >= t.zone_count || m->country_ind >= t.country_count)
+}
+
+// The catalogue's city joins the tables of this run; none where they are full
+// or the city's zone or country row is not in them.
+std::optional<std::int32_t> add_catalogue_city(tables& t, const catalogue_match& m) {
+    if (t.city_count >= max_cities || m.zone_ind >= t.zone_count || m.country_ind >= t.country_count)
         return std::nullopt;
     city_rec& c = t.city_table[static_cast<std::size_t>(t.city_count)];
-    c = city_rec{m->name, m->zone_ind, m->country_ind, m->x, m->y};
-    c.tz_name = m->tz_name;
+    c = city_rec{m.name, m.zone_ind, m.country_ind, m.x, m.y};
+    c.tz_name = m.tz_name;
     return t.city_count++;
+}
+
+// "'TEXT' (OPTION) matches N cities; ...", then each city on a line of its own.
+void say_several(const std::string& text, const char* option, const std::vector<std::string>& lines,
+                 text_writer& err) {
+    err << fill_text(
+               tr_plural("horavia: '%1' (%2) matches %3 city; name one of them exactly or type more of it:",
+                         "horavia: '%1' (%2) matches %3 cities; name one of them exactly or type more of it:",
+                         lines.size()),
+               {text, option, std::to_string(lines.size())})
+        << '\n';
+    for (const std::string& line : lines)
+        err << "  " << line << '\n';
 }
 
 } // namespace
@@ -136,8 +153,18 @@ std::optional<std::int32_t> command_city(app_state& state, const std::string& te
                                          text_writer& err) {
     if (!distinct(state.data, cities_named_by(state.data, text, true)).empty())
         return one_city(state.data, text, option, err);
-    if (const std::optional<std::int32_t> added = from_catalogue(state, text))
-        return added;
+    const std::vector<catalogue_match> named = catalogue_named(state, text);
+    if (named.size() > 1) {
+        std::vector<std::string> lines;
+        for (const catalogue_match& m : named)
+            lines.push_back(catalogue_item_text(state.data, m));
+        say_several(text, option, lines, err);
+        return std::nullopt;
+    }
+    if (named.size() == 1) {
+        if (const std::optional<std::int32_t> added = add_catalogue_city(state.data, named.front()))
+            return added;
+    }
     return one_city(state.data, text, option, err);
 }
 
@@ -152,14 +179,10 @@ std::optional<std::int32_t> one_city(const tables& t, const std::string& text, c
         err << fill_text(tr_text("horavia: no city matches '%1' (%2)"), {text, option}) << '\n';
         return std::nullopt;
     }
-    err << fill_text(
-               tr_plural("horavia: '%1' (%2) matches %3 city; name one of them exactly or type more of it:",
-                         "horavia: '%1' (%2) matches %3 cities; name one of them exactly or type more of it:",
-                         found.size()),
-               {text, option, std::to_string(found.size())})
-        << '\n';
+    std::vector<std::string> lines;
     for (std::int32_t i : found)
-        err << "  " << location_text(t, i) << '\n';
+        lines.push_back(location_text(t, i));
+    say_several(text, option, lines, err);
     return std::nullopt;
 }
 

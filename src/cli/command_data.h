@@ -54,7 +54,8 @@ std::optional<std::int32_t> one_city(const tables& t, const std::string& text, c
 // tables of this run, with its own zone, and is never saved; else a city of
 // the list by its zone or country names too, as one_city finds it. Cities of
 // the list that are identical (same name, zone and country) count as one.
-// None after saying why on err.
+// None after saying why on err; where the catalogue's answer is several
+// cities (catalogue_cities_named), they are listed for the user to choose.
 std::optional<std::int32_t> command_city(app_state& state, const std::string& text, const char* option,
                                          text_writer& err);
 

@@ -348,6 +348,61 @@ std::optional<catalogue_match> catalogue_city_named(const city_catalogue& cat, c
     return std::nullopt;
 }
 
+namespace {
+
+// "NAME", "NAME, COUNTRY" or "NAME, REGION, COUNTRY", as catalogue_city_named splits them.
+struct named_parts {
+    std::string_view name;
+    std::string_view region;
+    std::string_view country;
+};
+
+named_parts parts_of(std::string_view text) {
+    named_parts p;
+    const std::size_t first = text.find(',');
+    p.name = trimmed(text.substr(0, first));
+    if (first == std::string_view::npos)
+        return p;
+    const std::string_view rest = text.substr(first + 1);
+    const std::size_t second = rest.find(',');
+    p.country = second == std::string_view::npos ? rest : rest.substr(second + 1);
+    if (second != std::string_view::npos)
+        p.region = rest.substr(0, second);
+    return p;
+}
+
+// "PORTO ALEGRE" begins with "PORTO" as a word; "PORTOBELLO" does not.
+bool begins_with_word(const std::string& folded, const std::string& word) {
+    if (folded.size() <= word.size() || folded.compare(0, word.size(), word) != 0)
+        return false;
+    const char next = folded[word.size()];
+    return !((next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9'));
+}
+
+} // namespace
+
+std::vector<catalogue_match> catalogue_cities_named(const city_catalogue& cat, const tables& t,
+                                                    std::string_view text) {
+    const std::optional<catalogue_match> named = catalogue_city_named(cat, t, text);
+    if (!named)
+        return {};
+    std::vector<catalogue_match> found{*named};
+    const named_parts parts = parts_of(text);
+    const std::string whole = fold_utf8(parts.name);
+    if (named->matched_name.empty() || begins_with_word(fold_cp1252(named->name), whole))
+        return found;
+    for (const catalogue_match& m : cat.find(parts.name, cat.cities().size())) {
+        if (m.index == named->index || !begins_with_word(fold_cp1252(m.name), whole))
+            continue;
+        const std::string country_name = m.country_ind >= 0 && m.country_ind < t.country_count
+                                             ? fold_cp1252(country_at(t, m.country_ind))
+                                             : std::string();
+        if (holds(country_name, parts.country) && holds(fold_cp1252(m.region), parts.region))
+            found.push_back(m);
+    }
+    return found;
+}
+
 const city_catalogue& lazy_catalogue::get(const std::string& path) {
     if (!loaded_ || path != path_) {
         loaded_.reset();

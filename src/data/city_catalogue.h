@@ -125,6 +125,16 @@ private:
 std::optional<catalogue_match> catalogue_city_named(const city_catalogue& cat, const tables& t,
                                                     std::string_view text);
 
+// The catalogue cities a command-line text names, as catalogue_city_named
+// finds them: that city alone, or none. But a city found only by another
+// name ("Porto" is also Santana's, in Brazil) is one of several where cities
+// of the same country and region have own names that begin with the text as
+// a word ("Porto Alegre", "Porto Velho"): then it comes first, they follow,
+// largest first, and the caller asks the user to choose. A city whose own
+// name so begins ("Frankfurt" for "Frankfurt am Main") stays alone.
+std::vector<catalogue_match> catalogue_cities_named(const city_catalogue& cat, const tables& t,
+                                                    std::string_view text);
+
 // Reads the catalogue at the first get(), keeps it for the rest of the run
 // (read again only for another path). A failed read is thrown to that caller
 // (io_error, catalogue_error) and tried again at the next get().

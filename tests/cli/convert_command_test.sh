@@ -141,6 +141,18 @@ check name_region_and_country 0 \
 check another_name_of_a_catalogue_city 0 \
     "12:00 London = 13:00 Munich, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Munich yes" "" \
     --convert 12:00 --from London --to München --date 15-07-$year --data "$cat_dir"
+# No Brazilian city's own name is Porto: the one known by it is listed with those whose names begin with it.
+check another_name_beside_own_names_in_the_country 2 "" \
+    "horavia: 'Porto, Brazil' (--from) matches 8 cities; name one of them exactly or type more of it:
+  Santana (Pôrto), Amapá, Brazil
+  Porto Alegre, Rio Grande do Sul, Brazil
+  Porto Velho, Rondônia, Brazil
+  Porto Seguro, Bahia, Brazil
+  Porto Ferreira, São Paulo, Brazil
+  Porto Feliz, São Paulo, Brazil
+  Porto União, Santa Catarina, Brazil
+  Porto Calvo, Alagoas, Brazil" \
+    --convert 12:00 --from "Porto, Brazil" --to Tokyo --date 15-07-$year --data "$cat_dir"
 # Tokyo twice in the list is one Tokyo; each --to a line, in order.
 check identical_cities_count_as_one 0 \
     "12:00 London = 20:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no

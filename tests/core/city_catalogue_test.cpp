@@ -199,6 +199,41 @@ INSTANTIATE_TEST_SUITE_P(
         other_case{"one_han_character_is_too_few", "東", {}}),
     [](const ::testing::TestParamInfo<other_case>& p) { return std::string(p.param.name); });
 
+struct named_case {
+    const char* name;
+    std::string typed;              // UTF-8
+    std::vector<std::string> found; // own names (UTF-8), the city chosen first
+};
+
+class catalogue_cities_named_test : public ::testing::TestWithParam<named_case> {};
+
+TEST_P(catalogue_cities_named_test, another_name_gives_way_to_own_names_that_begin_with_it) {
+    // No city's own name is "Porto" here: Santana is known by it, as in Brazil.
+    static const city_catalogue cat = city_catalogue::parse(utf8_catalogue_of({
+        {"Porto Alegre", 1400000, ""},
+        {"Munich", 1200000, "München"},
+        {"Frankfurt am Main", 650000, "Frankfurt"},
+        {"Porto Velho", 300000, ""},
+        {"Santana", 80000, "Porto,Pôrto"},
+        {"Frankfurt (Oder)", 60000, ""},
+        {"Portobello", 20000, ""},
+    }));
+    std::vector<std::string> found;
+    for (const catalogue_match& m : catalogue_cities_named(cat, tables{}, GetParam().typed))
+        found.push_back(cp1252_to_utf8(m.name));
+    EXPECT_EQ(found, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, catalogue_cities_named_test,
+    ::testing::Values(
+        named_case{"other_name_among_own_beginnings", "porto", {"Santana", "Porto Alegre", "Porto Velho"}},
+        named_case{"other_name_that_nothing_begins_with", "münchen", {"Munich"}},
+        named_case{"other_name_that_begins_the_own_one", "frankfurt", {"Frankfurt am Main"}},
+        named_case{"own_whole_name", "porto velho", {"Porto Velho"}},
+        named_case{"own_name_begun_only", "portob", {}}),
+    [](const ::testing::TestParamInfo<named_case>& p) { return std::string(p.param.name); });
+
 TEST(city_catalogue, a_utf8_catalogue_stores_names_as_city_dat_does) {
     const city_catalogue cat = city_catalogue::parse(utf8_catalogue_of({{"Köln", 1000000, ""}}));
     const catalogue_match m = cat.match_of(0);
