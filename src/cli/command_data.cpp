@@ -168,6 +168,10 @@ std::optional<std::int32_t> command_city(app_state& state, const std::string& te
     return one_city(state.data, text, option, err);
 }
 
+bool names_a_city(app_state& state, const std::string& text) {
+    return !cities_named_by(state.data, text).empty() || !catalogue_named(state, text).empty();
+}
+
 std::optional<std::int32_t> one_city(const tables& t, const std::string& text, const char* option,
                                      text_writer& err) {
     // A city's name first: the zone and country names count only where no name holds the text.

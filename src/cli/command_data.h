@@ -59,4 +59,8 @@ std::optional<std::int32_t> one_city(const tables& t, const std::string& text, c
 std::optional<std::int32_t> command_city(app_state& state, const std::string& text, const char* option,
                                          text_writer& err);
 
+// Whether command_city would find anything for the text, in the list or the
+// catalogue, one city or several; nothing is said or added.
+bool names_a_city(app_state& state, const std::string& text);
+
 } // namespace horavia

@@ -122,11 +122,11 @@ namespace {
 
 std::optional<std::int32_t> session_from_city(app_state& state, const session_options& options,
                                               const phrase_reading* phrase, text_writer& err) {
-    const tables& data = state.data;
     if (!phrase || phrase->phrase.city.empty())
         return command_city(state, options.from, "--from", err);
     const std::string& city = phrase->phrase.city;
-    if (cities_named_by(data, city).empty()) {
+    // The tail is looked for as --from's city is, in the list and then the catalogue.
+    if (!names_a_city(state, city)) {
         err << "horavia: " << phrase->error << '\n';
         return std::nullopt;
     }
@@ -134,7 +134,7 @@ std::optional<std::int32_t> session_from_city(app_state& state, const session_op
         err << "horavia: '" << city << "' and --from '" << options.from << "' both name the city: give one\n";
         return std::nullopt;
     }
-    return one_city(data, city, "--convert", err);
+    return command_city(state, city, "--convert", err);
 }
 
 } // namespace

@@ -153,6 +153,10 @@ check another_name_beside_own_names_in_the_country 2 "" \
   Porto União, Santa Catarina, Brazil
   Porto Calvo, Alagoas, Brazil" \
     --convert 12:00 --from "Porto, Brazil" --to Tokyo --date 15-07-$year --data "$cat_dir"
+# A city at the end of the time is looked for as --from's is, the catalogue included.
+check a_catalogue_city_after_the_time 0 \
+    "12:00 Porto = 20:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: Porto yes, Tokyo no" "" \
+    --convert "12:00 Porto" --to Tokyo --date 15-07-$year --data "$cat_dir"
 # Tokyo twice in the list is one Tokyo; each --to a line, in order.
 check identical_cities_count_as_one 0 \
     "12:00 London = 20:00 Tokyo, $(dated 07-15), Today ($(weekday 07-15)); daylight saving: London yes, Tokyo no
