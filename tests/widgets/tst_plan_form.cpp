@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -244,7 +246,7 @@ private slots:
         small.setPointSize(8);
         QApplication::setFont(small);
         open_plan();
-        plan->grid()->fit_within(5000);
+        plan->grid()->fit_within(QSize(5000, 5000));
         const int narrow = plan->grid()->columnWidth(0);
         plan.reset();
         QFont big = before;
@@ -252,12 +254,12 @@ private slots:
         QApplication::setFont(big);
         open_plan();
         plan_grid* g = plan->grid();
-        g->fit_within(5000);
+        g->fit_within(QSize(5000, 5000));
         const int wide = g->columnWidth(0);
         QVERIFY2(wide > narrow * 3 / 2, qPrintable(QStringLiteral("%1 -> %2").arg(narrow).arg(wide)));
         // Where the screen is too narrow for the day the hours get smaller, never a scroll bar.
         const int room = g->full_width() * 3 / 4;
-        g->fit_within(room);
+        g->fit_within(QSize(room, 5000));
         QApplication::setFont(before);
         QVERIFY2(g->full_width() <= room,
                  qPrintable(QStringLiteral("%1 in %2").arg(g->full_width()).arg(room)));
@@ -291,6 +293,82 @@ private slots:
         // A day shift sits under the time, in a taller strip, not over the time's last digit.
         QVERIFY(cell(1, 0)->data(Qt::UserRole + 2).toInt() != 0);
         QVERIFY(g->verticalHeader()->sectionSize(1) > g->verticalHeader()->sectionSize(0));
+    }
+
+    // With many cities ticked the dialog still fits a laptop's screen whole,
+    // its buttons included: up to a score of strips every hour and every
+    // strip shows; past what any font fits, the strips scroll and the hours
+    // still do not.
+    void many_cities_fit_a_laptop_screen_data() {
+        QTest::addColumn<bool>("hrs24");
+        QTest::addColumn<int>("ticked");
+        QTest::addColumn<bool>("all_strips");
+        QTest::newRow("24-hour, 16 more") << true << 16 << true;
+        QTest::newRow("12-hour, 16 more") << false << 16 << true;
+        QTest::newRow("24-hour, every city") << true << 1000 << false;
+        QTest::newRow("12-hour, every city") << false << 1000 << false;
+    }
+    void many_cities_fit_a_laptop_screen() {
+        QFETCH(bool, hrs24);
+        QFETCH(int, ticked);
+        QFETCH(bool, all_strips);
+        d = std::make_unique<form_driver>(
+            QStringLiteral(HORAVIA_SHIPPED_DIR),
+            std::initializer_list<const char*>{"country.dat", "zones.dat", "city.dat"});
+        start();
+        d->state.sel.home_city_ind = 0;
+        d->state.sel.curr_city_ind = 1;
+        d->state.clocks.hrs24_mode = hrs24;
+        const QFont before = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+        open_plan();
+        for (std::int32_t c = 2; c < d->state.data.city_count && c < 2 + ticked; ++c)
+            plan->city_list()->set_ticked(c, true);
+        const QSize room = QSize(1366, 768) * 19 / 20;
+        plan->fit_to(room);
+        QApplication::setFont(before);
+        plan_grid* g = plan->grid();
+        QVERIFY(g->rowCount() >= 18);
+        QVERIFY2(plan->width() <= room.width() && plan->height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(plan->width()).arg(plan->height())));
+        // Nothing is cut off at the dialog's foot.
+        auto* close = plan->findChild<QPushButton*>(QStringLiteral("PlanCloseButton"));
+        QTRY_VERIFY(plan->rect().contains(QRect(close->mapTo(plan.get(), QPoint(0, 0)), close->size())));
+        QTRY_VERIFY2(
+            g->horizontalHeader()->length() <= g->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 in %2").arg(g->horizontalHeader()->length()).arg(g->viewport()->width())));
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        if (all_strips) {
+            QVERIFY2(g->verticalHeader()->length() <= g->viewport()->height(),
+                     qPrintable(QStringLiteral("%1 in %2")
+                                    .arg(g->verticalHeader()->length())
+                                    .arg(g->viewport()->height())));
+            QVERIFY(!g->verticalScrollBar()->isVisible());
+        }
+    }
+
+    // A dialog that grows while it is open, as cities are ticked, stays on its screen.
+    void growing_keeps_it_on_the_screen() {
+        d = std::make_unique<form_driver>(
+            QStringLiteral(HORAVIA_SHIPPED_DIR),
+            std::initializer_list<const char*>{"country.dat", "zones.dat", "city.dat"});
+        start();
+        d->state.sel.home_city_ind = 0;
+        d->state.sel.curr_city_ind = 1;
+        open_plan();
+        const QRect area = plan->screen()->availableGeometry();
+        plan->move(area.left(), area.bottom() - plan->frameGeometry().height());
+        for (std::int32_t c = 2; c < 20; ++c)
+            plan->city_list()->set_ticked(c, true);
+        QTRY_VERIFY2(area.contains(plan->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3 x %4 in %5 x %6")
+                                    .arg(plan->frameGeometry().x())
+                                    .arg(plan->frameGeometry().y())
+                                    .arg(plan->frameGeometry().width())
+                                    .arg(plan->frameGeometry().height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
     }
 
     // One object at a time tells assistive tools it has the focus: a list's

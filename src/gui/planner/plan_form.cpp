@@ -68,17 +68,52 @@ plan_form::plan_form(app_state& state, planner_state& memory, const services& sv
 // A window starts at most two thirds of the screen wide unless told: the
 // whole day shows, and the dialog is as big as it needs within the screen.
 void plan_form::fit_to_screen() {
-    QSize room(1366, 768);
+    QRect area(QPoint(0, 0), QSize(1366, 768));
     if (const QScreen* s = screen())
-        room = s->availableGeometry().size();
-    fit_to(room * 19 / 20);
+        area = s->availableGeometry();
+    fit_to(area.size() * 19 / 20);
+    if (isVisible())
+        keep_on_screen(area);
+}
+
+// A dialog that grows as cities are ticked grows downwards and to the right,
+// and no window manager moves it back: its lower edge, with the buttons, would
+// leave the screen. (Where the compositor places windows, the move is ignored.)
+void plan_form::keep_on_screen(const QRect& area) {
+    const QRect frame = frameGeometry();
+    const int dx = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
+    const int dy = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0)
+        move(pos() + QPoint(dx, dy));
 }
 
 void plan_form::fit_to(QSize room) {
     const QMargins m = layout()->contentsMargins();
-    grid_->fit_within(room.width() - m.left() - m.right());
+    const int inner = room.width() - m.left() - m.right();
+    // The strips get the height the rest of the dialog leaves them, and the
+    // rest's wrapped lines take more of it as the dialog gets narrower: so
+    // it is measured at the full font, then again at the width the strips
+    // settle on.
+    grid_->fit_within(QSize(inner, QWIDGETSIZE_MAX));
+    for (int pass = 0; pass < 2; ++pass) {
+        // With dozens of cities the lines in words alone would fill the
+        // screen: the strips keep a third of it, and the lines wrap short.
+        const int rest = height_at(wanted_width(room)) - grid_->minimumHeight();
+        grid_->fit_within(QSize(inner, std::max(room.height() - rest, room.height() / 3)));
+    }
+    const int width = wanted_width(room);
+    resize(QSize(width, height_at(width)).expandedTo(isVisible() ? size() : QSize()).boundedTo(room));
+}
+
+int plan_form::wanted_width(QSize room) {
     layout()->activate();
-    resize(sizeHint().expandedTo(isVisible() ? size() : QSize()).boundedTo(room));
+    return std::min(room.width(), layout()->totalSizeHint().width());
+}
+
+int plan_form::height_at(int width) {
+    layout()->activate();
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                         : layout()->totalSizeHint().height();
 }
 
 void plan_form::build_layout() {
@@ -151,6 +186,8 @@ void plan_form::build_layout() {
     hour_label_ = new QLabel(this);
     hour_label_->setObjectName(QStringLiteral("PlanHourLabel"));
     hour_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // With many cities the line is longer than any screen is wide.
+    hour_label_->setWordWrap(true);
     bottom->addWidget(hour_label_, 1);
     copy_button_ = new QPushButton(tr("&Copy"), this);
     copy_button_->setObjectName(QStringLiteral("PlanCopyButton"));

@@ -75,6 +75,11 @@ private:
     void replan();
     void show_chosen();
     void fit_to_screen();
+    void keep_on_screen(const QRect& area);
+    // The dialog's width as its layout wants it, within `room`; its height
+    // at a width, wrapped lines included.
+    int wanted_width(QSize room);
+    int height_at(int width);
 
     app_state& state_;
     planner_state& memory_;

@@ -22,8 +22,13 @@ constexpr int shift_role = Qt::UserRole + 2;
 
 // Room above and below a cell's text for the keyboard's ring.
 constexpr int cell_margin = 3;
+// The smallest font the hours shrink to, in points, before they scroll.
+constexpr double smallest_points = 6.5;
+// Room between a time and its day shift when the shift sits beside it.
+constexpr int mark_gap = 2;
 
-// "+1", "-1": drawn small under the time, so a cell is as narrow as its time.
+// "+1", "-1": drawn small under the time, so a cell is as narrow as its time,
+// or beside it where many strips leave each one little height.
 QString shift_mark(int day_shift) {
     if (day_shift == 0)
         return {};
@@ -50,32 +55,77 @@ QString cell_time(std::int32_t minutes, bool hrs24) {
         .arg(text);
 }
 
+// The room a time and its day shift take in a font, the chosen column's
+// bold included: measured without touching the grid, so that a fit can try
+// many fonts at the cost of a few text widths each.
+class cell_metrics {
+public:
+    explicit cell_metrics(const QFont& font) : time_(bold(font)), mark_(mark_font(font)), name_(font) {}
+    int width(const QString& time, int day_shift, bool beside) const {
+        const int mark =
+            beside && day_shift != 0 ? mark_gap + mark_.horizontalAdvance(shift_mark(day_shift)) : 0;
+        return time_.horizontalAdvance(time) + mark;
+    }
+    int height(bool shifted, bool beside) const {
+        const int plain = time_.height() + 2 * cell_margin;
+        return shifted && !beside ? plain + mark_.height() - cell_margin : plain;
+    }
+    int name_width(const QString& name) const { return name_.horizontalAdvance(name); }
+
+private:
+    static QFont bold(QFont f) {
+        f.setBold(true);
+        return f;
+    }
+    QFontMetrics time_;
+    QFontMetrics mark_;
+    QFontMetrics name_;
+};
+
+} // namespace
+
 // The toolkit's selection would paint over the colours; the chosen column is
 // framed instead, and the cell with the keyboard focus gets a ring of its own.
 class cell_delegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    bool marks_beside = false;
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const bool focused = (option.state & QStyle::State_HasFocus) != 0;
         const bool chosen = index.data(chosen_role).toBool();
         const QColor ink = index.data(Qt::ForegroundRole).value<QBrush>().color();
+        const QString time = index.data(Qt::DisplayRole).toString();
+        const QString mark = shift_mark(index.data(shift_role).toInt());
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-        painter->save();
         QFont f = option.font;
         f.setBold(chosen);
+        const QFontMetrics fm(f);
+        const QFontMetrics mark_fm(mark_font(option.font));
+        // The time and a shift beside it are centred as one.
+        const int beside = marks_beside && !mark.isEmpty() ? mark_gap + mark_fm.horizontalAdvance(mark) : 0;
+        const QRect text_box = option.rect.adjusted(0, cell_margin, -beside, 0);
+        painter->save();
         painter->setFont(f);
         painter->setPen(ink);
-        painter->drawText(option.rect.adjusted(0, cell_margin, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                          index.data(Qt::DisplayRole).toString());
+        painter->drawText(text_box, Qt::AlignHCenter | Qt::AlignTop, time);
         painter->restore();
-        const QString mark = shift_mark(index.data(shift_role).toInt());
         if (!mark.isEmpty()) {
-            // The time keeps the top of the cell; the day below it.
             painter->save();
             painter->setFont(mark_font(option.font));
             painter->setPen(ink);
-            painter->drawText(option.rect.adjusted(0, 0, 0, -2), Qt::AlignBottom | Qt::AlignHCenter, mark);
+            if (beside != 0) {
+                const int right = option.rect.center().x() + (fm.horizontalAdvance(time) + beside) / 2 + 1;
+                painter->drawText(QRect(right - mark_fm.horizontalAdvance(mark),
+                                        option.rect.top() + cell_margin, mark_fm.horizontalAdvance(mark),
+                                        mark_fm.height()),
+                                  Qt::AlignLeft | Qt::AlignTop, mark);
+            } else {
+                // The time keeps the top of the cell; the day below it.
+                painter->drawText(option.rect.adjusted(0, 0, 0, -2), Qt::AlignBottom | Qt::AlignHCenter,
+                                  mark);
+            }
             painter->restore();
         }
         if (chosen) {
@@ -99,27 +149,22 @@ public:
         }
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QFont bold = option.font;
-        bold.setBold(true);
-        const QFontMetrics fm(bold);
-        QSize size(fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()),
-                   fm.height() + 2 * cell_margin);
-        if (index.data(shift_role).toInt() != 0)
-            size.rheight() += QFontMetrics(mark_font(option.font)).height() - cell_margin;
-        return size;
+        const cell_metrics m(option.font);
+        return {m.width(index.data(Qt::DisplayRole).toString(), index.data(shift_role).toInt(), marks_beside),
+                m.height(index.data(shift_role).toInt() != 0, marks_beside)};
     }
 };
-
-} // namespace
 
 plan_grid::plan_grid(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("PlanGrid"));
     setAccessibleName(tr("Hours of the day"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setItemDelegate(new cell_delegate(this));
+    cells_ = new cell_delegate(this);
+    setItemDelegate(cells_);
     horizontalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The strips' heights are set with the font, as the columns' widths are.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
@@ -216,7 +261,16 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
             setItem(c, r, item);
         }
     }
-    size_columns();
+    // What the fits measure: each time once, and which strips have a day shift.
+    shown_times_.clear();
+    shifted_rows_.assign(static_cast<std::size_t>(cities), false);
+    for (const plan_row& row : plan.rows) {
+        for (std::size_t c = 0; c < row.cells.size() && c < shifted_rows_.size(); ++c) {
+            shown_times_.emplace(cell_time(row.cells[c].minutes, hrs24), row.cells[c].day_shift);
+            shifted_rows_[c] = shifted_rows_[c] || row.cells[c].day_shift != 0;
+        }
+    }
+    apply_sizes(measure(font(), cells_->marks_beside));
     set_chosen(chosen_);
     if (keep.x() >= 0 && rowCount() > 0 && columnCount() > 0)
         place_at(std::clamp(keep.y(), 0, rowCount() - 1), std::clamp(keep.x(), 0, columnCount() - 1));
@@ -224,49 +278,123 @@ void plan_grid::show_plan(const day_plan& plan, const std::vector<std::string>& 
     updateGeometry();
 }
 
-void plan_grid::size_columns() {
+plan_grid::sizes plan_grid::measure(const QFont& font, bool beside) const {
+    const cell_metrics m(font);
     // Every hour as wide as the widest, so the strips line up as a clock face would.
     int widest = 0;
-    QFont bold = font();
-    bold.setBold(true); // the chosen column's text
-    const QFontMetrics fm(bold);
-    for (int r = 0; r < columnCount(); ++r) {
-        for (int c = 0; c < rowCount(); ++c)
-            widest = std::max(widest, fm.horizontalAdvance(item(c, r)->text()));
-    }
+    for (const auto& [time, day_shift] : shown_times_)
+        widest = std::max(widest, m.width(time, day_shift, beside));
     // The style's text margins on both sides, and a little air so the bold time is never elided.
     const int pad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
-    for (int r = 0; r < columnCount(); ++r)
-        setColumnWidth(r, widest + pad);
+    sizes out;
+    out.column = widest + pad;
+    int names = 0;
+    for (int c = 0; c < rowCount(); ++c) {
+        out.rows.push_back(m.height(shifted_rows_[static_cast<std::size_t>(c)], beside));
+        if (const QTableWidgetItem* h = verticalHeaderItem(c))
+            names = std::max(names, m.name_width(h->text()));
+    }
+    out.names = names + name_pad_;
+    return out;
+}
+
+int plan_grid::width_of(const sizes& s) const {
+    int w = s.names + s.column * columnCount() + 2 * frameWidth();
+    if (height_of(s) > room_.height())
+        w += verticalScrollBar()->sizeHint().width();
+    return w;
+}
+
+int plan_grid::height_of(const sizes& s) const {
+    int h = 2 * frameWidth();
+    for (int r : s.rows)
+        h += r;
+    return h;
 }
 
 int plan_grid::full_width() const {
-    return verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth();
+    const int down = scrolls_down() ? verticalScrollBar()->sizeHint().width() : 0;
+    return verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth() + down;
 }
 
-void plan_grid::fit_within(int width) {
+int plan_grid::full_height() const {
+    return verticalHeader()->length() + 2 * frameWidth();
+}
+
+void plan_grid::fit_within(QSize room) {
     // The whole day in view beats the reader's font size by a point or two:
-    // a scroll bar would hide the hours that matter most at the day's ends.
-    QFont f = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
-    setFont(f);
-    size_columns();
-    while (full_width() > width && f.pointSizeF() > 6.5) {
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-        setFont(f);
-        size_columns();
-    }
+    // a scroll bar would hide the hours that matter most at the day's ends,
+    // and a dialog taller than the screen its buttons. Where the strips are
+    // many, the day shifts beside their times save height for width; the
+    // arrangement that keeps the bigger font wins.
+    room_ = room;
+    const std::optional<double> under = largest_fit(false, room);
+    const std::optional<double> beside = largest_fit(true, room);
+    if (under && (!beside || *under >= *beside))
+        apply_font(*under, false);
+    else if (beside)
+        apply_font(*beside, true);
+    else if (const std::optional<double> wide = largest_fit(false, QSize(room.width(), QWIDGETSIZE_MAX)))
+        apply_font(*wide, false); // more strips than any font fits: they scroll, the hours still do not
+    else
+        apply_font(std::min(base_font().pointSizeF(), smallest_points), false);
     fit_height();
     updateGeometry();
+}
+
+std::optional<double> plan_grid::largest_fit(bool beside, QSize limit) const {
+    const QFont base = base_font();
+    for (double points = base.pointSizeF(); points >= std::min(base.pointSizeF(), smallest_points);
+         points -= 0.5) {
+        QFont f = base;
+        f.setPointSizeF(points);
+        const sizes s = measure(f, beside);
+        if (width_of(s) <= limit.width() && height_of(s) <= limit.height())
+            return points;
+    }
+    return std::nullopt;
+}
+
+void plan_grid::apply_font(double points, bool beside) {
+    QFont f = base_font();
+    f.setPointSizeF(points);
+    cells_->marks_beside = beside;
+    if (font() != f)
+        setFont(f);
+    apply_sizes(measure(f, beside));
+}
+
+void plan_grid::apply_sizes(const sizes& s) {
+    for (int r = 0; r < columnCount(); ++r)
+        setColumnWidth(r, s.column);
+    for (int c = 0; c < rowCount() && static_cast<std::size_t>(c) < s.rows.size(); ++c)
+        verticalHeader()->resizeSection(c, s.rows[static_cast<std::size_t>(c)]);
+    // The names' column is the style's, around the names: what it adds is
+    // learnt here for the next measure.
+    int names = 0;
+    const QFontMetrics fm(font());
+    for (int c = 0; c < rowCount(); ++c) {
+        if (const QTableWidgetItem* h = verticalHeaderItem(c))
+            names = std::max(names, fm.horizontalAdvance(h->text()));
+    }
+    name_pad_ = std::max(name_pad_, verticalHeader()->sizeHint().width() - names);
+    viewport()->update();
+}
+
+QFont plan_grid::base_font() const {
+    return parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
 }
 
 void plan_grid::fit_height() {
     // The strips and nothing below them, with room for the scroll bar only when the day is wider than the
     // grid.
-    const int frame = 2 * frameWidth();
-    const int width = contentsRect().width() - verticalHeader()->width();
+    const bool down = scrolls_down();
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int width = contentsRect().width() - verticalHeader()->width() -
+                      (down ? verticalScrollBar()->sizeHint().width() : 0);
     const bool scrolls = horizontalHeader()->length() > width;
     const int height =
-        verticalHeader()->length() + frame + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
+        std::min(full_height(), room_.height()) + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
     if (height != this->height() || minimumHeight() != height)
         setFixedHeight(height);
 }
@@ -277,7 +405,7 @@ void plan_grid::resizeEvent(QResizeEvent* event) {
 }
 
 QSize plan_grid::sizeHint() const {
-    return {full_width(), verticalHeader()->length() + 2 * frameWidth()};
+    return {full_width(), std::min(full_height(), room_.height())};
 }
 
 void plan_grid::set_chosen(std::optional<std::size_t> row) {
