@@ -1,14 +1,11 @@
 #include "platform/ini_file.h"
 
 #include <cstddef>
-#include <exception>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "platform/ascii.h"
-#include "platform/errors.h"
-#include "platform/file_io.h"
 #include "platform/text_file.h"
 
 namespace horavia {
@@ -237,66 +234,6 @@ std::string ini_document::content() const {
         out += l.end;
     }
     return out;
-}
-
-ini_file::ini_file(std::string path) : path_(std::move(path)) {
-    if (no_file_at(path_)) { // the ordinary first start
-        writable_ = true;
-        return;
-    }
-    try {
-        doc_ = ini_document(read_whole_file(path_));
-    } catch (const std::exception& e) {
-        const io_error* io = dynamic_cast<const io_error*>(&e);
-        writable_ = io != nullptr && io->kind() == io_error_kind::file_not_found;
-    }
-}
-
-std::string ini_file::read_string(const std::string& section, const std::string& key) const {
-    return doc_.read_string(section, key);
-}
-
-std::int32_t ini_file::read_integer(const std::string& section, const std::string& key,
-                                    std::int32_t def) const {
-    std::int32_t value = 0;
-    return parse_profile_int(read_string(section, key), value) ? value : def;
-}
-
-bool ini_file::read_bool(const std::string& section, const std::string& key, bool def) const {
-    return read_integer(section, key, def ? 1 : 0) != 0;
-}
-
-void ini_file::write_string(const std::string& section, const std::string& key, const std::string& value) {
-    write_values(section, {{key, value}});
-}
-
-void ini_file::write_integer(const std::string& section, const std::string& key, std::int32_t value) {
-    write_string(section, key, std::to_string(value));
-}
-
-void ini_file::write_bool(const std::string& section, const std::string& key, bool value) {
-    write_string(section, key, value ? "1" : "0");
-}
-
-void ini_file::write_values(const std::string& section,
-                            const std::vector<std::pair<std::string, std::string>>& values) {
-    ini_document doc = doc_;
-    for (const auto& [key, value] : values) {
-        if (!doc.write_string(section, key, value))
-            throw app_error("Unable to write to " + path_);
-    }
-    store(doc);
-}
-
-void ini_file::store(const ini_document& doc) {
-    if (!writable_)
-        throw app_error("Unable to write to " + path_);
-    try {
-        replace_file(path_, doc.content());
-    } catch (const std::exception&) {
-        throw app_error("Unable to write to " + path_);
-    }
-    doc_ = doc;
 }
 
 } // namespace horavia

@@ -1,12 +1,11 @@
 #pragma once
-// The settings file: a profile file of "[Section]" headers and "key=value"
-// lines. A write replaces the value where the key stands and leaves every
-// other line of the file byte for byte as it was.
+// The settings file's text: a profile file of "[Section]" headers and
+// "key=value" lines. A write replaces the value where the key stands and
+// leaves every other line byte for byte as it was. Reading the file from disk
+// and saving it belong to data/settings_file.
 
 #include <cstdint>
 #include <string>
-
-#include "platform/file_io.h"
 #include <utility>
 #include <vector>
 
@@ -44,55 +43,13 @@ private:
     std::string eol_ = "\r\n"; // the text's own line end, used for added lines
 };
 
-// The settings file on disk.
-class ini_file {
-public:
-    // Reads the file if it exists; a missing or unreadable file is empty.
-    // An existing file that cannot be read is never overwritten: writes fail.
-    explicit ini_file(std::string path);
-
-    // As ini_document::read_string.
-    std::string read_string(const std::string& section, const std::string& key) const;
-    // Decimal with optional sign, or hexadecimal after "$" or "0x"/"0X";
-    // anything else gives the default. Hexadecimal takes up to 32 bits and
-    // wraps into the signed range ("$FFFFFFFF" is -1).
-    std::int32_t read_integer(const std::string& section, const std::string& key, std::int32_t def) const;
-    bool read_bool(const std::string& section, const std::string& key, bool def) const;
-
-    // Each write changes the file on disk at once (as the platform's profile
-    // services do), through replace_file: a kill never leaves half a write.
-    // Throws app_error("Unable to write to <path>") on failure, also for names
-    // and values that ini_document refuses; the file and this object then
-    // keep what they held before.
-    void write_string(const std::string& section, const std::string& key, const std::string& value);
-    void write_integer(const std::string& section, const std::string& key, std::int32_t value);
-    void write_bool(const std::string& section, const std::string& key, bool value);
-
-    // Several keys of one section in one replacement of the file, as if each
-    // were written on its own in this order: the file holds all of them or
-    // none. Throws as write_string.
-    void write_values(const std::string& section,
-                      const std::vector<std::pair<std::string, std::string>>& values);
-
-    const std::string& path() const { return path_; }
-    // The file's text as read (and as written since); empty when there was none.
-    std::string content() const { return doc_.content(); }
-
-private:
-    void store(const ini_document& doc);
-
-    std::string path_;
-    ini_document doc_;
-    // False when the file exists but could not be read: writing it would then
-    // replace content we never saw, so every write fails instead.
-    bool writable_ = true;
-};
-
 // Keys and their values, in the order they are written.
 using ini_values = std::vector<std::pair<std::string, std::string>>;
 
-// Parses an integer the way read_integer does (blanks around the number are
-// allowed); false when the text is no such number.
+// Parses a setting's integer: decimal with an optional sign, or hexadecimal
+// after "$" or "0x"/"0X", taking up to 32 bits and wrapping into the signed
+// range ("$FFFFFFFF" is -1); blanks around the number are allowed. False when
+// the text is no such number.
 bool parse_profile_int(const std::string& text, std::int32_t& value);
 
 } // namespace horavia

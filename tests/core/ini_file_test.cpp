@@ -2,32 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdint>
 #include <string>
-
-#include "platform/errors.h"
-#include "support/child_process.h"
-#include "support/error_of.h"
-#include "support/temp_dir.h"
 
 namespace horavia {
 namespace {
-
-namespace fs = std::filesystem;
-using testing::error_of;
-using testing::read_bytes;
-using testing::temp_dir;
-using testing::write_bytes;
-
-// Each test gets a folder of its own; files are written and read as raw bytes
-// so line ends are seen exactly.
-class ini_file_test : public ::testing::Test {
-protected:
-    temp_dir tmp;
-    const fs::path dir = tmp.path();
-
-    std::string file(const std::string& name = "Horavia.ini") const { return tmp.file(name); }
-};
 
 // ---- integers -------------------------------------------------------------
 
@@ -39,15 +18,17 @@ struct int_case {
 
 constexpr std::int32_t def = -77;
 
-class read_integer_test : public ini_file_test, public ::testing::WithParamInterface<int_case> {};
+class profile_int_test : public ::testing::TestWithParam<int_case> {};
 
-TEST_P(read_integer_test, reads_the_value_or_the_default) {
-    write_bytes(file(), std::string("[Params]\r\nKey=") + GetParam().text + "\r\n");
-    EXPECT_EQ(ini_file(file()).read_integer("Params", "Key", def), GetParam().expected);
+TEST_P(profile_int_test, reads_the_value_or_says_it_is_none) {
+    std::int32_t value = def;
+    if (!parse_profile_int(GetParam().text, value))
+        value = def;
+    EXPECT_EQ(value, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    texts, read_integer_test,
+    texts, profile_int_test,
     ::testing::Values(
         int_case{"decimal", "5", 5}, int_case{"negative", "-3", -3}, int_case{"plus_sign", "+12", 12},
         int_case{"dollar_hex", "$1F", 31}, int_case{"zero_x_hex", "0x05", 5},
@@ -61,239 +42,142 @@ INSTANTIATE_TEST_SUITE_P(
         int_case{"inner_blank", "1 2", def}, int_case{"sign_alone", "-", def}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ini_file_test, booleans_are_non_zero_integers_and_fall_back_to_the_default) {
-    write_bytes(file(), "[Params]\r\nHints=yes\r\nLocked=0\r\nHint Form=2\r\n");
-    const ini_file ini(file());
-    EXPECT_TRUE(ini.read_bool("Params", "Hints", true));
-    EXPECT_FALSE(ini.read_bool("Params", "Hints", false));
-    EXPECT_FALSE(ini.read_bool("Params", "Locked", true));
-    EXPECT_TRUE(ini.read_bool("Params", "Hint Form", false));
-    EXPECT_TRUE(ini.read_bool("Params", "Missing", true));
-}
-
 // ---- reading ----------------------------------------------------------------
 
-TEST_F(ini_file_test, reading_ignores_case_blanks_comments_and_other_sections) {
-    write_bytes(file(), "Loose=1\r\n"
-                        "[Other]\r\n"
-                        "Home City Index=8\r\n"
-                        "  [ params ]  \r\n"
-                        "; Home City Index=9\r\n"
-                        "  home city INDEX   =  3  \r\n"
-                        "Home City Index=4\r\n"
-                        "Name = New York\r\n");
-    const ini_file ini(file());
-    EXPECT_EQ(ini.read_integer("Params", "Home City Index", -1), 3) << "first of two keys wins";
-    EXPECT_EQ(ini.read_string("PARAMS", "name"), "New York");
-    EXPECT_EQ(ini.read_integer("Other", "Home City Index", -1), 8);
-    EXPECT_EQ(ini.read_string("Params", "Loose"), "") << "lines before any section belong to none";
-    EXPECT_EQ(ini.read_string("Params", "Missing"), "");
-    EXPECT_EQ(ini.read_string("Nowhere", "Name"), "");
+TEST(ini_document, reading_ignores_case_blanks_comments_and_other_sections) {
+    const ini_document doc("Loose=1\r\n"
+                           "[Other]\r\n"
+                           "Home City Index=8\r\n"
+                           "  [ params ]  \r\n"
+                           "; Home City Index=9\r\n"
+                           "  home city INDEX   =  3  \r\n"
+                           "Home City Index=4\r\n"
+                           "Name = New York\r\n");
+    EXPECT_EQ(doc.read_string("Params", "Home City Index"), "3") << "first of two keys wins";
+    EXPECT_EQ(doc.read_string("PARAMS", "name"), "New York");
+    EXPECT_EQ(doc.read_string("Other", "Home City Index"), "8");
+    EXPECT_EQ(doc.read_string("Params", "Loose"), "") << "lines before any section belong to none";
+    EXPECT_EQ(doc.read_string("Params", "Missing"), "");
+    EXPECT_EQ(doc.read_string("Nowhere", "Name"), "");
 }
 
-TEST_F(ini_file_test, long_values_are_cut_to_1023_characters) {
-    write_bytes(file(), "[S]\r\nK=" + std::string(1500, 'v') + "\r\n");
-    EXPECT_EQ(ini_file(file()).read_string("S", "K"), std::string(1023, 'v'));
+TEST(ini_document, long_values_are_cut_to_1023_characters) {
+    EXPECT_EQ(ini_document("[S]\r\nK=" + std::string(1500, 'v') + "\r\n").read_string("S", "K"),
+              std::string(1023, 'v'));
 }
 
-TEST_F(ini_file_test, a_file_with_lf_line_ends_reads_like_one_with_cr_lf) {
-    write_bytes(file(), "[Params]\nHints=0\nLocked=1");
-    const ini_file ini(file());
-    EXPECT_FALSE(ini.read_bool("Params", "Hints", true));
-    EXPECT_TRUE(ini.read_bool("Params", "Locked", false));
+TEST(ini_document, lf_line_ends_read_like_cr_lf) {
+    const ini_document doc("[Params]\nHints=0\nLocked=1");
+    EXPECT_EQ(doc.read_string("Params", "Hints"), "0");
+    EXPECT_EQ(doc.read_string("Params", "Locked"), "1");
 }
 
 // Old Mac editors end lines with CR alone.
-TEST_F(ini_file_test, cr_alone_ends_a_line_and_added_lines_keep_it) {
-    write_bytes(file(), "[Params]\rHints=0\rLocked=1\r\n[Other]\rX=2");
-    ini_file ini(file());
-    EXPECT_FALSE(ini.read_bool("Params", "Hints", true));
-    EXPECT_TRUE(ini.read_bool("Params", "Locked", false));
-    EXPECT_EQ(ini.read_string("Other", "X"), "2");
-    ini.write_bool("Params", "Hint Form", true);
-    EXPECT_EQ(read_bytes(file()), "[Params]\rHints=0\rLocked=1\r\nHint Form=1\r[Other]\rX=2");
-}
-
-TEST_F(ini_file_test, a_missing_file_reads_as_empty) {
-    const ini_file ini(file("absent.ini"));
-    EXPECT_EQ(ini.read_string("Params", "Hints"), "");
-    EXPECT_EQ(ini.read_integer("Params", "Home City Index", 0), 0);
-    EXPECT_TRUE(ini.read_bool("Params", "Hints", true));
-    EXPECT_FALSE(fs::exists(file("absent.ini"))) << "reading creates nothing";
+TEST(ini_document, cr_alone_ends_a_line_and_added_lines_keep_it) {
+    ini_document doc("[Params]\rHints=0\rLocked=1\r\n[Other]\rX=2");
+    EXPECT_EQ(doc.read_string("Params", "Hints"), "0");
+    EXPECT_EQ(doc.read_string("Params", "Locked"), "1");
+    EXPECT_EQ(doc.read_string("Other", "X"), "2");
+    ASSERT_TRUE(doc.write_string("Params", "Hint Form", "1"));
+    EXPECT_EQ(doc.content(), "[Params]\rHints=0\rLocked=1\r\nHint Form=1\r[Other]\rX=2");
 }
 
 // ---- writing ----------------------------------------------------------------
 
-TEST_F(ini_file_test, settings_written_into_a_new_file) {
-    ini_file ini(file());
-    ini.write_bool("Params", "Hints", true);
-    ini.write_integer("Params", "Home City Index", 0);
-    ini.write_integer("Params", "Current City Index", 5);
-    ini.write_bool("Params", "Locked", true);
-    ini.write_bool("Params", "Hint Form", true);
+// Writes each key of `values` into `doc` in order; false at the first refusal.
+bool write_all(ini_document& doc, const std::string& section, const ini_values& values) {
+    for (const auto& [key, value] : values) {
+        if (!doc.write_string(section, key, value))
+            return false;
+    }
+    return true;
+}
+
+TEST(ini_document, settings_written_into_an_empty_text) {
+    ini_document doc;
+    ASSERT_TRUE(write_all(doc, "Params",
+                          {{"Hints", "1"},
+                           {"Home City Index", "0"},
+                           {"Current City Index", "5"},
+                           {"Locked", "1"},
+                           {"Hint Form", "1"}}));
     EXPECT_EQ(
-        read_bytes(file()),
+        doc.content(),
         "[Params]\r\nHints=1\r\nHome City Index=0\r\nCurrent City Index=5\r\nLocked=1\r\nHint Form=1\r\n");
 }
 
-TEST_F(ini_file_test, replacing_a_value_leaves_every_other_line_as_it_was) {
-    const std::string before = "; Horavia settings\r\n"
-                               "[Window]\r\n"
-                               "Left = 10\r\n"
-                               "\r\n"
-                               "[params]\r\n"
-                               "  HINTS = yes  \r\n"
-                               "Current City Index=0x05\r\n"
-                               "; keep me\r\n"
-                               "Extra=\t tabbed \r\n"
-                               "\r\n";
-    write_bytes(file(), before);
-    ini_file ini(file());
-    ini.write_bool("Params", "Hints", false);
-    ini.write_integer("PARAMS", "current city index", 7);
-    EXPECT_EQ(read_bytes(file()), "; Horavia settings\r\n"
-                                  "[Window]\r\n"
-                                  "Left = 10\r\n"
-                                  "\r\n"
-                                  "[params]\r\n"
-                                  "  HINTS = 0\r\n"
-                                  "Current City Index=7\r\n"
-                                  "; keep me\r\n"
-                                  "Extra=\t tabbed \r\n"
-                                  "\r\n");
-    EXPECT_EQ(ini_file(file()).read_integer("Params", "Current City Index", -1), 7);
+TEST(ini_document, replacing_a_value_leaves_every_other_line_as_it_was) {
+    ini_document doc("; Horavia settings\r\n"
+                     "[Window]\r\n"
+                     "Left = 10\r\n"
+                     "\r\n"
+                     "[params]\r\n"
+                     "  HINTS = yes  \r\n"
+                     "Current City Index=0x05\r\n"
+                     "; keep me\r\n"
+                     "Extra=\t tabbed \r\n"
+                     "\r\n");
+    ASSERT_TRUE(doc.write_string("Params", "Hints", "0"));
+    ASSERT_TRUE(doc.write_string("PARAMS", "current city index", "7"));
+    EXPECT_EQ(doc.content(), "; Horavia settings\r\n"
+                             "[Window]\r\n"
+                             "Left = 10\r\n"
+                             "\r\n"
+                             "[params]\r\n"
+                             "  HINTS = 0\r\n"
+                             "Current City Index=7\r\n"
+                             "; keep me\r\n"
+                             "Extra=\t tabbed \r\n"
+                             "\r\n");
+    EXPECT_EQ(ini_document(doc.content()).read_string("Params", "Current City Index"), "7");
 }
 
-TEST_F(ini_file_test, a_missing_key_goes_at_the_end_of_its_section_above_trailing_blank_lines) {
-    write_bytes(file(), "[Params]\r\n"
-                        "Hints=1\r\n"
-                        "\r\n"
-                        "; the window\r\n"
-                        "[Window]\r\n"
-                        "Left=3\r\n");
-    ini_file ini(file());
-    ini.write_bool("Params", "Locked", true);
-    ini.write_integer("Window", "Top", 4);
-    EXPECT_EQ(read_bytes(file()), "[Params]\r\n"
-                                  "Hints=1\r\n"
-                                  "Locked=1\r\n"
-                                  "\r\n"
-                                  "; the window\r\n"
-                                  "[Window]\r\n"
-                                  "Left=3\r\n"
-                                  "Top=4\r\n");
+TEST(ini_document, a_missing_key_goes_at_the_end_of_its_section_above_trailing_blank_lines) {
+    ini_document doc("[Params]\r\n"
+                     "Hints=1\r\n"
+                     "\r\n"
+                     "; the window\r\n"
+                     "[Window]\r\n"
+                     "Left=3\r\n");
+    ASSERT_TRUE(doc.write_string("Params", "Locked", "1"));
+    ASSERT_TRUE(doc.write_string("Window", "Top", "4"));
+    EXPECT_EQ(doc.content(), "[Params]\r\n"
+                             "Hints=1\r\n"
+                             "Locked=1\r\n"
+                             "\r\n"
+                             "; the window\r\n"
+                             "[Window]\r\n"
+                             "Left=3\r\n"
+                             "Top=4\r\n");
 }
 
-TEST_F(ini_file_test, a_missing_section_is_added_at_the_end_in_the_files_own_line_ends) {
-    write_bytes(file(), "[Window]\nLeft=3"); // LF line ends, no line end on the last line
-    ini_file ini(file());
-    ini.write_bool("Params", "Hints", true);
-    ini.write_integer("Params", "Home City Index", 2);
-    EXPECT_EQ(read_bytes(file()), "[Window]\nLeft=3\n[Params]\nHints=1\nHome City Index=2\n");
+TEST(ini_document, a_missing_section_is_added_at_the_end_in_the_texts_own_line_ends) {
+    ini_document doc("[Window]\nLeft=3"); // LF line ends, no line end on the last line
+    ASSERT_TRUE(write_all(doc, "Params", {{"Hints", "1"}, {"Home City Index", "2"}}));
+    EXPECT_EQ(doc.content(), "[Window]\nLeft=3\n[Params]\nHints=1\nHome City Index=2\n");
 }
 
-TEST_F(ini_file_test, a_value_written_in_the_middle_keeps_a_last_line_without_line_end) {
-    write_bytes(file(), "[Params]\r\nHints=1\r\n[Window]\r\nLeft=3");
-    ini_file ini(file());
-    ini.write_bool("Params", "Hints", false);
-    ini.write_bool("Params", "Locked", true);
-    EXPECT_EQ(read_bytes(file()), "[Params]\r\nHints=0\r\nLocked=1\r\n[Window]\r\nLeft=3");
+TEST(ini_document, a_value_written_in_the_middle_keeps_a_last_line_without_line_end) {
+    ini_document doc("[Params]\r\nHints=1\r\n[Window]\r\nLeft=3");
+    ASSERT_TRUE(write_all(doc, "Params", {{"Hints", "0"}, {"Locked", "1"}}));
+    EXPECT_EQ(doc.content(), "[Params]\r\nHints=0\r\nLocked=1\r\n[Window]\r\nLeft=3");
 }
 
-TEST_F(ini_file_test, written_values_read_back_in_a_new_object) {
-    ini_file ini(file());
-    ini.write_string("Params", "City", "São Paulo");
-    ini.write_integer("Params", "Home City Index", -12);
-    ini.write_integer("Params", "Current City Index", -2147483647 - 1);
-    ini.write_bool("Params", "Locked", false);
-    ini.write_string("Params", "City", "Lima"); // a second write replaces the first
-
-    const ini_file again(file());
-    EXPECT_EQ(again.read_string("Params", "City"), "Lima");
-    EXPECT_EQ(again.read_integer("Params", "Home City Index", 0), -12);
-    EXPECT_EQ(again.read_integer("Params", "Current City Index", 0), -2147483647 - 1);
-    EXPECT_FALSE(again.read_bool("Params", "Locked", true));
-    // The writer's own view agrees with the file.
-    EXPECT_EQ(ini.read_string("Params", "City"), "Lima");
+TEST(ini_document, written_values_read_back_from_its_text) {
+    ini_document doc;
+    ASSERT_TRUE(
+        write_all(doc, "Params", {{"City", "São Paulo"}, {"Home City Index", "-12"}, {"City", "Lima"}}));
+    const ini_document again(doc.content());
+    EXPECT_EQ(again.read_string("Params", "City"), "Lima") << "a second write replaces the first";
+    EXPECT_EQ(again.read_string("Params", "Home City Index"), "-12");
+    EXPECT_EQ(doc.read_string("Params", "City"), "Lima") << "the writer's own view agrees";
 }
 
-TEST_F(ini_file_test, only_the_first_of_duplicate_keys_is_replaced) {
-    write_bytes(file(), "[Params]\r\nHints=1\r\nHints=1\r\n");
-    ini_file ini(file());
-    ini.write_bool("Params", "Hints", false);
-    EXPECT_EQ(read_bytes(file()), "[Params]\r\nHints=0\r\nHints=1\r\n");
-    EXPECT_FALSE(ini_file(file()).read_bool("Params", "Hints", true));
-}
-
-// All keys of a save land in one replacement of the file: the same text as
-// one write after the other, and nothing at all when any of them is refused.
-TEST_F(ini_file_test, several_values_are_written_together_or_not_at_all) {
-    const std::string before = "; mine\r\n[Params]\r\nLocked=0\r\n\r\n[Window]\r\nLeft=3\r\n";
-    write_bytes(file(), before);
-    write_bytes(file("one_by_one.ini"), before);
-    ini_file together(file());
-    together.write_values("Params", {{"Hints", "1"}, {"Home City Index", "4"}, {"Locked", "1"}});
-    ini_file one_by_one(file("one_by_one.ini"));
-    one_by_one.write_string("Params", "Hints", "1");
-    one_by_one.write_string("Params", "Home City Index", "4");
-    one_by_one.write_string("Params", "Locked", "1");
-    EXPECT_EQ(read_bytes(file()), read_bytes(file("one_by_one.ini")));
-
-    const std::string written = read_bytes(file());
-    EXPECT_EQ(error_of([&] {
-                  together.write_values("Params", {{"Hints", "0"}, {"Bad\nKey", "1"}, {"Locked", "0"}});
-              }),
-              "Unable to write to " + file());
-    EXPECT_EQ(read_bytes(file()), written);
-    EXPECT_EQ(together.read_string("Params", "Hints"), "1") << "the object keeps what the file holds";
-}
-
-// Root may write any file; the test runs the write as a user who may not.
-TEST_F(ini_file_test, a_read_only_file_is_reported_and_kept) {
-    fs::permissions(dir, fs::perms::all);
-    const std::string before = "[Params]\r\nHints=1\r\n";
-    write_bytes(file(), before);
-    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const std::string answer = testing::in_child(testing::become_unprivileged, [&] {
-        ini_file ini(file());
-        return error_of([&] { ini.write_bool("Params", "Hints", false); });
-    });
-    EXPECT_EQ(answer, "Unable to write to " + file());
-    EXPECT_EQ(read_bytes(file()), before);
-}
-
-TEST_F(ini_file_test, a_failed_write_reports_the_path_and_loses_nothing) {
-    const fs::path settings_dir = dir / "app";
-    fs::create_directories(settings_dir);
-    const std::string path = (settings_dir / "Horavia.ini").string();
-    const std::string before = "[Params]\r\nHints=1\r\n; mine\r\n";
-    write_bytes(path, before);
-    ini_file ini(path);
-
-    // The folder goes away under the program's feet: the write cannot land.
-    fs::rename(settings_dir, dir / "moved");
-    EXPECT_EQ(error_of([&] { ini.write_bool("Params", "Locked", true); }), "Unable to write to " + path);
-    fs::rename(dir / "moved", settings_dir);
-
-    EXPECT_EQ(read_bytes(path), before);
-    EXPECT_EQ(ini.read_string("Params", "Locked"), "") << "the failed value is not kept";
-    ini.write_bool("Params", "Hints", false);
-    EXPECT_EQ(read_bytes(path), "[Params]\r\nHints=0\r\n; mine\r\n");
-}
-
-TEST_F(ini_file_test, a_path_in_a_missing_folder_cannot_be_written) {
-    const std::string path = file("no such folder/Horavia.ini");
-    ini_file ini(path);
-    EXPECT_EQ(error_of([&] { ini.write_integer("Params", "Home City Index", 1); }),
-              "Unable to write to " + path);
-    EXPECT_FALSE(fs::exists(dir / "no such folder"));
-}
-
-TEST_F(ini_file_test, a_folder_in_place_of_the_file_is_left_alone) {
-    fs::create_directories(dir / "Horavia.ini" / "inside");
-    ini_file ini(file());
-    EXPECT_EQ(error_of([&] { ini.write_bool("Params", "Hints", true); }), "Unable to write to " + file());
-    EXPECT_TRUE(fs::is_directory(dir / "Horavia.ini" / "inside"));
+TEST(ini_document, only_the_first_of_duplicate_keys_is_replaced) {
+    ini_document doc("[Params]\r\nHints=1\r\nHints=1\r\n");
+    ASSERT_TRUE(doc.write_string("Params", "Hints", "0"));
+    EXPECT_EQ(doc.content(), "[Params]\r\nHints=0\r\nHints=1\r\n");
+    EXPECT_EQ(ini_document(doc.content()).read_string("Params", "Hints"), "0");
 }
 
 struct bad_write {
@@ -303,17 +187,15 @@ struct bad_write {
     std::string value;
 };
 
-class bad_write_test : public ini_file_test, public ::testing::WithParamInterface<bad_write> {};
+class bad_write_test : public ::testing::TestWithParam<bad_write> {};
 
 // Names and values that would come back as something else are refused, and
-// the file stays as it was.
-TEST_P(bad_write_test, is_refused_and_the_file_is_untouched) {
+// the text stays as it was.
+TEST_P(bad_write_test, is_refused_and_the_text_is_untouched) {
     const std::string before = "[Params]\r\nHints=1\r\n";
-    write_bytes(file(), before);
-    ini_file ini(file());
-    EXPECT_EQ(error_of([&] { ini.write_string(GetParam().section, GetParam().key, GetParam().value); }),
-              "Unable to write to " + file());
-    EXPECT_EQ(read_bytes(file()), before);
+    ini_document doc(before);
+    EXPECT_FALSE(doc.write_string(GetParam().section, GetParam().key, GetParam().value));
+    EXPECT_EQ(doc.content(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(names, bad_write_test,
