@@ -102,6 +102,17 @@ rgb night_colour(rgb c, int level) {
             static_cast<std::uint8_t>(out)};
 }
 
+std::vector<std::uint32_t> night_palette(const std::vector<std::uint32_t>& palette) {
+    const level_colours& c = colours();
+    std::vector<std::uint32_t> shades;
+    shades.reserve(palette.size() * shades_per_colour);
+    for (const std::uint32_t colour : palette) {
+        for (int l = 0; l < shades_per_colour; ++l)
+            shades.push_back(l == 0 ? colour : shade_word(colour, l, c));
+    }
+    return shades;
+}
+
 day_night_shading::day_night_shading(map_size map, int cols, int rows)
     : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)), lat_sin_(rows_), lat_cos_(rows_), hour_cos_(cols_),
       row_base_(rows_), row_slope_(rows_) {
@@ -143,6 +154,19 @@ void day_night_shading::shade(const std::uint32_t* src, std::ptrdiff_t src_strid
             const int l = clamp_level(base + slope * hour_cos_[i]);
             out[i] = l == 0 ? in[i] : shade_word(in[i], l, c);
         }
+    }
+}
+
+void day_night_shading::shade_indices(const std::uint8_t* src, std::ptrdiff_t src_stride, std::uint8_t* dst,
+                                      std::ptrdiff_t dst_stride) const {
+    for (int j = 0; j < rows_; ++j) {
+        const std::uint8_t* in = src + j * src_stride;
+        std::uint8_t* out = dst + j * dst_stride;
+        const double base = row_base_[j];
+        const double slope = row_slope_[j];
+        for (int i = 0; i < cols_; ++i)
+            out[i] = static_cast<std::uint8_t>(in[i] * shades_per_colour +
+                                               clamp_level(base + slope * hour_cos_[i]));
     }
 }
 

@@ -44,6 +44,13 @@ int night_level(double altitude_deg);
 // A pixel's colour at a night level; level 0 gives the colour itself.
 rgb night_colour(rgb c, int level);
 
+// Each colour of a palette (0xffRRGGBB words) at every night level, level 0
+// first: the palette of a picture shaded by shade_indices. A picture of up to
+// max_shaded_colours colours keeps its night at a byte a pixel.
+inline constexpr int shades_per_colour = night_levels + 1;
+inline constexpr int max_shaded_colours = 256 / shades_per_colour;
+std::vector<std::uint32_t> night_palette(const std::vector<std::uint32_t>& palette);
+
 // The shading of a grid of cols x rows pixels laid over the whole map (the
 // map's own pixels, or more of them on a scaled screen). Latitude depends on
 // the row alone and longitude on the column alone, so set_sun fills one table
@@ -64,6 +71,12 @@ public:
     // dst may be src. Day pixels are copied unchanged.
     void shade(const std::uint32_t* src, std::ptrdiff_t src_stride, std::uint32_t* dst,
                std::ptrdiff_t dst_stride) const;
+    // The same at a byte a pixel, for a picture of few colours: `src` holds
+    // indices into a palette, and dst gets each index times
+    // shades_per_colour plus the pixel's night level, an index into
+    // night_palette(palette). dst may be src.
+    void shade_indices(const std::uint8_t* src, std::ptrdiff_t src_stride, std::uint8_t* dst,
+                       std::ptrdiff_t dst_stride) const;
 
 private:
     int cols_;

@@ -278,5 +278,40 @@ TEST(shade, leaves_day_pixels_alone_and_darkens_the_rest_by_their_level) {
     EXPECT_LT(shaded, cols * rows);
 }
 
+// A picture of few colours shaded at a byte a pixel reads back, through its
+// night palette, as the same picture shaded at four bytes a pixel.
+TEST(shade_indices, reads_back_through_the_night_palette_as_the_full_colour_shading) {
+    const int cols = 437, rows = 291;
+    const std::vector<std::uint32_t> palette = {0xff808040u, 0xff00ffffu, 0xff404020u, 0xff606030u,
+                                                0xffffffffu, 0xff000000u, 0xff00ff00u};
+    ASSERT_LE(palette.size(), static_cast<std::size_t>(max_shaded_colours));
+    day_night_shading s(map_size{}, cols, rows);
+    s.set_sun(subsolar_point(utc(2026, 12, 21, 18, 0)));
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(cols) * rows);
+    std::vector<std::uint32_t> words(indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = static_cast<std::uint8_t>((i * 2654435761u >> 7) % palette.size());
+        words[i] = palette[indices[i]];
+    }
+    std::vector<std::uint32_t> expected(words.size());
+    s.shade(words.data(), cols, expected.data(), cols);
+    // Row stride wider than a row, as an image's scan lines may be.
+    std::vector<std::uint8_t> shaded(static_cast<std::size_t>(cols + 5) * rows, 0xee);
+    s.shade_indices(indices.data(), cols, shaded.data(), cols + 5);
+    const std::vector<std::uint32_t> night = night_palette(palette);
+    ASSERT_EQ(night.size(), palette.size() * shades_per_colour);
+    ASSERT_LE(night.size(), 256u);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const std::uint8_t index = shaded[static_cast<std::size_t>(row) * (cols + 5) + col];
+            ASSERT_LT(index, night.size()) << col << ", " << row;
+            ASSERT_EQ(night[index], expected[static_cast<std::size_t>(row) * cols + col])
+                << col << ", " << row;
+        }
+        ASSERT_EQ(shaded[static_cast<std::size_t>(row) * (cols + 5) + cols], 0xee)
+            << "wrote past row " << row;
+    }
+}
+
 } // namespace
 } // namespace horavia

@@ -1,7 +1,10 @@
 #include "gui/main_window/map_picture.h"
 
+#include <QList>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/app_state.h"
 #include "gui/widgets/compact_picture.h"
@@ -77,6 +80,18 @@ void map_picture::drop_day_night_pictures() {
     shaded_for_.reset();
 }
 
+namespace {
+
+// A map picture of few colours that covers the surface pixel for pixel is
+// its own day picture, and its night is kept at a byte a pixel too.
+bool shades_at_a_byte(const QImage& picture, const QImage& surface) {
+    return picture.format() == QImage::Format_Indexed8 && picture.size() == surface.size() &&
+           picture.devicePixelRatio() == surface.devicePixelRatio() &&
+           picture.colorCount() <= max_shaded_colours;
+}
+
+} // namespace
+
 // Runs inside a full paint, on the surface just cleared to the background:
 // the day picture is that background with the map stretched over it, the very
 // pixels the map shows with the option off.
@@ -85,9 +100,13 @@ void map_picture::draw_day_night_picture() {
     if (day_picture_.size() != surface.size() ||
         day_picture_.devicePixelRatio() != surface.devicePixelRatio()) {
         drop_day_night_pictures();
-        day_picture_ = surface.copy();
-        if (world_bitmap_)
-            qt_canvas::stretch_onto(day_picture_, *world_bitmap_);
+        if (world_bitmap_ && shades_at_a_byte(*world_bitmap_, surface)) {
+            day_picture_ = *world_bitmap_; // shared: it covers all of the background
+        } else {
+            day_picture_ = surface.copy();
+            if (world_bitmap_)
+                qt_canvas::stretch_onto(day_picture_, *world_bitmap_);
+        }
     }
     const std::optional<std::int64_t> moment = state_.clocks.shown_utc_minutes;
     if (!moment) {
@@ -99,17 +118,37 @@ void map_picture::draw_day_night_picture() {
             shading_ =
                 std::make_unique<day_night_shading>(map_.size(), day_picture_.width(), day_picture_.height());
         shading_->set_sun(subsolar_point(*moment));
-        if (night_picture_.size() != day_picture_.size()) {
-            night_picture_ = QImage(day_picture_.size(), QImage::Format_RGB32);
-            night_picture_.setDevicePixelRatio(day_picture_.devicePixelRatio());
-        }
-        const QImage day = day_picture_.convertToFormat(QImage::Format_RGB32);
-        shading_->shade(reinterpret_cast<const std::uint32_t*>(day.constBits()), day.bytesPerLine() / 4,
-                        reinterpret_cast<std::uint32_t*>(night_picture_.bits()),
-                        night_picture_.bytesPerLine() / 4);
+        if (day_picture_.format() == QImage::Format_Indexed8)
+            shade_indexed_night();
+        else
+            shade_night();
         shaded_for_ = moment;
     }
     box_.surface_canvas().draw_picture_as_is(night_picture_);
+}
+
+void map_picture::shade_night() {
+    if (night_picture_.size() != day_picture_.size()) {
+        night_picture_ = QImage(day_picture_.size(), QImage::Format_RGB32);
+        night_picture_.setDevicePixelRatio(day_picture_.devicePixelRatio());
+    }
+    const QImage day = day_picture_.convertToFormat(QImage::Format_RGB32);
+    shading_->shade(reinterpret_cast<const std::uint32_t*>(day.constBits()), day.bytesPerLine() / 4,
+                    reinterpret_cast<std::uint32_t*>(night_picture_.bits()),
+                    night_picture_.bytesPerLine() / 4);
+}
+
+void map_picture::shade_indexed_night() {
+    if (night_picture_.size() != day_picture_.size()) {
+        night_picture_ = QImage(day_picture_.size(), QImage::Format_Indexed8);
+        night_picture_.setDevicePixelRatio(day_picture_.devicePixelRatio());
+        const QList<QRgb> day_colours = day_picture_.colorTable();
+        const std::vector<std::uint32_t> shades =
+            night_palette(std::vector<std::uint32_t>(day_colours.begin(), day_colours.end()));
+        night_picture_.setColorTable(QList<QRgb>(shades.begin(), shades.end()));
+    }
+    shading_->shade_indices(day_picture_.constBits(), day_picture_.bytesPerLine(), night_picture_.bits(),
+                            night_picture_.bytesPerLine());
 }
 
 } // namespace horavia

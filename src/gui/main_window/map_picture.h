@@ -49,13 +49,16 @@ public:
 
 private:
     void draw_day_night_picture();
+    void shade_night();
+    void shade_indexed_night(); // a byte a pixel, through a palette of the day's colours at each level
     void drop_day_night_pictures();
 
     paint_box& box_;
     app_state& state_;
     const map_obj& map_;
     std::optional<QImage> world_bitmap_;
-    // With day and night on: the map picture at the surface's pixels, the
+    // With day and night on: the map picture at the surface's pixels (the
+    // world bitmap itself when it covers the surface at a byte a pixel), the
     // shading over it, and that picture shaded for the instant shaded_for_.
     QImage day_picture_;
     std::unique_ptr<day_night_shading> shading_;
