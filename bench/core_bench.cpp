@@ -258,12 +258,12 @@ void day_night_repaint(benchmark::State& s) {
 }
 BENCHMARK(day_night_repaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The city catalogue's first use: reading and checking "cities.cat" whole
-// (about 23,500 cities). Its size on disk is reported as a counter.
+// The city catalogue's first use: mapping "cities.cat" and checking it
+// whole (about 23,500 cities). Its size on disk is reported as a counter.
 void catalogue_first_use(benchmark::State& s) {
     const std::string path = HORAVIA_SHIPPED_DIR "/" + std::string(catalogue_file_name);
     for (auto _ : s)
-        benchmark::DoNotOptimize(city_catalogue::load(path).cities().size());
+        benchmark::DoNotOptimize(city_catalogue::load(path).size());
     s.counters["bytes_on_disk"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(catalogue_first_use)->Unit(benchmark::kMillisecond);

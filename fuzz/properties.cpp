@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/city_catalogue.h"
 #include "data/city_search.h"
 #include "data/data_files.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "platform/text_codec.h"
 #include "platform/text_fold.h"
 #include "timecalc/tzif_file.h"
 
@@ -658,6 +660,102 @@ std::string check_tzif_file(const std::string& bytes) {
             (void)z.at_local(t); // still an answer, never a crash
         }
     }
+    return "";
+}
+
+namespace {
+
+std::string catalogue_fields_fault(const city_catalogue& cat) {
+    const catalogue_view& v = cat.view();
+    std::vector<int> under_zone(static_cast<std::size_t>(cat.size()));
+    for (std::uint32_t z = 0; z < v.tz_count(); ++z) {
+        for (std::uint32_t k = v.tz_first(z); k < v.tz_first(z + 1); ++k) {
+            if (v.tz_city(k) >= v.city_count() || v.city(v.tz_city(k)).tz != static_cast<std::int32_t>(z))
+                return "the zone index lists a city under another zone";
+            ++under_zone[v.tz_city(k)];
+        }
+    }
+    const map_size map;
+    for (std::int32_t i = 0; i < cat.size(); ++i) {
+        const catalogue_city c = cat.city(i);
+        if (under_zone[static_cast<std::size_t>(i)] != 1)
+            return "the zone index does not hold a city once";
+        if (c.name.empty() || c.region >= static_cast<std::int32_t>(v.region_count()) ||
+            c.tz >= static_cast<std::int32_t>(v.tz_count()) || c.country_ind >= max_countries ||
+            c.zone_ind >= max_zones || c.x >= map.width || c.y >= map.height ||
+            (i > 0 && c.population > cat.city(i - 1).population))
+            return "a city's field lies outside what it indexes";
+    }
+    return "";
+}
+
+// find, worked out the plain way: every name of every city, its best kind.
+std::vector<std::pair<std::int32_t, std::string>> plain_find(const city_catalogue& cat,
+                                                             const std::string& typed) {
+    const std::string wanted = fold_utf8_all_scripts(typed);
+    const catalogue_view& v = cat.view();
+    std::vector<std::vector<std::pair<std::int32_t, std::string>>> kinds(3);
+    if (!catalogue_searchable(typed))
+        return {};
+    for (std::uint32_t k = 0; k < v.name_count();) {
+        const std::uint32_t city = v.name_city(k);
+        int best = 3;
+        std::string shown;
+        for (; k < v.name_count() && v.name_city(k) == city; ++k) {
+            const std::string_view own =
+                v.name_list(k) == own_name_list ? v.city(city).name : std::string_view();
+            const std::string name =
+                fold_utf8_all_scripts(v.name_list(k) == own_name_list ? cp1252_to_utf8(std::string(own))
+                                                                      : std::string(v.name_shown(k)));
+            const std::size_t at = name.find(wanted);
+            const int kind = at == std::string::npos ? 3 : at > 0 ? 2 : name.size() == wanted.size() ? 0 : 1;
+            if (kind < best) {
+                best = kind;
+                shown = v.name_list(k) == own_name_list ? "" : std::string(v.name_shown(k));
+            }
+        }
+        if (best < 3)
+            kinds[static_cast<std::size_t>(best)].emplace_back(static_cast<std::int32_t>(city), shown);
+    }
+    std::vector<std::pair<std::int32_t, std::string>> all;
+    for (const auto& list : kinds)
+        all.insert(all.end(), list.begin(), list.end());
+    if (all.size() > catalogue_find_limit)
+        all.resize(catalogue_find_limit);
+    return all;
+}
+
+} // namespace
+
+std::string check_catalogue_file(const std::string& bytes) {
+    const std::size_t nul = bytes.find('\0');
+    const std::string typed = bytes.substr(0, nul);
+    std::optional<city_catalogue> cat;
+    try {
+        cat = city_catalogue::parse(nul == std::string::npos ? std::string() : bytes.substr(nul + 1));
+    } catch (const catalogue_error&) {
+        return "";
+    }
+    if (std::string fault = catalogue_fields_fault(*cat); !fault.empty())
+        return fault;
+    // The stored folds are the file's word: the plain search trusts those of
+    // the shipped file only, so here each name is folded again, and a file
+    // whose folds are not its names' is searched as it stands.
+    const catalogue_view& v = cat->view();
+    for (std::uint32_t k = 0; k < v.name_count(); ++k) {
+        const std::string shown = v.name_list(k) == own_name_list
+                                      ? cp1252_to_utf8(std::string(v.city(v.name_city(k)).name))
+                                      : std::string(v.name_shown(k));
+        const std::string_view stored =
+            v.folded().substr(v.name_start(k), v.name_start(k + 1) - 1 - v.name_start(k));
+        if (fold_utf8_all_scripts(shown) != stored)
+            return "";
+    }
+    std::vector<std::pair<std::int32_t, std::string>> found;
+    for (const catalogue_match& m : cat->find(typed))
+        found.emplace_back(m.index, m.matched_name);
+    if (found != plain_find(*cat, typed))
+        return "find differs from a plain search over every name";
     return "";
 }
 

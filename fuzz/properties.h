@@ -49,4 +49,12 @@ std::string check_city_search(const std::string& bytes);
 // agrees with the offsets at the instants it names.
 std::string check_tzif_file(const std::string& bytes);
 
+// The city catalogue, in either form. The input is a text to find, NUL, then
+// the file's bytes. Reading either refuses the file with a catalogue_error
+// (no other failure, no read outside the input: the sanitizers watch) or
+// gives a catalogue whose every field lies inside what it indexes, whose
+// zone index holds each city once under its own zone, and whose find gives,
+// in order, what a plain search over every city's names gives.
+std::string check_catalogue_file(const std::string& bytes);
+
 } // namespace horavia::fuzz

@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${2:-1}
-checks=(city_file country_file zone_file settings_write city_search tzif_file)
+checks=(city_file country_file zone_file settings_write city_search tzif_file catalogue_file)
 
 if ! command -v clang++-14 >/dev/null || ! dpkg -s libfuzzer-14-dev >/dev/null 2>&1; then
     sudo=""
@@ -47,6 +47,7 @@ seed country_file shipped/country.dat $(find tests/data -name country.dat)
 seed zone_file shipped/zones.dat $(find tests/data -name zones.dat)
 seed settings_write fuzz/seeds/settings_write
 seed city_search fuzz/seeds/city_search
+seed catalogue_file fuzz/seeds/catalogue_file
 seed tzif_file fuzz/seeds/tzif_file /usr/share/zoneinfo/Europe/London /usr/share/zoneinfo/Australia/Lord_Howe \
     /usr/share/zoneinfo/America/Nuuk /usr/share/zoneinfo/Asia/Jerusalem /usr/share/zoneinfo/Etc/UTC
 

@@ -9,6 +9,7 @@ lookup is stood in for by a list of answers, so node is not needed.
 """
 
 import os
+import struct
 import sys
 import tempfile
 import unittest
@@ -16,7 +17,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from shipped_data import catalogue, countries, tz_measure, zones  # noqa: E402
+from shipped_data import catalogue, compact_catalogue, countries, tz_measure, zones  # noqa: E402
 from shipped_data.errors import GeneratorError  # noqa: E402
 
 YEAR = 2025
@@ -156,24 +157,48 @@ class sample_catalogue(unittest.TestCase):
                 self.assertEqual(self.city(name).other_names, expected)
 
     def test_the_file_reads_back_row_for_row(self):
-        text = catalogue.catalogue_bytes(self.result).decode("utf-8")
-        lines = text.split("\n")
-        self.assertEqual(lines[0], catalogue.MAGIC)
-        self.assertEqual(lines[-1], "")
-        regions = lines[2:2 + int(lines[1])]
-        at = 2 + len(regions)
-        keys = lines[at + 1:at + 1 + int(lines[at])]
-        at += 1 + len(keys)
-        rows = [line.split("\t") for line in lines[at + 1:-1]]
-        self.assertEqual(len(rows), int(lines[at]))
-        porto = next(r for r in rows if r[0] == "Porto")
-        self.assertEqual((regions[int(porto[1])], keys[int(porto[4])]), ("Porto", "Europe/Lisbon"))
-        self.assertEqual([int(v) for v in porto[2:4] + porto[5:8]],
-                         [self.city("Porto").country_ind, self.city("Porto").zone_ind, 249633,
-                          self.city("Porto").x, self.city("Porto").y])
-        self.assertEqual(porto[8], "")
-        minsk = next(r for r in rows if r[0] == "Minsk")
-        self.assertEqual(minsk[8], "Mensk,Мінск,Минск")
+        data = catalogue.catalogue_bytes(self.result)
+        magic, size, n_cities, n_regions, n_zones, n_lists, n_names, n_text, n_folded = struct.unpack_from(
+            compact_catalogue.HEADER, data)
+        self.assertEqual((magic, size), (compact_catalogue.MAGIC, len(data)))
+        at = struct.calcsize(compact_catalogue.HEADER)
+        records = [struct.unpack_from("<I6HI", data, at + 20 * i) for i in range(n_cities)]
+        at += 20 * n_cities
+
+        def u32s(n):
+            nonlocal at
+            values = struct.unpack_from(f"<{n}I", data, at)
+            at += 4 * n
+            return values
+
+        regions, zones, zone_starts, zone_cities = u32s(n_regions), u32s(n_zones), u32s(n_zones + 1), u32s(n_cities)
+        u32s(n_lists)
+        starts, owners, shown = u32s(n_names + 1), u32s(n_names), u32s(n_names)
+        text, folded = data[at:at + n_text], data[at + n_text:]
+        self.assertEqual(len(folded), n_folded)
+
+        def text_at(offset, encoding="cp1252"):
+            return text[offset:text.index(b"\n", offset)].decode(encoding)
+
+        porto_at = next(i for i, r in enumerate(records) if text_at(r[0]) == "Porto")
+        porto = records[porto_at]
+        self.assertEqual((text_at(regions[porto[1]]), text_at(zones[porto[4]])), ("Porto", "Europe/Lisbon"))
+        self.assertEqual(list(porto[2:4] + porto[5:8]),
+                         [self.city("Porto").country_ind, self.city("Porto").zone_ind, self.city("Porto").x,
+                          self.city("Porto").y, 249633])
+        self.assertIn(porto_at, zone_cities[zone_starts[porto[4]]:zone_starts[porto[4] + 1]])
+        minsk_at = next(i for i, r in enumerate(records) if text_at(r[0]) == "Minsk")
+        names = [(text_at(shown[k], "utf-8"), folded[starts[k]:starts[k + 1] - 1].decode("utf-8"))
+                 for k in range(n_names) if owners[k] >> 8 == minsk_at]
+        self.assertEqual(names, [("Minsk", "MINSK"), ("Mensk", "MENSK"), ("Мінск", "МІНСК"), ("Минск", "МИНСК")])
+
+    def test_names_fold_as_the_program_folds_them(self):
+        cases = {"São Paulo": "SAO PAULO", "Łódź": "LODZ", "Straße": "STRASSE", "Москва": "МОСКВА",
+                 "Αθήνα": "ΑΘΗΝΑ", "Գյումրի": "ԳՅՈՒՄՐԻ", "東京": "東京", "Ho\u2019oipo": "HO'OIPO",
+                 "a\u00a0b\u2013c": "A B-C"}
+        for name, folded in cases.items():
+            with self.subTest(name):
+                self.assertEqual(compact_catalogue.fold(name), folded)
 
 
 class bad_input(unittest.TestCase):

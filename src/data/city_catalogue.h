@@ -2,24 +2,10 @@
 // The world's cities that "cities.cat" lists, for finding a city to add by name.
 //
 // The file is made by tools/make_shipped_data.py and ships beside the other
-// data. UTF-8 text with LF line ends:
-//
-//     Horavia cities 2
-//     R                 then R lines: the first-level regions' names
-//     Z                 then Z lines: the IANA tz zones' names
-//     C                 then C lines, one a city, 9 fields split by tabs:
-//     name  region  country  zone_row  tz  population  x  y  other_names
-//
-// region and tz are 0-based lines of the two lists above, country and
-// zone_row rows of "country.dat" and "zones.dat", x and y map pixels of the
-// 437 x 291 map (0 <= x < 437, 0 <= y < 291). Names and regions hold only
-// letters Windows-1252 has, so that a "city.dat" line can store them;
-// other_names are the names in any script people also know the city by
-// ("Kyiv", "München", "Москва"), joined by commas, "" for none. Cities run
-// from the largest population down.
-//
-// The first catalogues ("Horavia cities 1") were Windows-1252 text with the
-// first 8 fields and no other names; they are read as well.
+// data, in the compact form of catalogue_format.h, which is mapped and read in
+// place: nothing is parsed or folded when it opens, and only the pages a use
+// touches come into memory. A catalogue in text (catalogue_text.h) is read
+// too, into the same form in memory.
 //
 // Nothing here is read at start: the program opens the file on first use
 // (lazy_catalogue), so a missing or damaged catalogue costs the rest of the
@@ -27,11 +13,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue_format.h"
 #include "data/tables.h"
 #include "platform/errors.h"
 
@@ -47,26 +35,6 @@ inline constexpr std::size_t catalogue_min_letters = 2;
 // letters or digits, of any script, once folded as the catalogue folds names.
 // Blanks, punctuation and marks alone search nothing.
 bool catalogue_searchable(std::string_view text);
-
-// A catalogue that cannot be read as one: its text names the file and the
-// line, e.g. "The city catalogue \"cities.cat\" is damaged at line 7". A
-// missing or unreadable file is an io_error instead.
-class catalogue_error : public app_error {
-public:
-    using app_error::app_error;
-};
-
-struct catalogue_city {
-    std::string name;             // Windows-1252, as "city.dat" stores it
-    std::int32_t region = 0;      // index into regions()
-    std::int32_t country_ind = 0; // row of "country.dat"
-    std::int32_t zone_ind = 0;    // row of "zones.dat" keeping this city's time
-    std::int32_t tz = 0;          // index into tz_names()
-    std::int64_t population = 0;
-    std::int32_t x = 0; // map pixels
-    std::int32_t y = 0;
-    std::string other_names; // UTF-8, joined by commas; "" for none
-};
 
 // One city found, with everything the city dialog fills in.
 struct catalogue_match {
@@ -84,15 +52,17 @@ struct catalogue_match {
 
 class city_catalogue {
 public:
-    // Throws catalogue_error naming `file_name` where the bytes are no catalogue.
-    static city_catalogue parse(const std::string& bytes, const std::string& file_name = catalogue_file_name);
+    // Either form. Throws catalogue_error naming `file_name` where the bytes
+    // are no catalogue.
+    static city_catalogue parse(std::string bytes, const std::string& file_name = catalogue_file_name);
     // Throws io_error for a file that cannot be read, catalogue_error for one
     // larger than catalogue_max_bytes or damaged.
     static city_catalogue load(const std::string& path);
 
-    const std::vector<catalogue_city>& cities() const { return cities_; }
-    const std::vector<std::string>& regions() const { return regions_; }
-    const std::vector<std::string>& tz_names() const { return tz_names_; }
+    std::int32_t size() const { return static_cast<std::int32_t>(view_.city_count()); }
+    catalogue_city city(std::int32_t index) const { return view_.city(static_cast<std::uint32_t>(index)); }
+    // The records, the zone index and the names, as the file holds them.
+    const catalogue_view& view() const { return view_; }
 
     // The cities whose name or one of whose other names holds `text` (UTF-8,
     // as typed), accents and case ignored; nothing for fewer than
@@ -107,14 +77,12 @@ public:
     catalogue_match match_of(std::int32_t index) const;
 
 private:
-    std::vector<catalogue_city> cities_;
-    std::vector<std::string> folded_; // each name as find compares it
-    // All cities' other names so, each city's joined by commas and ended by a
-    // line end, and where each city's begin.
-    std::string folded_other_;
-    std::vector<std::size_t> other_starts_;
-    std::vector<std::string> regions_;
-    std::vector<std::string> tz_names_;
+    struct storage;
+    city_catalogue(std::shared_ptr<const storage> bytes, const std::string& file_name);
+
+    // Where view_ points: it stays put when the catalogue moves, and a copy shares it.
+    std::shared_ptr<const storage> bytes_;
+    catalogue_view view_;
 };
 
 // The catalogue city a person names on the command line: "NAME",
@@ -140,8 +108,8 @@ std::vector<catalogue_match> catalogue_cities_named(const city_catalogue& cat, c
 // (io_error, catalogue_error) and tried again at the next get().
 //
 // The find fields open at a time hold it: when the last one lets go, the
-// catalogue (some 5 MiB read) goes with it, so that a closed dialog leaves
-// nothing behind; the next find reads it again.
+// catalogue's mapping goes with it, so that a closed dialog leaves nothing
+// behind; the next find maps it again.
 class lazy_catalogue {
 public:
     bool loaded() const { return loaded_.has_value(); }

@@ -84,7 +84,8 @@ place_as_city(const app_state& state, const zone_place& place, const city_catalo
     m.x = static_cast<std::int32_t>(std::lround(xy.x)) % size.width;
     m.y = std::clamp(static_cast<std::int32_t>(std::lround(xy.y)), 0, size.height - 1);
     double nearest = 1e18;
-    for (const catalogue_city& c : cat.cities()) {
+    for (std::int32_t i = 0; i < cat.size(); ++i) {
+        const catalogue_city c = cat.city(i);
         // The map's east and west edges are one meridian: Chatham's nearest towns are across it.
         const double across = std::abs(c.x - m.x);
         const double dx = std::min(across, size.width - across);

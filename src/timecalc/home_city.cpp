@@ -95,31 +95,29 @@ std::optional<std::int32_t> listed_catalogue_city(const tables& data, const home
 
 std::optional<catalogue_match> catalogue_city_of_zone(const city_catalogue& cat, const zone_links& links,
                                                       const std::string& zone) {
-    const auto& names = cat.tz_names();
-    std::vector<bool> is_zone(names.size());
-    bool any = false;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        is_zone[i] = links.current(names[i]) == zone;
-        any = any || is_zone[i];
-    }
-    if (!any)
-        return std::nullopt;
+    // The zone index gives each tz zone's cities, largest first: only the
+    // zone's own are looked at.
+    const catalogue_view& v = cat.view();
     const std::string part = fold_utf8(zone_city_part(zone));
-    std::optional<std::int32_t> largest;
-    const auto& cities = cat.cities();
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        if (!is_zone[static_cast<std::size_t>(cities[i].tz)])
+    std::optional<std::uint32_t> named;
+    std::optional<std::uint32_t> largest;
+    for (std::uint32_t z = 0; z < v.tz_count(); ++z) {
+        if (links.current(std::string(v.tz_name(z))) != zone)
             continue;
-        if (fold_cp1252(cities[i].name) == part) {
-            largest = static_cast<std::int32_t>(i);
-            break;
+        const std::uint32_t first = v.tz_first(z);
+        const std::uint32_t last = v.tz_first(z + 1);
+        if (first < last && (!largest || v.tz_city(first) < *largest))
+            largest = v.tz_city(first);
+        for (std::uint32_t k = first; k < last && (!named || v.tz_city(k) < *named); ++k) {
+            if (fold_cp1252(v.city(v.tz_city(k)).name) == part)
+                named = v.tz_city(k);
         }
-        if (!largest)
-            largest = static_cast<std::int32_t>(i); // cities run from the largest down
     }
+    if (named)
+        largest = named;
     if (!largest)
         return std::nullopt;
-    catalogue_match m = cat.match_of(*largest);
+    catalogue_match m = cat.match_of(static_cast<std::int32_t>(*largest));
     m.tz_name = zone;
     return m;
 }

@@ -264,7 +264,6 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 INSTANTIATE_TEST_SUITE_P(
     cases, catalogue_damage_test,
     ::testing::Values(
-        damage_case{"empty_file", "", 1}, damage_case{"other_file", "London\r\n", 1},
         damage_case{"cut_in_the_last_line", good.substr(0, good.size() - 3), 9},
         damage_case{"cut_before_the_last_city", good.substr(0, good.find("Braga")), 9},
         damage_case{"bytes_after_the_last_city", good + "Lisbon\n", 10},
@@ -309,9 +308,9 @@ TEST(city_catalogue, the_lazy_catalogue_reads_at_first_use_and_retries_after_a_f
               io_error_kind::file_not_found);
     EXPECT_FALSE(state.catalogue.loaded());
     ASSERT_TRUE(write_bytes(catalogue_file_path(state), good));
-    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).cities().size(), 2u);
+    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).size(), 2);
     ASSERT_TRUE(write_bytes(catalogue_file_path(state), "damaged"));
-    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).cities().size(), 2u); // kept, not read again
+    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).size(), 2); // kept, not read again
 }
 
 // Two find fields open, one closed: still there; both closed: gone, and read again when asked.
@@ -329,7 +328,7 @@ TEST(city_catalogue, the_lazy_catalogue_goes_when_its_last_holder_lets_go) {
     state.catalogue.let_go();
     EXPECT_FALSE(state.catalogue.loaded());
     state.catalogue.let_go(); // one too many changes nothing
-    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).cities().size(), 2u);
+    EXPECT_EQ(state.catalogue.get(catalogue_file_path(state)).size(), 2);
     state.catalogue.release_unless_held();
     EXPECT_FALSE(state.catalogue.loaded());
 }

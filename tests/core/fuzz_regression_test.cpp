@@ -37,6 +37,8 @@ check_fn check_named(const std::string& name) {
         return fuzz::check_settings_write;
     if (name == "tzif_file")
         return fuzz::check_tzif_file;
+    if (name == "catalogue_file")
+        return fuzz::check_catalogue_file;
     return fuzz::check_city_search;
 }
 
@@ -59,8 +61,8 @@ std::vector<kept_input> all_inputs() {
         inputs.push_back({check, (shipped / file).string()});
         add_files(inputs, check, data, file);
     }
-    for (const char* check :
-         {"city_file", "country_file", "zone_file", "settings_write", "city_search", "tzif_file"}) {
+    for (const char* check : {"city_file", "country_file", "zone_file", "settings_write", "city_search",
+                              "tzif_file", "catalogue_file"}) {
         add_files(inputs, check, fs::path(HORAVIA_FUZZ_DIR) / "seeds" / check);
         add_files(inputs, check, data / "fuzz" / check);
     }

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "data/city_catalogue.h"
+#include "platform/text_codec.h"
+#include "platform/text_fold.h"
 #include "support/fakes.h"
 #include "support/file_bytes.h"
 
@@ -98,11 +100,28 @@ TEST_F(shipped_data_test, first_load_and_save_give_back_city_dat_byte_for_byte) 
 // inside the shipped tables, a name "city.dat" reads back whole.
 TEST_F(shipped_data_test, the_catalogue_reads_and_every_city_fits_the_shipped_tables) {
     const city_catalogue cat = city_catalogue::load(catalogue_file_path(state));
-    ASSERT_GT(cat.cities().size(), 20000u);
-    for (const catalogue_city& c : cat.cities()) {
+    ASSERT_GT(cat.size(), 20000);
+    for (std::int32_t i = 0; i < cat.size(); ++i) {
+        const catalogue_city c = cat.city(i);
         ASSERT_LT(c.country_ind, state.data.country_count) << c.name;
         ASSERT_LT(c.zone_ind, state.data.zone_count) << c.name;
-        ASSERT_EQ(c.name.find_first_of("\r\n\x1a"), std::string::npos) << c.name;
+        ASSERT_EQ(c.name.find_first_of("\r\n\x1a"), std::string_view::npos) << c.name;
+    }
+}
+
+// The generator folds the names as the program folds what is typed: every
+// stored fold is the program's own fold of the name shown.
+TEST_F(shipped_data_test, the_catalogue_stores_every_name_folded_as_the_program_folds_it) {
+    const city_catalogue cat = city_catalogue::load(catalogue_file_path(state));
+    const catalogue_view& v = cat.view();
+    ASSERT_GT(v.name_count(), static_cast<std::uint32_t>(cat.size()));
+    for (std::uint32_t k = 0; k < v.name_count(); ++k) {
+        const std::string shown = v.name_list(k) == own_name_list
+                                      ? cp1252_to_utf8(std::string(v.city(v.name_city(k)).name))
+                                      : std::string(v.name_shown(k));
+        ASSERT_EQ(v.folded().substr(v.name_start(k), v.name_start(k + 1) - 1 - v.name_start(k)),
+                  fold_utf8_all_scripts(shown))
+            << shown;
     }
 }
 

@@ -294,7 +294,7 @@ private slots:
                                  << QStringLiteral("The city catalogue \"cities.cat\" is damaged at line 5.");
         QTest::newRow("not a catalogue")
             << QByteArray("\x89PNG\r\n\x1a\n")
-            << QStringLiteral("The city catalogue \"cities.cat\" is damaged at line 1.");
+            << QStringLiteral("The city catalogue \"cities.cat\" is damaged at byte 0.");
     }
     void a_missing_or_damaged_catalogue_leaves_a_notice_and_the_dialog_working() {
         QFETCH(QByteArray, content);

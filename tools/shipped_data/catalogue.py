@@ -18,23 +18,13 @@ keeps
 - its population and its pixel on the map, from projection;
 - the other names people know it by (alternate_names), for finding it.
 
-The file, in UTF-8 with LF line ends (its reader is
-src/data/city_catalogue.h, which documents it too):
-
-    Horavia cities 1
-    <R>                          regions, then R lines, one name each
-    <Z>                          tz zones, then Z lines, one name each
-    <C>                          cities, then C lines of 9 fields split by tabs:
-    name  region  country  zone_row  tz  population  x  y  other_names
-
-other_names are the city's other names joined by commas ("" for none).
-Names and regions hold only letters Windows-1252 has, so that "city.dat"
-can store them.
-
-region and tz are 0-based lines of the two lists, country and zone_row rows
-of "country.dat" and "zones.dat", x and y map pixels. Cities run from the
-largest population down, ties by name, so a search that keeps the first
-matches keeps the largest.
+The file is the compact form of compact_catalogue.py (its reader is
+src/data/catalogue_format.h, which documents it too): fixed-width records,
+offset tables, the names folded for finding, and each tz zone's cities. Names
+and regions hold only letters Windows-1252 has, so that "city.dat" can store
+them; the other names may be in any script. Cities run from the largest
+population down, ties by name, so a search that keeps the first matches keeps
+the largest.
 """
 
 import math
@@ -43,15 +33,13 @@ import zoneinfo
 from dataclasses import dataclass, field
 
 from . import cities as city_source
-from . import alternate_names, projection, tz_lookup, tz_measure
+from . import alternate_names, compact_catalogue, projection, tz_lookup, tz_measure
 from .errors import GeneratorError
 
 GEONAMES_DIR = "/usr/share/libtimezonemap/ui"
 CITIES_FILE = os.path.join(GEONAMES_DIR, "cities15000.txt")
 ADMIN1_FILE = os.path.join(GEONAMES_DIR, "admin1Codes.txt")
-MAGIC = "Horavia cities 2"
 ENCODING = "cp1252"       # what a name must fit: "city.dat" stores it
-FILE_ENCODING = "utf-8"
 ZONE1970_TAB = "/usr/share/zoneinfo/zone1970.tab"
 
 # Territories "country.dat" has no row for, counted as the country they belong to.
@@ -388,15 +376,7 @@ def check(result, check_size=True):
 
 
 def catalogue_bytes(result):
-    region_index = {name: i for i, name in enumerate(result.regions)}
-    tz_index = {key: i for i, key in enumerate(result.tz_keys)}
-    lines = [MAGIC, str(len(result.regions)), *result.regions, str(len(result.tz_keys)), *result.tz_keys,
-             str(len(result.cities))]
-    for c in result.cities:
-        lines.append("\t".join([c.name, str(region_index[c.region]), str(c.country_ind), str(c.zone_ind),
-                                str(tz_index[c.tz_key]), str(c.population), str(c.x), str(c.y),
-                                ",".join(c.other_names)]))
-    return "".join(line + "\n" for line in lines).encode(FILE_ENCODING)
+    return compact_catalogue.compact_bytes(result.regions, result.tz_keys, result.cities, ENCODING)
 
 
 def exact_share(result):
