@@ -1,6 +1,7 @@
 // The window takes the desktop's colours: under a light, a dark and a
 // high-contrast palette the clock captions stay readable on the window, the
-// active one stands out from the other, and the focus ring is drawn thick.
+// active one stands out from the other, and the focus ring is drawn thick, an
+// unticked box shows its edge and the About box its name.
 
 #include <QApplication>
 #include <QDir>
@@ -9,9 +10,15 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
+#include "gui/about/about_form.h"
 #include "gui/services/app_look.h"
 #include "support/form_driver.h"
 
@@ -125,6 +132,85 @@ private slots:
                 QDir(QString::fromLocal8Bit(dir))
                     .filePath(
                         QStringLiteral("theme-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+    }
+
+    // An unticked box, as the Plan dialog's city list draws it, shows its edge
+    // on a dark theme; on a light one the toolkit's own box stays as it was.
+    void an_unticked_box_shows_on_every_theme_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("redrawn");
+        QPalette light = palette_of(QColor(239, 239, 239), Qt::black, Qt::blue, QColor(48, 140, 198));
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        QTest::newRow("light") << light << false;
+        QPalette dark =
+            palette_of(QColor(53, 53, 53), QColor(238, 238, 236), QColor(138, 180, 248), QColor(21, 83, 158));
+        dark.setColor(QPalette::Base, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(238, 238, 236));
+        QTest::newRow("dark") << dark << true;
+        QPalette high = palette_of(Qt::black, Qt::white, Qt::yellow, Qt::cyan);
+        high.setColor(QPalette::Base, Qt::black);
+        high.setColor(QPalette::Text, Qt::white);
+        QTest::newRow("high-contrast") << high << true;
+    }
+    void an_unticked_box_shows_on_every_theme() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, redrawn);
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        horavia::install_focus_ring();
+        auto draw = [&palette](const QStyle* style) {
+            QImage image(20, 20, QImage::Format_RGB32);
+            image.fill(palette.color(QPalette::Base));
+            QStyleOptionViewItem option;
+            option.rect = QRect(3, 3, 13, 13);
+            option.palette = palette;
+            option.state = QStyle::State_Enabled | QStyle::State_Off;
+            QPainter painter(&image);
+            style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &option, &painter);
+            return image;
+        };
+        const QImage theirs = draw(plain.get());
+        const QImage ours = draw(QApplication::style());
+        if (!redrawn) {
+            QCOMPARE(ours, theirs);
+            return;
+        }
+        // The left edge, half-way down, stands out from the list's background.
+        const QColor base = palette.color(QPalette::Base);
+        double best = 1.0;
+        for (int x = 2; x < 6; ++x)
+            best = std::max(best, contrast_ratio(ours.pixelColor(x, 9), base));
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+    }
+
+    // The About box's name and credit keep the tooltip's text colour where it
+    // reads on the window, and take the window's text where it would not.
+    void the_about_box_reads_on_every_theme_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("tooltip_colour");
+        QPalette light = palette_of(QColor(239, 239, 239), Qt::black, Qt::blue, QColor(48, 140, 198));
+        light.setColor(QPalette::ToolTipText, QColor(20, 20, 60));
+        QTest::newRow("light") << light << true;
+        QPalette dark =
+            palette_of(QColor(53, 53, 53), QColor(238, 238, 236), QColor(138, 180, 248), QColor(21, 83, 158));
+        dark.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+        dark.setColor(QPalette::ToolTipText, Qt::black);
+        QTest::newRow("dark with light tooltips") << dark << false;
+    }
+    void the_about_box_reads_on_every_theme() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, tooltip_colour);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        horavia::about_form box;
+        QApplication::setPalette(before);
+        for (const char* name : {"ProductLabel", "CreditLabel"}) {
+            const QPalette p = box.findChild<QLabel*>(QString::fromLatin1(name))->palette();
+            const QColor text = p.color(QPalette::WindowText);
+            QCOMPARE(text == palette.color(QPalette::ToolTipText), tooltip_colour);
+            QVERIFY2(contrast_ratio(text, p.color(QPalette::Window)) >= 4.5, name);
+        }
     }
 
     void the_focus_ring_is_two_pixels_of_the_highlight() {

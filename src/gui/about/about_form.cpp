@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "gui/services/app_icon.h"
+#include "gui/services/app_look.h"
 #include "gui/services/focus_return.h"
 #include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/glyphs.h"
@@ -42,9 +43,14 @@ QLabel* link_label(QWidget* parent, const char* name, const QString& target, con
     return l;
 }
 
-void info_text_colour(QWidget* w) {
+// The tooltip's text colour, as long as it reads on the window: a dark
+// theme's tooltips often stay light, and their black text all but vanished
+// on the dark window. Large text reads at 3 : 1, body text asks 4.5 : 1.
+void info_text_colour(QWidget* w, double contrast) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+    const QColor info = p.color(QPalette::ToolTipText);
+    if (contrast_ratio(info, p.color(QPalette::Window)) >= contrast)
+        p.setColor(QPalette::WindowText, info);
     w->setPalette(p);
 }
 
@@ -85,7 +91,7 @@ void about_form::build_layout() {
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     product_label_ = label(main_group_box_, "ProductLabel", QStringLiteral("Horavia"), {41, 14, 157, 45},
                            font_px("Arial", 33, true, true), centred);
-    info_text_colour(product_label_);
+    info_text_colour(product_label_, 3.0);
     version_label_ =
         label(main_group_box_, "VersionLabel", tr("V  e  r  s  i  o  n   %1").arg(QStringLiteral("1 . 0 2")),
               {57, 46, 114, 16}, font_px("Arial", 12), Qt::AlignLeft | Qt::AlignTop);
@@ -98,7 +104,7 @@ void about_form::build_layout() {
     credit_label_ = label(main_group_box_, "CreditLabel", tr("© 2026 The Horavia developers"),
                           {72, 79, 101, 47}, font_px("Arial", 11), centred);
     credit_label_->setWordWrap(true);
-    info_text_colour(credit_label_);
+    info_text_colour(credit_label_, 4.5);
     // The city catalogue's licence asks for its credit where the program names its makers.
     data_credit_label_ = label(main_group_box_, "DataCreditLabel", tr("Cities: GeoNames, CC BY 4.0"),
                                {3, 139, 242, 14}, font_px("Arial", 11), centred);

@@ -34,6 +34,9 @@ QColor halfway(const QColor& a, const QColor& b) {
 // asks less, as a disabled control's text does.
 constexpr double text_contrast = 4.5;
 constexpr double greyed_contrast = 2.5;
+// A control's edge is seen at 3 : 1; below 2 : 1 it is all but gone.
+constexpr double edge_contrast = 3.0;
+constexpr double visible_edge = 2.0;
 
 class focus_ring_style final : public QProxyStyle {
 public:
@@ -41,6 +44,11 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_IndicatorCheckBox || element == PE_IndicatorItemViewItemCheck) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            draw_check_box_edge(option, painter);
+            return;
+        }
         if (element != PE_FrameFocusRect) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -56,6 +64,23 @@ public:
         painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 2, 2);
         painter->restore();
     }
+
+private:
+    // The toolkit edges a check box with its window colour darkened, which a
+    // dark theme's box, itself dark, all but hides: an unticked box vanished.
+    // There the edge is drawn again in the text's colour.
+    static void draw_check_box_edge(const QStyleOption* option, QPainter* painter) {
+        const QPalette& p = option->palette;
+        const QColor base = p.color(QPalette::Base);
+        if (contrast_ratio(p.color(QPalette::Window).darker(140), base) >= visible_edge)
+            return;
+        const QColor edge = check_box_edge(p);
+        painter->save();
+        painter->setPen(QPen(edge, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -1.5, -1.5));
+        painter->restore();
+    }
 };
 
 } // namespace
@@ -64,6 +89,15 @@ double contrast_ratio(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor check_box_edge(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    QColor edge = halfway(text, base);
+    if (contrast_ratio(edge, base) < edge_contrast)
+        edge = text;
+    return edge;
 }
 
 caption_colours clock_caption_colours(const QPalette& palette) {
