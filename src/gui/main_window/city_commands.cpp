@@ -9,19 +9,11 @@
 #include "data/city_list.h"
 #include "gui/city_dialog/add_city_form.h"
 #include "gui/services/error_guard.h"
+#include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/paint_box.h"
 #include "map/map_obj.h"
 
 namespace horavia {
-namespace {
-
-QAction* menu_item(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
-} // namespace
 
 city_commands::city_commands(QMainWindow* window, app_state& state, const services& sv, map_obj& map,
                              const paint_box& map_paint_box)

@@ -11,19 +11,11 @@
 
 #include "data/app_state.h"
 #include "gui/about/about_form.h"
+#include "gui/widgets/fixed_layout.h"
 #include "gui/widgets/help_viewer.h"
 #include "timecalc/exact_dst.h"
 
 namespace horavia {
-namespace {
-
-QAction* menu_item(QMenu* menu, const char* name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    return a;
-}
-
-} // namespace
 
 window_menus::window_menus(QMainWindow* window, app_state& state, const services& sv, QString help_file)
     : window_(window), state_(state), sv_(sv), help_file_(std::move(help_file)) {

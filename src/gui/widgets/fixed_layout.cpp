@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAction>
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 
@@ -31,6 +33,12 @@ QFont font_to_fit(QFont font, const QString& text, int width) {
     while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+QAction* menu_item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
 }
 
 QLabel* fixed_label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {

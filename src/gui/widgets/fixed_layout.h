@@ -13,10 +13,10 @@
 #include "gui/widgets/push_button.h"
 
 class QAbstractButton;
-class QLabel;
-
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -35,6 +35,10 @@ template <class W> W* place(W* w, const char* name, int x, int y, int width, int
     w->setGeometry(x, y, width, height);
     return w;
 }
+
+// A menu item named as a control is (its objectName), so tests and
+// accessibility find it.
+QAction* menu_item(QMenu* menu, const char* name, const QString& caption);
 
 // A label; a negative width takes the caption's own width.
 QLabel* fixed_label(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = -1,
