@@ -43,51 +43,22 @@ other=
 keep=0
 # shellcheck source=bench/whole_program.sh
 source "$root/bench/whole_program.sh"
-read_options "" "$@"
+read_options "n:m:p:c:" "$@"
 app=${app:-$build/app/horavia}
 floor=$build/bench/floor/horavia_floor
 
-missing=()
-need() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need Xvfb xvfb
 need xdotool xdotool
 need valgrind valgrind
 need callgrind_control valgrind
 need fc-cache fontconfig
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "missing Debian packages: ${missing[*]} (apt-get install ${missing[*]})" >&2
-    exit 1
-fi
-for f in "$app" "$floor" ${other:+"$other"}; do
-    if [ ! -x "$f" ]; then
-        echo "not built: $f" >&2
-        echo "build it with: cmake --preset bench && cmake --build --preset bench" >&2
-        exit 1
-    fi
-done
+needs_met
+need_built "$app" "$floor" ${other:+"$other"}
 
-# shellcheck source=scripts/xvfb_session.sh
-source "$root/scripts/xvfb_session.sh"
-work=$(mktemp -d /tmp/horavia-count.XXXXXX)
-running=
-cleanup() {
-    if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
-    xvfb_session_stop
-    if [ "$keep" = 1 ]; then echo "callgrind files and logs kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
+session_start /tmp/horavia-count.XXXXXX
 pristine_copy "$app" "$work/horavia"
 if [ -n "$other" ]; then pristine_copy "$other" "$work/other"; fi
 mkdir -p "$work/work/pristine" && cp -p "$root"/shipped/* "$work/work/pristine/"
-
-if ! xvfb_session_start 1024x768x24; then
-    trap - EXIT
-    cleanup
-    exit 1
-fi
-trap cleanup EXIT
-
-private_environment "$work"
 
 # The instructions of a callgrind dump.
 instructions() {

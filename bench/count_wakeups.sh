@@ -38,23 +38,21 @@ minimise=0
 build=$root/build/bench
 app=
 keep=0
-while getopts "i:w:smb:a:kh" opt; do
-    case $opt in
-    i) idle=$OPTARG ;;
-    w) settle=$OPTARG ;;
+# shellcheck source=bench/whole_program.sh
+source "$root/bench/whole_program.sh"
+own_option() {  # letter value
+    case $1 in
+    i) idle=$2 ;;
+    w) settle=$2 ;;
     s) bus=1 ;;
-    m) minimise=1 ;;
-    b) build=$OPTARG ;;
-    a) app=$OPTARG ;;
-    k) keep=1 ;;
-    *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
+    m) minimise=1 ;; # not the moves of the other scripts: this one moves nothing
+    *) return 1 ;;
     esac
-done
+}
+read_options "i:w:sm" "$@"
 app=${app:-$build/app/horavia}
 watch=$build/bench/damage_watch
 
-missing=()
-need() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need Xvfb xvfb
 need xdotool xdotool
 need strace strace
@@ -64,38 +62,12 @@ if [ "$bus" = 1 ]; then
     need dbus-daemon dbus-daemon
     [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
 fi
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "missing Debian packages: ${missing[*]} (apt-get install ${missing[*]})" >&2
-    exit 1
-fi
-for f in "$app" "$watch"; do
-    if [ ! -x "$f" ]; then
-        echo "not built: $f" >&2
-        echo "build it with: cmake --preset bench && cmake --build --preset bench" >&2
-        exit 1
-    fi
-done
+needs_met
+need_built "$app" "$watch"
 
-# shellcheck source=scripts/xvfb_session.sh
-source "$root/scripts/xvfb_session.sh"
-# shellcheck source=bench/whole_program.sh
-source "$root/bench/whole_program.sh"
-work=$(mktemp -d /tmp/horavia-wakeups.XXXXXX)
-cleanup() {
-    xvfb_session_stop
-    if [ "$keep" = 1 ]; then echo "trace and logs kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
+session_start /tmp/horavia-wakeups.XXXXXX
 pristine_copy "$app" "$work"
 cp -rp "$work/pristine" "$work/app"
-
-if ! xvfb_session_start 1024x768x24; then
-    trap - EXIT
-    cleanup
-    exit 1
-fi
-trap cleanup EXIT
-private_environment "$work"
 
 if [ "$bus" = 1 ]; then
     dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus"

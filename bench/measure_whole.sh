@@ -53,62 +53,33 @@ own_option() {  # letter value
     case $1 in
     i) idle=$2 ;;
     w) picture=$2 ;;
+    *) return 1 ;;
     esac
 }
-read_options "i:w:" "$@"
+read_options "n:i:m:p:c:w:" "$@"
 app=${app:-$build/app/horavia}
 watch=$build/bench/damage_watch
 floor=$build/bench/floor/horavia_floor
 
 # --- what it needs ------------------------------------------------------------
-missing=()
-need() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need Xvfb xvfb
 need xdotool xdotool
 need fc-cache fontconfig
 need awk mawk
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "missing Debian packages: ${missing[*]} (apt-get install ${missing[*]})" >&2
-    exit 1
-fi
-for f in "$app" "$watch" "$floor" ${other:+"$other"}; do
-    if [ ! -x "$f" ]; then
-        echo "not built: $f" >&2
-        echo "build it with: cmake --preset bench && cmake --build --preset bench" >&2
-        echo "(which needs the packages qt6-base-dev libbenchmark-dev libx11-dev libxdamage-dev)" >&2
-        exit 1
-    fi
-done
+needs_met
+need_built "$app" "$watch" "$floor" ${other:+"$other"}
 if [ ! -r /proc/self/smaps_rollup ] || [ ! -r /proc/self/schedstat ]; then
     echo "this kernel has no /proc/PID/smaps_rollup or schedstat" >&2
     exit 1
 fi
 
 # --- a private, quiet environment ---------------------------------------------
-# shellcheck source=scripts/xvfb_session.sh
-source "$root/scripts/xvfb_session.sh"
-work=$(mktemp -d /tmp/horavia-measure.XXXXXX)
-watcher=
-cleanup() {
-    if [ -n "$watcher" ]; then kill "$watcher" 2>/dev/null || true; fi
-    xvfb_session_stop
-    if [ "$keep" = 1 ]; then echo "raw figures and logs kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
+# A free display and a private runtime folder; DISPLAY and XDG_RUNTIME_DIR are exported.
+session_start /tmp/horavia-measure.XXXXXX
 pristine_copy "$app" "$work" "$picture"
 if [ -n "$other" ]; then pristine_copy "$other" "$work/other" "$picture"; fi
 app_name=$(basename "$app")
 other_name=$(basename "${other:-x}")
-
-# A free display and a private runtime folder; DISPLAY and XDG_RUNTIME_DIR are exported.
-if ! xvfb_session_start 1024x768x24; then
-    trap - EXIT
-    cleanup
-    exit 1
-fi
-trap cleanup EXIT  # in place of the session's own trap: cleanup ends the session too
-
-private_environment "$work"
 
 # --- reading a running program ------------------------------------------------
 cpu_ns() {  # run time of all its threads
@@ -165,7 +136,7 @@ measure() {
     t0=$(date +%s%N)
     "${run_env[@]}" FLOOR_LOG_STATE=1 "$watch" --dummy -- "$@" >"$out" 2>"$log" &
     wpid=$!
-    watcher=$wpid
+    running=$wpid
     if ! wait_for_line "$out" '^first_damage' 10; then
         echo "$kind: no painted frame within 10 s (see $log)" >&2
         kill "$wpid" 2>/dev/null || true

@@ -1,30 +1,100 @@
-# What the whole-program benchmarks (measure_whole.sh, count_move_instructions.sh)
-# share: sourced, never run. They set up a program the same way and move the
-# pointer along the same path, so that their figures describe the same runs.
+# What the whole-program benchmarks (measure_whole.sh, count_move_instructions.sh,
+# count_start_instructions.sh, count_wakeups.sh) share: sourced, never run,
+# after the script has set `root`. They check and set up a program the same
+# way and move the pointer along the same path, so that their figures
+# describe the same runs.
+# shellcheck shell=bash
 
-# The options both scripts take: -n runs, -m moves, -p the pace of the moves
-# in ms, -b the build folder, -a the program, -c another build beside it, -k
-# keep the work folder; -h or an unknown option prints the script's head as
-# its help. EXTRA is getopts' spec of the script's own options, each handed
-# to the script's own_option LETTER VALUE.
+# shellcheck source=scripts/xvfb_session.sh disable=SC2154 # root is the calling script's
+source "$root/scripts/xvfb_session.sh"
+
+# A script's own options: it defines own_option after sourcing this file,
+# setting its variable for LETTER and returning 0, or 1 for a letter that is
+# not its own.
+own_option() {  # letter value
+    return 1
+}
+
+# -b the build folder, -a the program and -k keep the work folder, which
+# every script takes, and those of SPEC (getopts' spec of the others): the
+# script's own_option first, then the shared meanings -n runs, -m moves, -p
+# the pace of the moves in ms, -c another build beside it. -h or an unknown
+# option prints the script's head as its help.
 # shellcheck disable=SC2034 # the variables are the calling script's
-read_options() {  # extra "$@"
-    local extra=$1 opt
+read_options() {  # spec "$@"
+    local spec=$1 opt
     shift
     OPTIND=1
-    while getopts "n:m:p:b:a:c:k${extra}h" opt; do
+    while getopts "${spec}b:a:kh" opt; do
         case $opt in
-        n) runs=$OPTARG ;;
-        m) moves=$OPTARG ;;
-        p) pace_ms=$OPTARG ;;
-        b) build=$OPTARG ;;
-        a) app=$OPTARG ;;
-        c) other=$OPTARG ;;
-        k) keep=1 ;;
         h | \?) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
-        *) own_option "$opt" "${OPTARG:-}" ;;
+        *) own_option "$opt" "${OPTARG:-}" || shared_option "$opt" "${OPTARG:-}" ;;
         esac
     done
+}
+
+# shellcheck disable=SC2034 # the variables are the calling script's
+shared_option() {  # letter value
+    case $1 in
+    n) runs=$2 ;;
+    m) moves=$2 ;;
+    p) pace_ms=$2 ;;
+    c) other=$2 ;;
+    b) build=$2 ;;
+    a) app=$2 ;;
+    k) keep=1 ;;
+    esac
+}
+
+# The Debian packages a script needs: `need COMMAND PACKAGE` for each, then
+# needs_met, which names the missing ones and ends the script.
+missing=()
+need() {  # command package
+    command -v "$1" >/dev/null 2>&1 || missing+=("$2")
+}
+needs_met() {
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "missing Debian packages: ${missing[*]} (apt-get install ${missing[*]})" >&2
+        exit 1
+    fi
+}
+
+# Ends the script, saying how to build them, when any of the programs is not built.
+need_built() {  # executable...
+    local f
+    for f in "$@"; do
+        if [ ! -x "$f" ]; then
+            echo "not built: $f" >&2
+            echo "build it with: cmake --preset bench && cmake --build --preset bench" >&2
+            echo "(which needs the packages qt6-base-dev libbenchmark-dev libx11-dev libxdamage-dev)" >&2
+            exit 1
+        fi
+    done
+}
+
+# The run's work folder and display: makes `work` from the mktemp TEMPLATE,
+# starts an Xvfb session (DISPLAY and XDG_RUNTIME_DIR exported) and sets
+# run_env (private_environment). At the script's exit, or when the display
+# does not start, session_end ends the program in `running` (when a script
+# has one going), then the session, and removes the work folder unless -k
+# keeps it.
+# shellcheck disable=SC2034 # the variables are the calling script's
+session_start() {  # template
+    work=$(mktemp -d "$1")
+    running=
+    trap session_end EXIT
+    if ! xvfb_session_start 1024x768x24; then
+        trap - EXIT
+        session_end
+        exit 1
+    fi
+    trap session_end EXIT # in place of the session's own trap: session_end ends the session too
+    private_environment "$work"
+}
+session_end() {
+    if [ -n "${running:-}" ]; then kill "$running" 2>/dev/null || true; fi
+    xvfb_session_stop
+    if [ "${keep:-0}" = 1 ]; then echo "the work folder, with its raw figures and logs, is kept in $work"; else rm -rf "$work"; fi
 }
 
 # A private fontconfig file under WORK: the system's font rules, but a cache
