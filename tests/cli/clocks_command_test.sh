@@ -14,8 +14,7 @@ src=$2
 source "$src/tests/cli/command_session.sh"
 
 data=$work/data
-mkdir -p "$data"
-cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$data/"
+copy_shipped_data "$data"
 printf 'Horavia clocks 1\nMum\tBerlin\tGermany\tEurope/Berlin\t227\t62\nOffice\tBerlin\tGermany\tEurope/Berlin\t227\t62\n\tPokhara\tNepal\tAsia/Kathmandu\t320\t166\n\tNew Delhi\tIndia\tAsia/Kolkata\t310\t110\n\tPago Pago\tAmerican Samoa\tPacific/Pago_Pago\t5\t180\n' >"$data/clocks.tsv"
 
 before=$(snapshot)

@@ -17,15 +17,11 @@ src=$2
 # shellcheck source=tests/cli/command_session.sh
 source "$src/tests/cli/command_session.sh"
 
-# Beside the program, as in the build tree and a portable copy.
-prog=$work/beside
-mkdir -p "$prog"
-cp "$program" "$prog/horavia"
-cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
+copy_beside
 # Installed: the data in ../share/horavia, nothing of the user's yet.
-mkdir -p "$work/inst/bin" "$work/inst/share/horavia"
+mkdir -p "$work/inst/bin"
 cp "$program" "$work/inst/bin/horavia"
-cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$work/inst/share/horavia/"
+copy_shipped_data "$work/inst/share/horavia"
 # A portable copy that lacks its country list.
 mkdir -p "$work/portable"
 cp "$program" "$work/portable/horavia"

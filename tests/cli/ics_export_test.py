@@ -12,40 +12,17 @@ Usage: ics_export_test.py PROGRAM SOURCE_DIR
 """
 import datetime
 import os
-import shutil
-import subprocess
-import sys
-import tempfile
 
 import icalendar
 
-program, src = sys.argv[1], sys.argv[2]
-failed = 0
-passed = 0
+from command_process import check, finish, run_program, work_folder
+
 UTC = datetime.timezone.utc
 
-
-def check(name, ok, detail=""):
-    global failed, passed
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-        print(f"FAIL {name} {detail}")
-
-
-with tempfile.TemporaryDirectory() as work:
-    data = os.path.join(work, "data")
-    os.mkdir(data)
-    for f in ("country.dat", "zones.dat", "city.dat", "zones.tz"):
-        shutil.copy(os.path.join(src, "shipped", f), data)
-    home = os.path.join(work, "home")
-    os.mkdir(home)
+with work_folder() as (work, data, home):
 
     def run(*args):
-        env = {"PATH": "/usr/bin:/bin", "HOME": home, "LC_ALL": "C.UTF-8", "TZ": "UTC"}
-        p = subprocess.run([program, "--plan", *args, "--data", data, "--exact-dst"], capture_output=True, env=env)
-        return p.returncode, p.stdout, p.stderr.decode()
+        return run_program(["--plan", *args, "--data", data, "--exact-dst"], home)
 
     def event_of(ics):
         events = icalendar.Calendar.from_ical(ics).walk("VEVENT")
@@ -114,5 +91,4 @@ with tempfile.TemporaryDirectory() as work:
                            "forever", "--ics", "-")
     check("bad_length", status == 2 and out == b"" and "'forever' is no length (--for)" in err, f"{status} {err!r}")
 
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+finish()

@@ -9,41 +9,17 @@ Every date is given in full, so nothing depends on today.
 Usage: json_answer_test.py PROGRAM SOURCE_DIR
 """
 import json
-import os
-import shutil
-import subprocess
-import sys
-import tempfile
 
-program, src = sys.argv[1], sys.argv[2]
-failed = 0
-passed = 0
+from command_process import check, finish, run_program, work_folder
 
 CITY_KEYS = {"name", "country", "zone"}
 MOMENT_KEYS = CITY_KEYS | {"local", "offset_minutes", "abbreviation", "day_shift", "dst"}
 
 
-def check(name, ok, detail=""):
-    global failed, passed
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-        print(f"FAIL {name} {detail}")
-
-
-with tempfile.TemporaryDirectory() as work:
-    data = os.path.join(work, "data")
-    os.mkdir(data)
-    for f in ("country.dat", "zones.dat", "city.dat", "zones.tz"):
-        shutil.copy(os.path.join(src, "shipped", f), data)
-    home = os.path.join(work, "home")
-    os.mkdir(home)
+with work_folder() as (_, data, home):
 
     def run(*args, lang="C.UTF-8", tz="UTC"):
-        env = {"PATH": "/usr/bin:/bin", "HOME": home, "LC_ALL": lang, "TZ": tz}
-        p = subprocess.run([program, *args, "--data", data, "--json"], capture_output=True, env=env)
-        return p.returncode, p.stdout, p.stderr.decode()
+        return run_program([*args, "--data", data, "--json"], home, lang, tz)
 
     # London in summer, Tokyo beside it: offsets, abbreviations, a day later in Tokyo.
     status, out, err = run("--convert", "2027-07-15 20:00", "--from", "London", "--to", "Tokyo", "--exact-dst")
@@ -113,5 +89,4 @@ with tempfile.TemporaryDirectory() as work:
           (home_row["home"], home_row["local"], home_row["abbreviation"], home_row["kind"]) ==
           (True, "2027-07-15T09:00:00+01:00", "BST", "working"), home_row)
 
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+finish()

@@ -11,12 +11,9 @@ program=$1
 src=$2
 app=$3
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-prog=$work/beside
-mkdir -p "$prog" "$work/home"
-cp "$program" "$prog/horavia"
-cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
+# shellcheck source=tests/cli/command_session.sh
+source "$src/tests/cli/command_session.sh"
+copy_beside
 cp -r "$app/locale" "$prog/"
 
 failed=0

@@ -12,10 +12,7 @@ src=$2
 # shellcheck source=tests/cli/command_session.sh
 source "$src/tests/cli/command_session.sh"
 
-prog=$work/beside
-mkdir -p "$prog"
-cp "$program" "$prog/horavia"
-cp "$src"/shipped/{country.dat,zones.dat,city.dat,zones.tz} "$prog/"
+copy_beside
 
 before=$(snapshot)
 
