@@ -6,14 +6,14 @@ file(GLOB_RECURSE sources RELATIVE ${SRC}
     ${SRC}/src/cli/*.cpp ${SRC}/src/cli/*.h)
 list(SORT sources)
 set(pot ${SRC}/translations/po/horavia.pot)
-execute_process(COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr_text
-                        --keyword=tr_plural:1,2 --keyword=tr_noop --keyword=tr_context:1c,2 --no-location --sort-output --package-name=Horavia
+execute_process(COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr_text --keyword=tr_fill:1
+                        --keyword=tr_plural:1,2 --keyword=tr_noop --keyword=tr_context:1c,2 --no-location --no-wrap --sort-output --package-name=Horavia
                         --add-comments=TRANSLATORS: -o ${pot} ${sources}
                 WORKING_DIRECTORY ${SRC} COMMAND_ERROR_IS_FATAL ANY)
 foreach(lang IN LISTS LANGUAGES)
     set(po ${SRC}/translations/po/${lang}.po)
     if(EXISTS ${po})
-        execute_process(COMMAND ${MSGMERGE} --quiet --update --backup=none --no-location --sort-output ${po} ${pot}
+        execute_process(COMMAND ${MSGMERGE} --quiet --update --backup=none --no-location --no-wrap --sort-output ${po} ${pot}
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endforeach()

@@ -84,9 +84,9 @@ void apply_exact_dst(app_state& state, std::optional<bool> option, message_servi
     // Asked for on the command line with nothing to ask the database about,
     // the option would change nothing without a word.
     if (option && report.empty() && !state.exact_zones.source)
-        messages.show_message(std::string("--exact-dst: no \"") + zone_names_file +
-                              "\" beside the data names a zone for the database, so every zone keeps the "
-                              "fixed daylight-saving rule.");
+        messages.show_message(tr_fill("--exact-dst: no \"%1\" beside the data names a zone for the database, "
+                                      "so every zone keeps the fixed daylight-saving rule.",
+                                      {zone_names_file}));
 }
 
 local_time now_at_command_city(app_state& state, const clock_service& clock, std::int32_t city_ind) {

@@ -305,11 +305,10 @@ std::string help_text() {
 }
 
 std::string version_text() {
-    return std::string("horavia ") + program_version +
-           "\n"
-           "Copyright (C) 2026 the Horavia developers.\n"
-           "License MIT: see the LICENSE file. This is free software: you are free to\n"
-           "change and redistribute it. There is NO WARRANTY, to the extent permitted by law.\n";
+    return std::string("horavia ") + program_version + "\n" +
+           tr_text("Copyright (C) 2026 the Horavia developers.\n"
+                   "License MIT: see the LICENSE file. This is free software: you are free to\n"
+                   "change and redistribute it. There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 std::string usage_error_text(const std::string& error) {

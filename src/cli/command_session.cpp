@@ -28,7 +28,7 @@ app_paths command_paths(const std::string& data_option, const std::string& progr
     if (!p.per_user)
         return p;
     if (p.cities_dir.empty() || p.config_dir.empty())
-        throw app_error(msg_no_home_folder);
+        throw app_error(tr_text(msg_no_home_folder));
     // What the window would refuse to use, the command refuses to read.
     for (const std::string& dir : {p.cities_dir, p.config_dir}) {
         if (probe.exists(dir))
@@ -57,8 +57,12 @@ int finish_output(int status) {
     if (!lost || status != exit_converted)
         return status;
     const int err = errno;
-    file_writer(stderr) << "horavia: the result could not be written to standard output"
-                        << (err != 0 ? std::string(": ") + std::strerror(err) : std::string()) << '\n';
+    file_writer(stderr) << (err != 0
+                                ? tr_fill("horavia: the result could not be written to standard output: %1",
+                                          {std::strerror(err)})
+                                : std::string(tr_text("horavia: the result could not be written to standard "
+                                                      "output")))
+                        << '\n';
     return exit_data_error;
 }
 
@@ -131,7 +135,8 @@ std::optional<std::int32_t> session_from_city(app_state& state, const session_op
         return std::nullopt;
     }
     if (!options.from.empty()) {
-        err << "horavia: '" << city << "' and --from '" << options.from << "' both name the city: give one\n";
+        err << tr_fill("horavia: '%1' and --from '%2' both name the city: give one", {city, options.from})
+            << '\n';
         return std::nullopt;
     }
     return command_city(state, city, "--convert", err);
@@ -184,7 +189,7 @@ int open_session(command_session& session, const session_options& options,
     const civil_date today{session.from_now.year, session.from_now.month, session.from_now.day};
     const std::optional<civil_date> day = date ? phrase_day_on(*date, today) : today;
     if (!day) {
-        err << "horavia: '" << options.date << "' comes after the year 9999\n";
+        err << tr_fill("horavia: '%1' comes after the year 9999", {options.date}) << '\n';
         return exit_bad_input;
     }
     session.date = *day;
@@ -196,7 +201,7 @@ bool place_phrase(const command_session& session, const time_phrase& phrase, mom
     const time_phrase& p = phrase;
     const std::optional<phrase_when> when = phrase_when_at(p, session_now(session));
     if (!when) {
-        err << "horavia: '" << p.day_text << "' comes after the year 9999\n";
+        err << tr_fill("horavia: '%1' comes after the year 9999", {p.day_text}) << '\n';
         return false;
     }
     if (when->utc_minutes) {

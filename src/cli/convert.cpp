@@ -72,13 +72,15 @@ int run_convert(const session_options& session_opts, const convert_options& opti
         return exit_bad_input;
     // An instant ("in 2 hours", a time with its offset) has its day already.
     if (phrase && day && (phrase->phrase.in_minutes || phrase->phrase.utc_offset)) {
-        err << "horavia: '" << options.time << "' names its moment itself: give it without --date\n";
+        err << tr_fill("horavia: '%1' names its moment itself: give it without --date", {options.time})
+            << '\n';
         return exit_bad_input;
     }
     if (phrase && phrase->phrase.day) {
         if (day) {
-            err << "horavia: '" << phrase->phrase.day_text << "' in '" << options.time
-                << "' and --date both name the day: give one\n";
+            err << tr_fill("horavia: '%1' in '%2' and --date both name the day: give one",
+                           {phrase->phrase.day_text, options.time})
+                << '\n';
             return exit_bad_input;
         }
         day = phrase->phrase.day;

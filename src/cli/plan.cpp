@@ -75,17 +75,21 @@ int write_meeting(const command_session& session, const std::vector<std::int32_t
             at = r.phrase.minutes;
     }
     if (!at) {
-        err << "horavia: '" << options.at
-            << "' is no time (--at): use noon, midnight, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), "
-               "or "
-               "1:00 to 12:59 or an hour with am or pm\n";
+        err << tr_fill("horavia: '%1' is no time (--at): use noon, midnight, H:MM or HH:MM from 0:00 to "
+                       "23:59, an "
+                       "hour (9, 21), or 1:00 to 12:59 or an hour with am or pm",
+                       {options.at})
+            << '\n';
         return exit_bad_input;
     }
     const std::optional<std::int32_t> length =
         options.length.empty() ? std::optional<std::int32_t>(60) : parse_meeting_length(options.length);
     if (!length) {
-        err << "horavia: '" << options.length
-            << "' is no length (--for): use minutes or hours, as 30m, 90, 1h or 1h30m, up to a week\n";
+        err << tr_fill("horavia: '%1' is no length (--for): use minutes or hours, as 30m, 90, 1h or 1h30m, "
+                       "up to a "
+                       "week",
+                       {options.length})
+            << '\n';
         return exit_bad_input;
     }
     const std::int32_t from = session.from_city;
@@ -123,7 +127,7 @@ int write_meeting(const command_session& session, const std::vector<std::int32_t
         err << "horavia: " << options.ics << ": " << e.what() << '\n';
         return exit_data_error;
     }
-    out << "Saved " << options.ics << ": " << meeting_line(m, session.hrs24, locale) << '\n';
+    out << tr_fill("Saved %1: %2", {options.ics, meeting_line(m, session.hrs24, locale)}) << '\n';
     return exit_converted;
 }
 

@@ -34,8 +34,9 @@ int run_clocks(const session_options& session_opts, const std::string& time, con
         return exit_bad_input;
     if (phrase && phrase->phrase.day) {
         if (day) {
-            err << "horavia: '" << phrase->phrase.day_text << "' in '" << time
-                << "' and --date both name the day: give one\n";
+            err << tr_fill("horavia: '%1' in '%2' and --date both name the day: give one",
+                           {phrase->phrase.day_text, time})
+                << '\n';
             return exit_bad_input;
         }
         day = phrase->phrase.day;

@@ -44,7 +44,7 @@ std::string name_bytes(const std::string& utf8) {
         const std::string one = utf8.substr(pos, length);
         const std::string byte = utf8_to_cp1252(one);
         if (cp1252_to_utf8(byte) != one)
-            throw city_name_error("The character '" + one + "' cannot be stored in a city name");
+            throw city_name_error(tr_fill("The character '%1' cannot be stored in a city name", {one}));
         bytes += byte;
         pos += length;
     }
@@ -56,9 +56,9 @@ std::string name_bytes(const std::string& utf8) {
 std::int32_t position(const char* axis, const std::string& text, int extent) {
     const std::int32_t pixels = str_to_int(text);
     if (file_to_pixel(pixel_to_file(pixels, extent), extent) != pixels)
-        throw city_entry_error(std::string(axis) + " " + std::to_string(pixels) +
-                               " is too far off the map to be stored (the map runs from 0 to " +
-                               std::to_string(extent) + ")");
+        throw city_entry_error(
+            tr_fill("%1 %2 is too far off the map to be stored (the map runs from 0 to %3)",
+                    {axis, std::to_string(pixels), std::to_string(extent)}));
     return pixels;
 }
 
@@ -198,11 +198,8 @@ std::optional<std::int32_t> listed_duplicate(const tables& t, const city_dialog_
 
 std::string msg_duplicate_city(const tables& t, std::int32_t city_ind) {
     const city_rec& c = city_at(t, city_ind);
-    std::string text = cp1252_to_utf8(c.name);
-    text += " is already in the list with the zone ";
-    text += cp1252_to_utf8(zone_at(t, c.zone_ind).name);
-    text += ". Add it again?";
-    return text;
+    return tr_fill("%1 is already in the list with the zone %2. Add it again?",
+                   {cp1252_to_utf8(c.name), cp1252_to_utf8(zone_at(t, c.zone_ind).name)});
 }
 
 } // namespace horavia

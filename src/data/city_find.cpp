@@ -24,14 +24,9 @@ std::string catalogue_item_text(const tables& t, const catalogue_match& city) {
 std::string catalogue_notice(const std::exception& error) {
     if (dynamic_cast<const catalogue_error*>(&error) != nullptr)
         return std::string(error.what()) + ".";
-    std::string text = "The city catalogue \"";
-    text += catalogue_file_name;
-    text += "\" cannot be read";
-    if (dynamic_cast<const io_error*>(&error) != nullptr) {
-        text += ": ";
-        text += error.what();
-    }
-    return text + ".";
+    if (dynamic_cast<const io_error*>(&error) != nullptr)
+        return tr_fill("The city catalogue \"%1\" cannot be read: %2.", {catalogue_file_name, error.what()});
+    return tr_fill("The city catalogue \"%1\" cannot be read.", {catalogue_file_name});
 }
 
 } // namespace horavia

@@ -40,15 +40,15 @@ bool delete_city(app_state& state) {
 home_base_change set_home_base(app_state& state) {
     const std::int32_t old = state.sel.home_city_ind;
     state.sel.home_city_ind = state.sel.curr_city_ind;
-    return {old, city_name_utf8(state, state.sel.curr_city_ind) + " is now home base."};
+    return {old, tr_fill("%1 is now home base.", {city_name_utf8(state, state.sel.curr_city_ind)})};
 }
 
 std::optional<std::string> city_list_change_refusal(const app_state& state) {
     if (state.cities_loaded)
         return std::nullopt;
-    return "The city list cannot be changed: it was not read in full, so Horavia leaves its file as it is "
-           "and would lose the change at exit.\n" +
-           city_file_path(state);
+    return tr_text("The city list cannot be changed: it was not read in full, so Horavia leaves its file as "
+                   "it is and would lose the change at exit.") +
+           std::string("\n") + city_file_path(state);
 }
 
 void bring_indices_into_table(app_state& state) {

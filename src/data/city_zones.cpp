@@ -160,8 +160,10 @@ std::string msg_city_zones_dropped(const std::vector<std::pair<std::string, std:
             list += ", ";
         list += cp1252_to_utf8(city) + " (" + cp1252_to_utf8(zone) + ")";
     }
-    return "\"city.tz\" names the zones of cities that \"city.dat\" does not hold: " + list +
-           ". Horavia leaves them out; the file as it was is kept as " + copy_path + ".";
+    return tr_fill(
+        "\"city.tz\" names the zones of cities that \"city.dat\" does not hold: %1. Horavia leaves "
+        "them out; the file as it was is kept as %2.",
+        {list, copy_path});
 }
 
 std::string format_city_zones(const tables& data) {
@@ -244,7 +246,7 @@ void save_city_zones_once_seen(app_state& state, message_service& messages) {
     if (state.city_zones.damaged)
         keep_copy_beside(file.path, *state.city_zones.damaged);
     file.name = city_zones_file_name;
-    file.ours_called = "the zones of the cities shown here";
+    file.ours_called = tr_text("the zones of the cities shown here");
     file.seen = state.city_zones.seen;
     const std::string ours = format_city_zones(state.data);
     file.compose = [&ours](const file_content&) { return ours; };

@@ -40,7 +40,7 @@ std::int32_t read_table(text_reader& in, std::int32_t capacity, const char* limi
         read_entry(in, i);
         ++i;
         if (i == capacity) {
-            messages.show_message(limit_message);
+            messages.show_message(tr_text(limit_message));
             break;
         }
         if (in.eof())
@@ -150,7 +150,8 @@ city_parse parse_cities(const std::string& bytes, tables& t, message_service& me
 }
 
 std::string msg_data_not_beside(const std::string& dir) {
-    return "Horavia looked for its data beside the program first, in " + dir + ", and found none there.";
+    return tr_fill("Horavia looked for its data beside the program first, in %1, and found none there.",
+                   {dir});
 }
 
 namespace {
@@ -185,10 +186,9 @@ void load_zones(app_state& state, message_service& messages) {
 }
 
 std::string msg_damaged_city_file_kept(const std::string& copy_path) {
-    return "Some of \"city.dat\" could not be read, and Horavia will save only the cities it shows. The file "
-           "as "
-           "it was is kept as " +
-           copy_path + ".";
+    return tr_fill("Some of \"city.dat\" could not be read, and Horavia will save only the cities it shows. "
+                   "The file as it was is kept as %1.",
+                   {copy_path});
 }
 
 void load_cities(app_state& state, message_service& messages, map_size size) {
@@ -238,7 +238,7 @@ void keep_damaged_city_file(app_state& state, message_service& messages) {
         if (copy.made_now)
             messages.show_message(msg_damaged_city_file_kept(copy.path));
     } catch (const io_error&) {
-        messages.show_message(msg_damaged_city_file_left);
+        messages.show_message(tr_text(msg_damaged_city_file_left));
         state.cities_loaded = false;
     }
 }
@@ -303,7 +303,7 @@ void save_cities_once_seen(app_state& state, message_service& messages, map_size
     user_file_save file;
     file.path = city_file_path(state);
     file.name = "city.dat";
-    file.ours_called = "the cities shown here";
+    file.ours_called = tr_text("the cities shown here");
     file.seen = state.city_file_seen;
     const std::string ours = format_cities(state.data, size);
     file.compose = [&ours](const file_content&) { return ours; };

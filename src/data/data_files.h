@@ -14,12 +14,13 @@
 #include "data/user_file.h"
 #include "platform/file_io.h"
 #include "platform/services.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
-inline constexpr const char* msg_countries_limit = "Countries limit reached!";
-inline constexpr const char* msg_zones_limit = "Time Zones limit reached!";
-inline constexpr const char* msg_cities_limit = "Cities limit reached!";
+inline constexpr const char* msg_countries_limit = tr_noop("Countries limit reached!");
+inline constexpr const char* msg_zones_limit = tr_noop("Time Zones limit reached!");
+inline constexpr const char* msg_cities_limit = tr_noop("Cities limit reached!");
 
 // Size of the map area in pixels; positions in "city.dat" are ten-thousandths of it.
 struct map_size {
@@ -83,8 +84,8 @@ std::string msg_data_not_beside(const std::string& dir);
 std::string msg_damaged_city_file_kept(const std::string& copy_path);
 // ... and after no copy could be made.
 inline constexpr const char* msg_damaged_city_file_left =
-    "Some of \"city.dat\" could not be read, and no copy of it could be kept beside it, so Horavia will "
-    "leave the file as it is.";
+    tr_noop("Some of \"city.dat\" could not be read, and no copy of it could be kept beside it, so Horavia "
+            "will leave the file as it is.");
 
 // What a "city.dat" says, for the change check (user_file_save::meaning):
 // its cities as a save would write them, so that a layout or a position off

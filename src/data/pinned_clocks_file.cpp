@@ -47,20 +47,24 @@ std::optional<pinned_clock> clock_of_line(std::string_view line) {
 
 std::string notice_of(const std::string& path, const pinned_clocks_parse& parsed) {
     if (parsed.not_ours)
-        return "\"" + path +
-               "\" is not a file of pinned clocks; Horavia leaves it as it is and pins no clocks "
-               "there in this run.";
+        return tr_fill("\"%1\" is not a file of pinned clocks; Horavia leaves it as it is and pins no clocks "
+                       "there in this run.",
+                       {path});
     if (parsed.damaged_lines.empty())
         return {};
-    std::string lines;
-    for (std::size_t i = 0; i < parsed.damaged_lines.size(); ++i) {
-        if (i > 0)
-            lines += i + 1 == parsed.damaged_lines.size() ? " and " : ", ";
-        lines += std::to_string(parsed.damaged_lines[i]);
+    const std::size_t count = parsed.damaged_lines.size();
+    std::string lines = std::to_string(parsed.damaged_lines.front());
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::string next = std::to_string(parsed.damaged_lines[i]);
+        lines = i + 1 == count ? tr_fill("%1 and %2", {lines, next}) : tr_fill("%1, %2", {lines, next});
     }
-    return std::string(parsed.damaged_lines.size() == 1 ? "Line " : "Lines ") + lines + " of \"" + path +
-           "\" could not be read as pinned clocks and " + (parsed.damaged_lines.size() == 1 ? "is" : "are") +
-           " left out; the file as it was is kept beside it before it is next written.";
+    return fill_text(
+        tr_plural("Line %1 of \"%2\" could not be read as pinned clocks and is left out; the file "
+                  "as it was is kept beside it before it is next written.",
+                  "Lines %1 of \"%2\" could not be read as pinned clocks and are left out; the "
+                  "file as it was is kept beside it before it is next written.",
+                  count),
+        {lines, path});
 }
 
 } // namespace
@@ -127,14 +131,15 @@ pinned_clocks_state load_pinned_clocks(const std::string& path) {
         bytes = read_file_at_most(path, pinned_clocks_max_bytes);
     } catch (const io_error& e) {
         state.leave_alone = true;
-        state.notice = "\"" + path + "\": " + e.what() + "; Horavia leaves it as it is in this run.";
+        state.notice = tr_fill("\"%1\": %2; Horavia leaves it as it is in this run.", {path, e.what()});
         return state;
     }
     if (!bytes) {
         state.leave_alone = true;
-        state.notice = "\"" + path +
-                       "\" is too large to be a file of pinned clocks; Horavia leaves it as it is "
-                       "in this run.";
+        state.notice =
+            tr_fill("\"%1\" is too large to be a file of pinned clocks; Horavia leaves it as it is "
+                    "in this run.",
+                    {path});
         return state;
     }
     pinned_clocks_parse parsed = parse_pinned_clocks(*bytes);
@@ -182,7 +187,7 @@ bool save_pinned_clocks(pinned_clocks_state& state, const std::string& path, mes
     user_file_save file;
     file.path = path;
     file.name = pinned_clocks_file_name;
-    file.ours_called = "the clocks shown here";
+    file.ours_called = tr_text("the clocks shown here");
     file.seen = state.seen;
     const std::string ours = format_pinned_clocks(state.clocks);
     file.compose = [&ours](const file_content&) { return ours; };

@@ -23,7 +23,7 @@ bool read_flag(const ini_document& doc, const char* key, bool def) {
 }
 
 std::string unable_to_write(const std::string& path) {
-    return "Unable to write to " + path;
+    return tr_fill("Unable to write to %1", {path});
 }
 
 std::string with_values(const file_content& now, const ini_values& values, const std::string& path) {
@@ -133,7 +133,7 @@ void save_settings_file(app_state& state, message_service& messages) {
     user_file_save file;
     file.path = path;
     file.name = settings_file_name;
-    file.ours_called = "this window's settings";
+    file.ours_called = tr_text("this window's settings");
     file.seen = state.settings_file_seen;
     file.compose = [&](const file_content& now) { return with_values(now, values, path); };
     file.meaning = settings_meaning;

@@ -24,12 +24,14 @@ file_content read_now(const std::string& path) {
 std::string msg_user_file_changed(const user_file_save& file, const std::string& theirs_copy,
                                   const std::string& ours_copy) {
     const std::string yes =
-        theirs_copy.empty() ? "Yes saves it again."
-                            : "Yes replaces it and keeps the other program's version as " + theirs_copy + ".";
-    return "Another program has changed \"" + file.name + "\" since Horavia read it. Replace it with " +
-           file.ours_called + "?\n" + file.path + "\n\n" + yes +
-           "\nNo (the default) leaves the file as the other program saved it and keeps " + file.ours_called +
-           " as " + ours_copy + ".";
+        theirs_copy.empty()
+            ? std::string(tr_text("Yes saves it again."))
+            : tr_fill("Yes replaces it and keeps the other program's version as %1.", {theirs_copy});
+    return tr_fill("Another program has changed \"%1\" since Horavia read it. Replace it with %2?",
+                   {file.name, file.ours_called}) +
+           "\n" + file.path + "\n\n" + yes + "\n" +
+           tr_fill("No (the default) leaves the file as the other program saved it and keeps %1 as %2.",
+                   {file.ours_called, ours_copy});
 }
 
 user_file_saved save_user_file(const user_file_save& file, message_service& messages) {

@@ -187,7 +187,7 @@ void prepare_user_folders(const app_paths& paths) {
     if (!paths.per_user)
         return;
     if (paths.cities_dir.empty() || paths.config_dir.empty())
-        throw app_error(msg_no_home_folder);
+        throw app_error(tr_text(msg_no_home_folder));
     for (const std::string& dir : {paths.cities_dir, paths.config_dir}) {
         make_folder(dir);
         check_private_folder(dir);

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/translation.h"
+
 namespace horavia {
 
 // Every folder ends in '/'.
@@ -82,6 +84,6 @@ void prepare_user_folders(const app_paths& paths);
 std::string instance_name(const app_paths& paths);
 
 inline constexpr const char* msg_no_home_folder =
-    "Horavia finds no home folder for your files: HOME is not set, and the user database names none";
+    tr_noop("Horavia finds no home folder for your files: HOME is not set, and the user database names none");
 
 } // namespace horavia

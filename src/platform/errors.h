@@ -27,6 +27,7 @@ enum class io_error_kind {
     disk_full,
     not_a_file,           // a folder, a FIFO, a device: nothing a data file can be
     file_too_large,       // larger than any real data file (max_file_bytes)
+    folder_not_found,     // the folder a file is to be written in is not there
     folder_not_owned,     // another user owns the folder, or one above it
     folder_open_to_others // another user may write in the folder, or replace it
 };
@@ -46,6 +47,8 @@ constexpr const char* io_error_text(io_error_kind kind) {
         return tr_noop("Not a regular file");
     case io_error_kind::file_too_large:
         return tr_noop("File too large");
+    case io_error_kind::folder_not_found:
+        return tr_noop("Folder not found");
     case io_error_kind::folder_not_owned:
         return tr_noop("Folder belongs to another user");
     case io_error_kind::folder_open_to_others:

@@ -41,9 +41,17 @@ bool is_disk_full(int err) {
     throw io_error(io_error_kind::access_denied, path);
 }
 
-// Writing knows two: the disk is full, or the file may not be replaced.
+// Writing knows four: the disk is full, the folder to write in is not there,
+// the name is taken by something that is no file, or the file may not be
+// replaced.
 [[noreturn]] void throw_write_error(int err, const std::string& path) {
-    throw io_error(is_disk_full(err) ? io_error_kind::disk_full : io_error_kind::access_denied, path);
+    if (is_disk_full(err))
+        throw io_error(io_error_kind::disk_full, path);
+    if (err == ENOENT || err == ENOTDIR)
+        throw io_error(io_error_kind::folder_not_found, path);
+    if (err == EISDIR)
+        throw io_error(io_error_kind::not_a_file, path);
+    throw io_error(io_error_kind::access_denied, path);
 }
 
 // Owns a file descriptor so that every early exit closes it.

@@ -40,7 +40,7 @@ std::int32_t str_to_int(const std::string& text) {
         ++start;
     const std::optional<std::int32_t> value = parse_int32(std::string_view(text).substr(start));
     if (!value)
-        throw convert_error("'" + text + "' is not a valid integer value");
+        throw convert_error(tr_fill("'%1' is not a valid integer value", {text}));
     return *value;
 }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/translation.h"
+
 namespace horavia {
 namespace {
 
@@ -246,8 +248,8 @@ bus_probe probe_bus(const std::string& address, std::chrono::milliseconds limit)
 }
 
 std::string msg_bus_silent(const std::string& address, std::chrono::milliseconds limit) {
-    return "The session bus at " + address + " did not answer within " + std::to_string(limit.count()) +
-           " ms; Horavia opens its window without it.";
+    return tr_fill("The session bus at %1 did not answer within %2 ms; Horavia opens its window without it.",
+                   {address, std::to_string(limit.count())});
 }
 
 } // namespace horavia

@@ -121,4 +121,8 @@ std::string fill_text(std::string_view format, std::initializer_list<std::string
     return text;
 }
 
+std::string tr_fill(const char* english, std::initializer_list<std::string_view> args) {
+    return fill_text(tr_text(english), args);
+}
+
 } // namespace horavia

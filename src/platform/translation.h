@@ -62,4 +62,7 @@ const char* tr_context(const char* context, const char* english);
 // argument stays as written.
 std::string fill_text(std::string_view format, std::initializer_list<std::string_view> args);
 
+// `english` in the chosen language with %1 .. %9 filled in from `args`.
+std::string tr_fill(const char* english, std::initializer_list<std::string_view> args);
+
 } // namespace horavia

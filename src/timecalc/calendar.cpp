@@ -23,7 +23,7 @@ civil_date checked_date(int year, std::int32_t date) {
     const std::int32_t month = date / 100;
     const std::int32_t day = date % 100;
     if (month < 1 || month > 12 || day < 1 || day > month_length(2000, month))
-        throw date_error("Invalid date");
+        throw date_error(tr_text("Invalid date"));
     return {year, month, day};
 }
 

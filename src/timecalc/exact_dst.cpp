@@ -157,21 +157,15 @@ std::string damaged_cities_message(const tables& data, const std::vector<damaged
     };
     if (damaged.size() == 1) {
         const damaged_city_zone& d = damaged.front();
-        std::string text = "The zone file of ";
-        text += quoted(shown_name(d.tz_name));
-        text += ", the zone \"";
-        text += city_zones_file_name;
-        text += "\" gives for the city ";
-        text += city_name(d.city_ind);
-        text += ", cannot be used: ";
-        text += d.problem;
-        text += "; that city keeps the daylight-saving rule of its zone row.";
-        return text;
+        return tr_fill(
+            "The zone file of %1, the zone \"%2\" gives for the city %3, cannot be used: %4; that city "
+            "keeps the daylight-saving rule of its zone row.",
+            {quoted(shown_name(d.tz_name)), city_zones_file_name, city_name(d.city_ind), d.problem});
     }
-    std::string text = "The zone files of the zones \"";
-    text += city_zones_file_name;
-    text +=
-        "\" gives for these cities cannot be used; they keep the daylight-saving rules of their zone rows:";
+    std::string text =
+        tr_fill("The zone files of the zones \"%1\" gives for these cities cannot be used; they "
+                "keep the daylight-saving rules of their zone rows:",
+                {city_zones_file_name});
     for (const damaged_city_zone& d : damaged) {
         text += '\n';
         text += city_name(d.city_ind);
@@ -190,8 +184,8 @@ std::string zones_message(const tables& data, const exact_zone_report& report);
 
 std::string exact_zone_message(const tables& data, const exact_zone_report& report) {
     if (report.no_database)
-        return "The system's time-zone database cannot be read, so every zone keeps the fixed "
-               "daylight-saving rule.";
+        return tr_text("The system's time-zone database cannot be read, so every zone keeps the fixed "
+                       "daylight-saving rule.");
     const std::string zones = zones_message(data, report);
     const std::string cities = damaged_cities_message(data, report.damaged_cities);
     return zones.empty() || cities.empty() ? zones + cities : zones + "\n\n" + cities;
@@ -209,25 +203,26 @@ std::string zones_message(const tables& data, const exact_zone_report& report) {
     };
     if (report.unknown.size() == 1) {
         const unknown_zone_name& u = report.unknown.front();
-        std::string text = u.problem.empty() ? "The time-zone database does not know " : "The zone file of ";
-        text += quoted(shown_name(u.tz_name));
-        text += ", the name \"";
-        text += zone_names_file;
-        text += "\" gives for the zone ";
-        text += zone_name(u.zone_ind);
-        if (!u.problem.empty()) {
-            text += ", cannot be used: ";
-            text += u.problem;
-        }
-        text += "; that zone keeps the fixed daylight-saving rule.";
-        return text;
+        if (u.problem.empty())
+            return tr_fill(
+                "The time-zone database does not know %1, the name \"%2\" gives for the zone %3; that "
+                "zone keeps the fixed daylight-saving rule.",
+                {quoted(shown_name(u.tz_name)), zone_names_file, zone_name(u.zone_ind)});
+        return tr_fill(
+            "The zone file of %1, the name \"%2\" gives for the zone %3, cannot be used: %4; that zone "
+            "keeps the fixed daylight-saving rule.",
+            {quoted(shown_name(u.tz_name)), zone_names_file, zone_name(u.zone_ind), u.problem});
     }
     const bool any_damaged = std::any_of(report.unknown.begin(), report.unknown.end(),
                                          [](const unknown_zone_name& u) { return !u.problem.empty(); });
-    std::string text = any_damaged ? "The time-zone database does not know, or cannot read, the names \""
-                                   : "The time-zone database does not know the names \"";
-    text += zone_names_file;
-    text += "\" gives for these zones; they keep the fixed daylight-saving rule:";
+    std::string text =
+        any_damaged
+            ? tr_fill("The time-zone database does not know, or cannot read, the names \"%1\" gives for "
+                      "these zones; they keep the fixed daylight-saving rule:",
+                      {zone_names_file})
+            : tr_fill("The time-zone database does not know the names \"%1\" gives for these zones; they "
+                      "keep the fixed daylight-saving rule:",
+                      {zone_names_file});
     for (const unknown_zone_name& u : report.unknown) {
         text += '\n';
         text += zone_name(u.zone_ind);

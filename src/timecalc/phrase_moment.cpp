@@ -1,5 +1,6 @@
 #include "timecalc/phrase_moment.h"
 
+#include "platform/translation.h"
 #include "timecalc/exact_dst.h"
 #include "timecalc/plan_text.h"
 #include "timecalc/world_clocks.h"
@@ -68,18 +69,25 @@ std::optional<wall_change> city_wall_change(const tables& data, const exact_zone
 std::string wall_change_text(const wall_change& c, std::int32_t t, const std::string& city_name,
                              const std::string& date_text, bool hrs24) {
     const auto reading = [hrs24](std::int64_t utc, std::int32_t offset) {
-        return plan_clock_text(minute_of_day(utc + offset / 60), hrs24) + " " + utc_offset_text(offset) +
-               " (" + plan_clock_text(minute_of_day(utc), hrs24) + " UTC)";
+        return tr_fill("%1 %2 (%3 UTC)",
+                       {plan_clock_text(minute_of_day(utc + offset / 60), hrs24), utc_offset_text(offset),
+                        plan_clock_text(minute_of_day(utc), hrs24)});
     };
-    std::string s = plan_clock_text(t, hrs24) + (c.skipped ? " does not exist at " : " comes twice at ") +
-                    city_name + " on " + date_text + " (the clocks go " + (c.skipped ? "forward" : "back") +
-                    " from " + utc_offset_text(c.offset_before) + " to " + utc_offset_text(c.offset_after) +
-                    "): taken as ";
     // A skipped time read with the offset before the change lands after it, on the new offset.
-    s += reading(c.taken_utc, c.skipped ? c.offset_after : c.offset_before);
-    s += c.skipped ? "" : ", the first";
-    s += "; the other reading is " + reading(c.other_utc, c.skipped ? c.offset_before : c.offset_after);
-    return s;
+    const std::string taken = reading(c.taken_utc, c.skipped ? c.offset_after : c.offset_before);
+    const std::string other = reading(c.other_utc, c.skipped ? c.offset_before : c.offset_after);
+    const std::string clock = plan_clock_text(t, hrs24);
+    const std::string before = utc_offset_text(c.offset_before);
+    const std::string after = utc_offset_text(c.offset_after);
+    if (c.skipped)
+        return tr_fill(
+            "%1 does not exist at %2 on %3 (the clocks go forward from %4 to %5): taken as %6; the "
+            "other reading is %7",
+            {clock, city_name, date_text, before, after, taken, other});
+    return tr_fill(
+        "%1 comes twice at %2 on %3 (the clocks go back from %4 to %5): taken as %6, the first; the "
+        "other reading is %7",
+        {clock, city_name, date_text, before, after, taken, other});
 }
 
 } // namespace horavia

@@ -166,12 +166,12 @@ plan_request city_plan_request(const app_state& state, const std::vector<std::in
 
 day_plan plan_day(const plan_request& request) {
     if (!is_real_date(request.date))
-        throw date_error("Invalid date");
+        throw date_error(tr_text("Invalid date"));
     if (request.zones.empty())
-        throw app_error("No city to plan for");
+        throw app_error(tr_text("No city to plan for"));
     const day_span& w = request.working;
     if (w.start < 0 || w.start >= w.end || w.end > 1440)
-        throw app_error("Working hours must start before they end, within one day");
+        throw app_error(tr_text("Working hours must start before they end, within one day"));
 
     const plan_zone& first = request.zones.front();
     const std::int64_t planned_days = days_of(request.date);

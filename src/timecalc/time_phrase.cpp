@@ -7,12 +7,19 @@
 #include <vector>
 
 #include "platform/ascii.h"
+#include "platform/translation.h"
 
 namespace horavia {
 namespace {
 
-constexpr const char* time_hint =
-    "use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to 12:59 or an hour with am or pm";
+constexpr const char* time_hint = tr_noop(
+    "use now, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to 12:59 or an hour with am or pm");
+
+// The words a phrase understands are English in every language; the
+// sentences about them are the user's.
+std::string no_time(const std::string& where) {
+    return tr_fill("%1 is no time: %2", {where, tr_text(time_hint)});
+}
 
 struct word {
     std::string text;  // as typed
@@ -123,7 +130,7 @@ public:
 
     phrase_reading read() {
         if (words_.empty()) {
-            reading_.error = "no time or day was given";
+            reading_.error = tr_text("no time or day was given");
             return reading_;
         }
         while (at_ < words_.size() && reading_.error.empty()) {
@@ -148,8 +155,8 @@ private:
 
     std::string quoted_in(const std::string& part) const {
         if (part == text_)
-            return "'" + part + "'";
-        return "'" + part + "' in '" + text_ + "'";
+            return tr_fill("'%1'", {part});
+        return tr_fill("'%1' in '%2'", {part, text_});
     }
 
     void fail(std::string error) {
@@ -164,7 +171,7 @@ private:
     bool set_day(const phrase_day& day, const std::string& said) {
         time_phrase& p = reading_.phrase;
         if (p.day || p.in_minutes) {
-            fail(quoted_in(said) + " names a second day: give one");
+            fail(tr_fill("%1 names a second day: give one", {quoted_in(said)}));
             return true;
         }
         p.day = day;
@@ -175,7 +182,7 @@ private:
     bool set_time(std::int32_t minutes, const std::string& said) {
         time_phrase& p = reading_.phrase;
         if (p.minutes || p.now || p.in_minutes) {
-            fail(quoted_in(said) + " names a second time: give one");
+            fail(tr_fill("%1 names a second time: give one", {quoted_in(said)}));
             return true;
         }
         p.minutes = minutes;
@@ -206,7 +213,7 @@ private:
             const word* after = peek(1);
             const int wd = after ? weekday_named(after->lower) : 0;
             if (wd == 0) {
-                fail(quoted_in(w.text) + " needs a weekday after it, as in 'next friday'");
+                fail(tr_fill("%1 needs a weekday after it, as in 'next friday'", {quoted_in(w.text)}));
                 return true;
             }
             at_ += 2;
@@ -221,7 +228,7 @@ private:
             ++at_;
             time_phrase& p = reading_.phrase;
             if (p.minutes || p.now || p.in_minutes) {
-                fail(quoted_in(w.text) + " names a second time: give one");
+                fail(tr_fill("%1 names a second time: give one", {quoted_in(w.text)}));
                 return true;
             }
             p.now = true;
@@ -249,19 +256,21 @@ private:
             said += " " + unit->text;
         const std::optional<int> n = count ? typed_number(count->lower, 1, 6) : std::nullopt;
         if (!n) {
-            fail(quoted_in(said) + " needs a whole number after 'in', as in 'in 2 hours'");
+            fail(tr_fill("%1 needs a whole number after 'in', as in 'in 2 hours'", {quoted_in(said)}));
             return true;
         }
         const std::optional<std::int32_t> per = unit ? minutes_per_unit(unit->lower) : std::nullopt;
         if (!per) {
-            fail((unit ? quoted_in(unit->text) + " is no unit" : quoted_in(said) + " needs a unit") +
-                 ": use minutes, hours or days, as in 'in 2 hours'");
+            fail(unit ? tr_fill("%1 is no unit: use minutes, hours or days, as in 'in 2 hours'",
+                                {quoted_in(unit->text)})
+                      : tr_fill("%1 needs a unit: use minutes, hours or days, as in 'in 2 hours'",
+                                {quoted_in(said)}));
             return true;
         }
         at_ += 3;
         time_phrase& p = reading_.phrase;
         if (p.day || p.minutes || p.now || p.in_minutes) {
-            fail(quoted_in(said) + " counts from now: give it without a day or a time");
+            fail(tr_fill("%1 counts from now: give it without a day or a time", {quoted_in(said)}));
             return true;
         }
         p.in_minutes = static_cast<std::int64_t>(*n) * *per;
@@ -288,9 +297,9 @@ private:
         if (w.text.find('-') != std::string::npos && w.text.find(':') == std::string::npos) {
             const std::optional<typed_date> d = parse_typed_date(w.text);
             if (!d) {
-                fail(quoted_in(w.text) +
-                     " is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or YEAR-MONTH-DAY, as "
-                     "10-3, 10-3-2027 or 2027-03-10");
+                fail(tr_fill("%1 is no day: use DAY-MONTH (its next occurrence), DAY-MONTH-YEAR or "
+                             "YEAR-MONTH-DAY, as 10-3, 10-3-2027 or 2027-03-10",
+                             {quoted_in(w.text)}));
                 return true;
             }
             ++at_;
@@ -299,7 +308,7 @@ private:
             day.typed = *d;
             return set_day(day, w.text);
         }
-        fail(quoted_in(used == 2 ? candidate : w.text) + " is no time: " + time_hint);
+        fail(no_time(quoted_in(used == 2 ? candidate : w.text)));
         return true;
     }
 
@@ -313,17 +322,18 @@ private:
         if (zone_at != std::string_view::npos) {
             offset = offset_of(rest.substr(zone_at));
             if (!offset) {
-                fail(quoted_in(std::string(rest.substr(zone_at))) +
-                     " is no offset: use Z, +HH:MM or -HH:MM, as in 2027-03-10T16:00+01:00");
+                fail(tr_fill("%1 is no offset: use Z, +HH:MM or -HH:MM, as in 2027-03-10T16:00+01:00",
+                             {quoted_in(std::string(rest.substr(zone_at)))}));
                 return true;
             }
             rest = rest.substr(0, zone_at);
         }
         const std::optional<std::int32_t> t = iso_time_of(rest);
         if (!d || d->year == 0 || !t) {
-            fail(quoted_in(w.text) +
-                 " is no date and time: use YEAR-MONTH-DAYTHH:MM, as in 2027-03-10T16:00, " +
-                 "with Z or an offset where it is one");
+            fail(
+                tr_fill("%1 is no date and time: use YEAR-MONTH-DAYTHH:MM, as in 2027-03-10T16:00, with Z or "
+                        "an offset where it is one",
+                        {quoted_in(w.text)}));
             return true;
         }
         ++at_;
@@ -347,9 +357,9 @@ phrase_reading read_time_phrase(const std::string& text) {
         const std::vector<word> tail = words_of(r.phrase.city);
         const std::string& first = tail.front().text;
         const bool alone = tail.size() == 1 && first == text;
-        const std::string where = alone ? "'" + first + "'" : "'" + first + "' in '" + text + "'";
+        const std::string where = alone ? tr_fill("'%1'", {first}) : tr_fill("'%1' in '%2'", {first, text});
         // Which word was not understood, said as what a reader would have expected there.
-        r.error = where + (has_digit(first) ? std::string(" is no time: ") + time_hint : " is no day word");
+        r.error = has_digit(first) ? no_time(where) : tr_fill("%1 is no day word", {where});
     }
     return r;
 }

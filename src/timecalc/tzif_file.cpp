@@ -229,44 +229,52 @@ tzif_problem tzif_problem_of(io_error_kind kind) {
     }
 }
 
-const char* tzif_problem_text(tzif_problem problem) {
+namespace {
+
+const char* problem_english(tzif_problem problem) {
     switch (problem) {
     case tzif_problem::none:
-        return "no problem";
+        return tr_noop("no problem");
     case tzif_problem::bad_name:
-        return "not a zone name";
+        return tr_noop("not a zone name");
     case tzif_problem::not_found:
-        return "no such zone file";
+        return tr_noop("no such zone file");
     case tzif_problem::unreadable:
-        return "the zone file cannot be read";
+        return tr_noop("the zone file cannot be read");
     case tzif_problem::not_regular:
-        return "not a regular file";
+        return tr_noop("not a regular file");
     case tzif_problem::too_large:
-        return "too large for a zone file";
+        return tr_noop("too large for a zone file");
     case tzif_problem::not_tzif:
-        return "not a zone file";
+        return tr_noop("not a zone file");
     case tzif_problem::bad_version:
-        return "an unknown zone file version";
+        return tr_noop("an unknown zone file version");
     case tzif_problem::cut_short:
-        return "the zone file is cut short";
+        return tr_noop("the zone file is cut short");
     case tzif_problem::bad_counts:
-        return "the zone file's counts contradict each other";
+        return tr_noop("the zone file's counts contradict each other");
     case tzif_problem::no_types:
-        return "the zone file holds no local time types";
+        return tr_noop("the zone file holds no local time types");
     case tzif_problem::bad_type_index:
-        return "a change names a local time type the zone file lacks";
+        return tr_noop("a change names a local time type the zone file lacks");
     case tzif_problem::bad_type:
-        return "a local time type is out of range";
+        return tr_noop("a local time type is out of range");
     case tzif_problem::bad_abbreviation:
-        return "an abbreviation lies outside the zone file's abbreviations";
+        return tr_noop("an abbreviation lies outside the zone file's abbreviations");
     case tzif_problem::unordered_changes:
-        return "the zone file's changes are out of order";
+        return tr_noop("the zone file's changes are out of order");
     case tzif_problem::bad_footer:
-        return "the zone file's closing rule cannot be read";
+        return tr_noop("the zone file's closing rule cannot be read");
     case tzif_problem::bytes_after_the_end:
-        return "the zone file goes on past its end";
+        return tr_noop("the zone file goes on past its end");
     }
-    return "the zone file is damaged";
+    return tr_noop("the zone file is damaged");
+}
+
+} // namespace
+
+const char* tzif_problem_text(tzif_problem problem) {
+    return tr_text(problem_english(problem));
 }
 
 tzif_result parse_tzif(std::string_view bytes) {

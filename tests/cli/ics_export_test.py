@@ -79,8 +79,8 @@ with work_folder() as (work, data, home):
     check("replaced", ev["DTSTART"].dt == datetime.datetime(2027, 6, 1, 8, 0, tzinfo=UTC), ev["DTSTART"].dt)
     status, out, err = run("--from", "London", "--to", "Tokyo", "--date", "2027-06-01", "--at", "9", "--ics",
                            os.path.join(work, "none", "m.ics"))
-    check("unwritable", status == 1 and out == b"" and err.startswith("horavia: " + os.path.join(work, "none")),
-          f"{status} {out!r} {err!r}")
+    wanted = "horavia: " + os.path.join(work, "none", "m.ics") + ": Folder not found\n"
+    check("missing_folder", status == 1 and out == b"" and err == wanted, f"{status} {out!r} {err!r}")
     check("nothing_left", sorted(os.listdir(work)) == ["data", "home", "meeting.ics"], os.listdir(work))
 
     # Wrong input is refused before anything is written.

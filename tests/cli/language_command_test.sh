@@ -89,6 +89,29 @@ check no_day_german 'horavia: „2027-02-29“ ist kein Tag: TAG-MONAT (sein nä
 check no_plan_day_german 'horavia: „2027-02-29“ ist kein Tag: TAG-MONAT (sein nächstes Vorkommen), TAG-MONAT-JAHR oder JAHR-MONAT-TAG verwenden, etwa 25-10, 25-10-2026 oder 2026-10-25' \
     LANG=de_DE.UTF-8 -- --plan --from London --to Tokyo --date 2027-02-29
 
+# The longer errors: a time in words, a city named twice, a wrong --at, a folder that is not there.
+phrase=(--convert 'next blah' --from London --to Tokyo)
+check phrase_c "horavia: 'next' in 'next blah' needs a weekday after it, as in 'next friday'" LC_ALL=C -- "${phrase[@]}"
+check phrase_german 'horavia: Nach „next“ in „next blah“ muss ein Wochentag folgen, etwa „next friday“' \
+    LANG=de_DE.UTF-8 -- "${phrase[@]}"
+check phrase_japanese 'horavia: 「next blah」の「next」の後には曜日が必要です (例: 「next friday」)' \
+    LANG=ja_JP.UTF-8 -- "${phrase[@]}"
+twice=(--convert 'tomorrow 9:00 Paris' --from London --to Tokyo)
+check city_twice_c "horavia: 'Paris' and --from 'London' both name the city: give one" LC_ALL=C -- "${twice[@]}"
+check city_twice_german 'horavia: „Paris“ und --from „London“ nennen beide die Stadt: nur eines angeben' \
+    LANG=de_DE.UTF-8 -- "${twice[@]}"
+check city_twice_japanese 'horavia: 「Paris」と --from「London」の両方で都市が指定されています。どちらか一方にしてください' \
+    LANG=ja_JP.UTF-8 -- "${twice[@]}"
+at=(--plan --from London --to Tokyo --date 2027-03-10 --at 25:00 --ics -)
+check at_c "horavia: '25:00' is no time (--at): use noon, midnight, H:MM or HH:MM from 0:00 to 23:59, an hour (9, 21), or 1:00 to 12:59 or an hour with am or pm" \
+    LC_ALL=C -- "${at[@]}"
+check at_german 'horavia: „25:00“ ist keine Uhrzeit (--at): noon, midnight, H:MM oder HH:MM von 0:00 bis 23:59, eine Stunde (9, 21) oder 1:00 bis 12:59 bzw. eine Stunde mit am oder pm verwenden' \
+    LANG=de_DE.UTF-8 -- "${at[@]}"
+ics=(--plan --from London --to Tokyo --date 2027-03-10 --at 9:00 --ics "$work/none/m.ics")
+check ics_folder_c "horavia: $work/none/m.ics: Folder not found" LC_ALL=C -- "${ics[@]}"
+check ics_folder_german "horavia: $work/none/m.ics: Ordner nicht gefunden" LANG=de_DE.UTF-8 -- "${ics[@]}"
+check ics_folder_japanese "horavia: $work/none/m.ics: フォルダーが見つかりません" LANG=ja_JP.UTF-8 -- "${ics[@]}"
+
 # A wrong command line is read after the language is chosen: its error speaks it too.
 check usage_german 'horavia: unbekannte Option „--bogus“' LANG=de_DE.UTF-8 -- --bogus
 check usage_c "horavia: unknown option '--bogus'" LC_ALL=C -- --bogus

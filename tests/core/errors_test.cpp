@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                       text_case{"disk_full", io_error_kind::disk_full, "Disk full"},
                       text_case{"not_a_file", io_error_kind::not_a_file, "Not a regular file"},
                       text_case{"file_too_large", io_error_kind::file_too_large, "File too large"},
+                      text_case{"folder_not_found", io_error_kind::folder_not_found, "Folder not found"},
                       text_case{"folder_not_owned", io_error_kind::folder_not_owned,
                                 "Folder belongs to another user"},
                       text_case{"folder_open_to_others", io_error_kind::folder_open_to_others,

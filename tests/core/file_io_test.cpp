@@ -202,19 +202,26 @@ TEST(replace_file, empty_content_gives_an_empty_file) {
     EXPECT_EQ(fs::file_size(dir.path() / "city.dat"), 0u);
 }
 
-TEST(replace_file, a_missing_folder_is_access_denied) {
+TEST(replace_file, a_missing_folder_is_folder_not_found) {
     temp_dir dir;
     EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("gone/city.dat"), "x"); }),
-              io_error_kind::access_denied);
+              io_error_kind::folder_not_found);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{});
+}
+
+TEST(replace_file, a_file_in_place_of_the_folder_is_folder_not_found) {
+    temp_dir dir;
+    write_bytes(dir.file("gone"), "kept");
+    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("gone/city.dat"), "x"); }),
+              io_error_kind::folder_not_found);
+    EXPECT_EQ(read_bytes(dir.file("gone")), "kept");
 }
 
 TEST(replace_file, a_folder_in_place_of_the_file_is_left_alone) {
     temp_dir dir;
     fs::create_directory(dir.path() / "city.dat");
     write_bytes(dir.file("city.dat/inside"), "kept");
-    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("city.dat"), "x"); }),
-              io_error_kind::access_denied);
+    EXPECT_EQ(io_error_kind_of([&] { replace_file(dir.file("city.dat"), "x"); }), io_error_kind::not_a_file);
     EXPECT_EQ(read_bytes(dir.file("city.dat/inside")), "kept");
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"city.dat"});
 }
@@ -446,10 +453,10 @@ TEST(keep_copy_beside, takes_the_permissions_of_the_file) {
     }
 }
 
-TEST(create_new_file, a_missing_folder_is_access_denied) {
+TEST(create_new_file, a_missing_folder_is_folder_not_found) {
     temp_dir dir;
     EXPECT_EQ(io_error_kind_of([&] { create_new_file(dir.file("gone/city.dat.bak"), "x"); }),
-              io_error_kind::access_denied);
+              io_error_kind::folder_not_found);
 }
 
 // --- both ways a temporary file can start -------------------------------------------------

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every language is complete: each text of the window (tr) and of the core
-(tr_text, tr_plural, tr_context, tr_noop) as the sources have them today has
+(tr_text, tr_fill, tr_plural, tr_context, tr_noop) as the sources have them today has
 a finished translation in each catalogue, none is left over from a text that
 is gone, and each translation keeps its source's placeholders (%1 .. %9, %n)
 and its one keyboard accelerator. The desktop entry, the metainfo and the
@@ -122,7 +122,7 @@ with tempfile.TemporaryDirectory() as tmp:
     for layer in ["platform", "data", "timecalc", "map", "cli"]:
         for root, _, files in os.walk(os.path.join(src, "src", layer)):
             sources += [os.path.join(root, f) for f in files if f.endswith((".cpp", ".h"))]
-    subprocess.run([xgettext, "--language=C++", "--from-code=UTF-8", "--keyword=tr_text",
+    subprocess.run([xgettext, "--language=C++", "--from-code=UTF-8", "--keyword=tr_text", "--keyword=tr_fill:1",
                     "--keyword=tr_plural:1,2", "--keyword=tr_noop", "--keyword=tr_context:1c,2",
                     "--no-location", "-o", pot] + sorted(sources), check=True)
 
