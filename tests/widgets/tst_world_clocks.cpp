@@ -126,11 +126,17 @@ private slots:
         QCOMPARE(cell(2, 5), QString()); // "+0545" is no abbreviation
         QVERIFY(find->text().isEmpty());
 
-        // Escape closes the window; Ctrl+K brings it back.
+        // Escape closes the window, which lets its native window go; Ctrl+K
+        // brings it back where it was, with its clocks.
+        window()->move(320, 240);
         QTest::keyClick(find, Qt::Key_Escape);
         QTRY_VERIFY(!window()->isVisible());
+        QTRY_VERIFY(window()->windowHandle() == nullptr);
         action("WorldClocksItm")->trigger();
         QTRY_VERIFY(window()->isVisible());
+        QCOMPARE(window()->pos(), QPoint(320, 240));
+        QCOMPARE(labels().size(), 3);
+        QCOMPARE(cell(2, 2), QStringLiteral("18:50"));
     }
 
     void unpin_rename_and_reorder_by_keys() {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -332,6 +333,13 @@ void world_clocks_form::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (open_changed_)
         open_changed_(false);
+    // A closed window keeps its native window and the picture behind it (a
+    // megabyte of memory shared with the X server): both go once it is
+    // hidden, and are made anew at the next showing.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy();
+    });
 }
 
 void world_clocks_form::showEvent(QShowEvent* event) {
