@@ -1,15 +1,23 @@
 #include "data/city_find.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "platform/text_fold.h"
 
 namespace horavia {
 
-std::string catalogue_item_text(const tables& t, const catalogue_match& city) {
+std::string catalogue_item_text(const tables& t, const catalogue_match& city, std::string_view local_name) {
     std::string text = cp1252_to_utf8(city.name);
-    if (!city.matched_name.empty()) {
+    const bool matched = !city.matched_name.empty() && city.matched_name != local_name;
+    if (!local_name.empty() || matched) {
         text += " (";
-        text += city.matched_name;
+        text += local_name;
+        if (!local_name.empty() && matched)
+            text += " / ";
+        if (matched)
+            text += city.matched_name;
         text += ')';
     }
     for (const std::string* part : {&city.region, &country_at(t, city.country_ind)}) {
@@ -19,6 +27,84 @@ std::string catalogue_item_text(const tables& t, const catalogue_match& city) {
         text += cp1252_to_utf8(*part);
     }
     return text;
+}
+
+namespace {
+
+// How the catalogue found a city: by its own name, or by the other name it carries.
+name_match catalogue_kind(const catalogue_match& m, std::string_view text) {
+    if (m.matched_name.empty())
+        return name_match_of(fold_cp1252(m.name), fold_utf8(text));
+    return name_match_of(fold_utf8_all_scripts(m.matched_name), fold_utf8_all_scripts(text));
+}
+
+} // namespace
+
+std::vector<found_city> find_cities(const city_catalogue& cat, const city_names* names, std::string_view text,
+                                    std::size_t limit) {
+    std::vector<catalogue_match> own = cat.find(text, limit);
+    struct ranked {
+        name_match kind;
+        std::int32_t row;
+        std::size_t own; // place in `own`, or own.size() for a city found by its local name alone
+    };
+    std::vector<ranked> all;
+    for (std::size_t i = 0; i < own.size(); ++i)
+        all.push_back({catalogue_kind(own[i], text), own[i].index, i});
+    // The catalogue keeps the best `limit` of its own; a city it left out can
+    // only come back by its local name, so every such one is a candidate.
+    if (names != nullptr && catalogue_searchable(text)) {
+        const std::int32_t city_count = cat.size();
+        for (const city_names::hit& h : names->find(text)) {
+            if (h.row >= city_count)
+                continue;
+            const auto owns = all.begin() + static_cast<std::ptrdiff_t>(own.size());
+            const auto same =
+                std::find_if(all.begin(), owns, [&](const ranked& r) { return r.row == h.row; });
+            if (same == owns)
+                all.push_back({h.kind, h.row, own.size()});
+            else if (h.kind < same->kind)
+                *same = {h.kind, h.row, own.size()}; // found better by its local name
+        }
+    }
+    // Within a rank the catalogue's order: the largest city first.
+    std::stable_sort(all.begin(), all.end(), [](const ranked& a, const ranked& b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.row < b.row;
+    });
+    std::vector<found_city> found;
+    for (const ranked& r : all) {
+        if (found.size() == limit)
+            break;
+        found_city f{r.own < own.size() ? own[r.own] : cat.match_of(r.row), {}};
+        if (names != nullptr)
+            f.local_name = std::string(names->name_of(r.row));
+        found.push_back(std::move(f));
+    }
+    return found;
+}
+
+const city_names* find_city_names(app_state& state, const city_catalogue& cat, const std::string& language,
+                                  std::string& failure) {
+    if (language.empty())
+        return nullptr;
+    try {
+        return &state.city_names.get(city_names_file_path(state, language),
+                                     static_cast<std::size_t>(cat.size()));
+    } catch (const io_error& e) {
+        failure = "The city names \"" + city_names_file_name(language) + "\" cannot be read: " + e.what();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    return nullptr;
+}
+
+std::string stored_city_name(const found_city& found) {
+    if (!found.local_name.empty()) {
+        const std::string local = utf8_to_cp1252(found.local_name);
+        if (cp1252_to_utf8(local) == found.local_name)
+            return local;
+    }
+    return found.city.name;
 }
 
 std::string catalogue_notice(const std::exception& error) {

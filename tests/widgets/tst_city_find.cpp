@@ -23,6 +23,7 @@
 #include "data/data_files.h"
 #include "gui/city_dialog/add_city_form.h"
 #include "gui/widgets/list_focus.h"
+#include "platform/translation.h"
 #include "support/fakes.h"
 #include "support/form_driver.h"
 #include "support/qt_file_bytes.h"
@@ -135,7 +136,22 @@ private slots:
         world_ = std::make_unique<horavia::testing::fake_world>();
         load_shipped_tables();
     }
-    void cleanup() { dialog_.reset(); }
+    void cleanup() {
+        dialog_.reset();
+        start_translation("", "");
+    }
+
+    // A catalogue of two cities, Munich (no other names) and London, with
+    // the German name of Munich beside it unless `names` is empty.
+    void use_named_catalogue(const QTemporaryDir& dir, const QByteArray& names) {
+        QVERIFY(testing::write_bytes(dir.filePath(QStringLiteral("cities.cat")),
+                                     "Horavia cities 2\n1\nBavaria\n1\nEurope/Berlin\n2\n"
+                                     "Munich\t0\t79\t38\t0\t1500000\t234\t130\t\n"
+                                     "London\t0\t79\t38\t0\t900000\t218\t129\t\n"));
+        if (!names.isEmpty())
+            QVERIFY(testing::write_bytes(dir.filePath(QStringLiteral("cities.de.names")), names));
+        state_.app_dir = (dir.path() + QLatin1Char('/')).toStdString();
+    }
 
     // Opening the dialog and one letter read nothing; two letters list the
     // catalogue's cities, whole names first, largest first.
@@ -318,6 +334,56 @@ private slots:
         QCOMPARE(state_.data.city_count, 2);
         QCOMPARE(city(1).zone_ind, 32);
         QCOMPARE(city(1).tz_name, std::string());
+    }
+
+    // Under German the list shows a city's German name beside its own, finds
+    // it by either, and fills in the German one; the names go with the
+    // catalogue when the dialog closes.
+    void the_users_language_names_the_city_beside_its_own_name() {
+        QTemporaryDir dir;
+        use_named_catalogue(dir, "Horavia city names 1\nde\n2\n1\n0\tM\xC3\xBCnchen\n");
+        start_translation("de", dir.path().toStdString());
+        open();
+        find_edit()->setText(QStringLiteral("münchen"));
+        QVERIFY(state_.city_names.loaded());
+        QCOMPARE(items(), QStringList{QStringLiteral("Munich (München), Bavaria, Germany")});
+        find_edit()->clear();
+        type_find("munich");
+        QCOMPARE(items(), QStringList{QStringLiteral("Munich (München), Bavaria, Germany")});
+        QTest::keyClick(find_edit(), Qt::Key_Return);
+        QCOMPARE(text_of("CityEdit"), QStringLiteral("München"));
+        dialog_.reset();
+        QVERIFY(!state_.catalogue.loaded());
+        QVERIFY(!state_.city_names.loaded());
+    }
+
+    // English reads no names at all, and names that cannot be read leave
+    // the catalogue's own names to find.
+    void without_names_only_the_catalogues_own_are_found_data() {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QByteArray>("names");
+        QTest::newRow("English") << QByteArray()
+                                 << QByteArray("Horavia city names 1\nde\n2\n1\n0\tMuenchen\n");
+        QTest::newRow("damaged") << QByteArray("de")
+                                 << QByteArray("Horavia city names 1\nde\n2\n1\n0 Muenchen\n");
+        QTest::newRow("another catalogue's")
+            << QByteArray("de") << QByteArray("Horavia city names 1\nde\n3\n1\n0\tMuenchen\n");
+        QTest::newRow("missing") << QByteArray("de") << QByteArray();
+    }
+    void without_names_only_the_catalogues_own_are_found() {
+        QFETCH(QByteArray, language);
+        QFETCH(QByteArray, names);
+        QTemporaryDir dir;
+        use_named_catalogue(dir, names);
+        start_translation(language.toStdString(), dir.path().toStdString());
+        open();
+        type_find("muenchen");
+        QVERIFY(notice()->isVisible());
+        QVERIFY(!state_.city_names.loaded());
+        find_edit()->clear();
+        type_find("munich");
+        QCOMPARE(items(), QStringList{QStringLiteral("Munich, Bavaria, Germany")});
+        QVERIFY(world_->messages.shown.empty());
     }
 
     // Add City, find Porto, OK: the map shows Porto where it is, the There

@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "data/city_find.h"
@@ -83,20 +84,33 @@ city_find_field::city_find_field(QWidget* dialog, app_state& state, QRect edit_p
 // What the catalogue took goes back to the system once it is dropped.
 city_find_field::~city_find_field() {
     state_.catalogue.let_go();
-    if (!state_.catalogue.loaded())
-        return_free_memory();
+    if (state_.catalogue.loaded())
+        return;
+    state_.city_names.release();
+    return_free_memory();
 }
 
 const city_catalogue* city_find_field::catalogue() {
     if (failed_)
         return nullptr;
+    const city_catalogue* cat = nullptr;
     try {
-        return &state_.catalogue.get(catalogue_file_path(state_));
+        cat = &state_.catalogue.get(catalogue_file_path(state_));
     } catch (const std::exception& e) {
         failed_ = true;
         failure_ = to_qstring(catalogue_notice(e));
         return nullptr;
     }
+    if (!names_tried_) {
+        names_tried_ = true;
+        std::string failure;
+        names_ = find_city_names(state_, *cat, current_ui_language(), failure);
+        // Find goes on with the catalogue's own names; the reason goes where a broken installation is looked
+        // for.
+        if (!failure.empty())
+            std::fprintf(stderr, "horavia: %s.\n", failure.c_str());
+    }
+    return cat;
 }
 
 void city_find_field::city_find_edit_change() {
@@ -111,7 +125,7 @@ void city_find_field::city_find_edit_change() {
         show_notice(failure_);
         return;
     }
-    matches_ = cat->find(to_utf8(typed));
+    matches_ = find_cities(*cat, names_, to_utf8(typed));
     if (matches_.empty()) {
         show_notice(QString::fromUtf8(tr_text(msg_no_catalogue_city)));
         return;
@@ -122,8 +136,9 @@ void city_find_field::city_find_edit_change() {
 void city_find_field::show_matches() {
     city_find_notice_label_->hide();
     city_find_list_->clear();
-    for (const catalogue_match& m : matches_) {
-        auto* item = new QListWidgetItem(to_qstring(catalogue_item_text(state_.data, m)), city_find_list_);
+    for (const found_city& m : matches_) {
+        auto* item = new QListWidgetItem(to_qstring(catalogue_item_text(state_.data, m.city, m.local_name)),
+                                         city_find_list_);
         item->setSizeHint(QSize(0, row_height));
     }
     const int room = std::max(1, (list_bottom_ - city_find_list_->y() - 2 * frame) / row_height);
@@ -184,7 +199,8 @@ void city_find_field::move_in_list(int rows) {
 void city_find_field::city_find_list_click(int row) {
     if (row < 0 || row >= static_cast<int>(matches_.size()))
         return;
-    const catalogue_match chosen = matches_[static_cast<std::size_t>(row)];
+    catalogue_match chosen = matches_[static_cast<std::size_t>(row)].city;
+    chosen.name = stored_city_name(matches_[static_cast<std::size_t>(row)]);
     close_drop_down();
     if (choose_)
         choose_(chosen);

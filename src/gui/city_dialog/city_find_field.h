@@ -16,6 +16,7 @@
 
 #include "data/app_state.h"
 #include "data/city_catalogue.h"
+#include "data/city_find.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,11 +32,14 @@ public:
     // Places the caption, the edit and the drop-down on `dialog`: the edit at
     // `edit_place`, the drop-down below it down to `list_bottom` at most.
     city_find_field(QWidget* dialog, app_state& state, QRect edit_place, int list_bottom);
-    // The catalogue goes when the last find field does.
+    // The catalogue goes when the last find field does, and the cities'
+    // names in the user's language with it.
     ~city_find_field() override;
 
     QLineEdit* edit() const { return city_find_edit_; }
-    // Called with the city chosen; the drop-down has closed by then.
+    // Called with the city chosen, named as "city.dat" would store it (in the
+    // user's language where Windows-1252 can hold it); the drop-down has
+    // closed by then.
     void on_choose(std::function<void(const catalogue_match&)> choose) { choose_ = std::move(choose); }
 
     // Handlers.
@@ -59,9 +63,13 @@ private:
 
     app_state& state_;
     std::function<void(const catalogue_match&)> choose_;
-    std::vector<catalogue_match> matches_;
+    std::vector<found_city> matches_;
     bool failed_ = false; // the catalogue could not be read in this opening
     QString failure_;
+    // The cities' names in the user's language; null under English, or where
+    // they could not be read in this opening (said once on standard error).
+    const city_names* names_ = nullptr;
+    bool names_tried_ = false;
     int list_bottom_ = 0;
 
     // Controls, named as their objectName.
