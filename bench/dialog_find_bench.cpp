@@ -13,6 +13,7 @@
 #include "data/app_state.h"
 #include "data/data_files.h"
 #include "gui/city_dialog/add_city_form.h"
+#include "platform/translation.h"
 #include "support/fakes.h"
 
 namespace horavia {
@@ -54,8 +55,10 @@ BENCHMARK_CAPTURE(dialog_keystroke, many, "sa")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(dialog_keystroke, few, "porto")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(dialog_keystroke, none, "qzx")->Unit(benchmark::kMicrosecond);
 
-// The first two letters of a run: the catalogue is read, then searched.
-void dialog_first_keystroke(benchmark::State& s) {
+// The first two letters of a run: the catalogue is read, then searched;
+// under another language than English its names in that language too.
+void dialog_first_keystroke(benchmark::State& s, const char* language) {
+    start_translation(language, "");
     for (auto _ : s) {
         s.PauseTiming();
         dialog_fixture f;
@@ -63,8 +66,11 @@ void dialog_first_keystroke(benchmark::State& s) {
         s.ResumeTiming();
         f.find->setText(QStringLiteral("po"));
     }
+    start_translation("", "");
 }
-BENCHMARK(dialog_first_keystroke)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(dialog_first_keystroke, english, "")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(dialog_first_keystroke, german, "de")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(dialog_first_keystroke, japanese, "ja")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace horavia

@@ -18,6 +18,7 @@
 #include "gui/city_dialog/city_find_field.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/world_clocks/world_clocks_form.h"
+#include "platform/translation.h"
 #include "support/form_driver.h"
 #include "support/qt_file_bytes.h"
 
@@ -78,7 +79,10 @@ private slots:
         d->world.locale.hrs24 = true;
         d->world.ticks.ms = 100000; // long after any edit: the Here clock follows the time
     }
-    void cleanup() { d.reset(); }
+    void cleanup() {
+        d.reset();
+        start_translation("", "");
+    }
 
     void unused_it_writes_no_file_and_no_key() {
         start();
@@ -137,6 +141,23 @@ private slots:
         QCOMPARE(window()->pos(), QPoint(320, 240));
         QCOMPARE(labels().size(), 3);
         QCOMPARE(cell(2, 2), QStringLiteral("18:50"));
+    }
+
+    // Under Japanese a catalogue city pinned from Find keeps its Japanese
+    // name: the clocks' file holds any script, unlike "city.dat".
+    void a_city_pinned_from_find_keeps_its_name_in_the_users_language() {
+        QVERIFY(
+            QFile::copy(QStringLiteral(HORAVIA_SHIPPED_DIR "/cities.ja.names"), d->path("cities.ja.names")));
+        start_translation("ja", "");
+        start();
+        action("WorldClocksItm")->trigger();
+        QTRY_VERIFY(window() != nullptr && window()->isVisible());
+        QLineEdit* find = window()->find_field()->edit();
+        find->setFocus();
+        QTest::keyClicks(find, QStringLiteral("Pokhara"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(labels().last(), QStringLiteral("ポカラ"));
+        QVERIFY(clocks_file().contains("\tポカラ\tNepal\tAsia/Kathmandu\t"));
     }
 
     void unpin_rename_and_reorder_by_keys() {

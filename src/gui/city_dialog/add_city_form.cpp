@@ -189,7 +189,7 @@ void add_city_form::add_find_field() {
         w->move(w->x(), w->y() + find_row_height);
     setFixedSize(width(), height() + find_row_height);
     find_field_ = new city_find_field(this, state_, QRect(44, 4, 389, 25), ok_bit_btn_->y() - 4);
-    find_field_->on_choose([this](const catalogue_match& city) { city_find_choose(city); });
+    find_field_->on_choose([this](const found_city& found) { city_find_choose(found); });
     setTabOrder(find_field_->edit(), country_list_box_);
 }
 
@@ -257,7 +257,10 @@ void add_city_form::zone_list_box_click() {
         set_zone_text(zone_val_label_, to_qstring(*label));
 }
 
-void add_city_form::city_find_choose(const catalogue_match& city) {
+// The name filled in is the one "city.dat" will keep: the user's language's where Windows-1252 holds it.
+void add_city_form::city_find_choose(const found_city& found) {
+    catalogue_match city = found.city;
+    city.name = stored_city_name(found);
     const city_fields fields = choose_catalogue_city(state_, memory_, city);
     set_country_text(country_val_label_, to_qstring(fields.country_label));
     set_zone_text(zone_val_label_, to_qstring(fields.zone_label));

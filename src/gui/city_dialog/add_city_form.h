@@ -18,6 +18,7 @@
 
 #include "data/app_state.h"
 #include "data/city_edit.h"
+#include "data/city_find.h"
 #include "data/data_files.h"
 #include "platform/services.h"
 
@@ -57,7 +58,7 @@ public:
     void zone_list_box_click();
     void ok_bit_btn_click();
     // A city chosen in the find field: its values go into the fields and lists.
-    void city_find_choose(const catalogue_match& city);
+    void city_find_choose(const found_city& found);
 
 protected:
     void showEvent(QShowEvent* event) override;

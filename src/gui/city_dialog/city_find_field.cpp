@@ -199,8 +199,7 @@ void city_find_field::move_in_list(int rows) {
 void city_find_field::city_find_list_click(int row) {
     if (row < 0 || row >= static_cast<int>(matches_.size()))
         return;
-    catalogue_match chosen = matches_[static_cast<std::size_t>(row)].city;
-    chosen.name = stored_city_name(matches_[static_cast<std::size_t>(row)]);
+    const found_city chosen = matches_[static_cast<std::size_t>(row)];
     close_drop_down();
     if (choose_)
         choose_(chosen);

@@ -37,10 +37,9 @@ public:
     ~city_find_field() override;
 
     QLineEdit* edit() const { return city_find_edit_; }
-    // Called with the city chosen, named as "city.dat" would store it (in the
-    // user's language where Windows-1252 can hold it); the drop-down has
-    // closed by then.
-    void on_choose(std::function<void(const catalogue_match&)> choose) { choose_ = std::move(choose); }
+    // Called with the city chosen, and its name in the user's language where
+    // there is one; the drop-down has closed by then.
+    void on_choose(std::function<void(const found_city&)> choose) { choose_ = std::move(choose); }
 
     // Handlers.
     void city_find_edit_change();
@@ -62,7 +61,7 @@ private:
     void highlight(int row);
 
     app_state& state_;
-    std::function<void(const catalogue_match&)> choose_;
+    std::function<void(const found_city&)> choose_;
     std::vector<found_city> matches_;
     bool failed_ = false; // the catalogue could not be read in this opening
     QString failure_;

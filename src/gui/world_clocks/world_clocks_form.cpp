@@ -133,8 +133,8 @@ void world_clocks_form::build() {
     find_field_ = new city_find_field(this, state_, QRect(44, 5, 300, 25), form_height - 40);
     find_field_->edit()->setPlaceholderText(tr("Type a city's name to pin its clock"));
     find_field_->edit()->setAccessibleName(tr("Find a city to pin"));
-    find_field_->on_choose([this](const catalogue_match& city) {
-        pin(clock_of_match(state_, city));
+    find_field_->on_choose([this](const found_city& found) {
+        pin(clock_of_match(state_, found.city, found.local_name));
         find_field_->edit()->clear();
     });
 
@@ -364,9 +364,10 @@ std::optional<pinned_clock> clock_of_city(const app_state& state, std::int32_t c
                         c.y};
 }
 
-pinned_clock clock_of_match(const app_state& state, const catalogue_match& city) {
+pinned_clock clock_of_match(const app_state& state, const catalogue_match& city,
+                            const std::string& local_name) {
     return {"",
-            clean_clock_text(cp1252_to_utf8(city.name)),
+            clean_clock_text(local_name.empty() ? cp1252_to_utf8(city.name) : local_name),
             clean_clock_text(cp1252_to_utf8(country_at(state.data, city.country_ind))),
             city.tz_name,
             city.x,

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/app_state.h"
@@ -107,7 +108,10 @@ private:
 std::optional<pinned_clock> clock_of_city(const app_state& state, std::int32_t city_ind,
                                           const std::vector<std::string>& zone_names);
 
-// A pinned clock for a city the catalogue found.
-pinned_clock clock_of_match(const app_state& state, const catalogue_match& city);
+// A pinned clock for a city the catalogue found. The pinned clocks' file
+// holds any script, so the city keeps its name in the user's language
+// (`local_name`, UTF-8; "" for none) as Find showed it.
+pinned_clock clock_of_match(const app_state& state, const catalogue_match& city,
+                            const std::string& local_name = {});
 
 } // namespace horavia
