@@ -65,6 +65,11 @@ public:
             ::close(fd_);
     }
     int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     void reset(int fd) {
         if (fd_ >= 0)
             ::close(fd_);
@@ -342,10 +347,7 @@ std::string read_whole_file(const std::string& path) {
     return std::move(*content);
 }
 
-std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes) {
-    // A FIFO would wait for a writer, a device might never end: only a
-    // regular file is opened at all (and checked again once open, in case it
-    // was swapped meanwhile).
+opened_file::opened_file(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         throw_read_error(errno, path);
@@ -358,13 +360,24 @@ std::optional<std::string> read_file_at_most(const std::string& path, std::size_
         throw_read_error(errno, path);
     if (!S_ISREG(st.st_mode))
         throw io_error(io_error_kind::not_a_file, path);
-    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes)
+    size_ = static_cast<std::uintmax_t>(st.st_size);
+    fd_ = fd.release();
+}
+
+opened_file::~opened_file() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<std::string> read_file_at_most(const std::string& path, std::size_t max_bytes) {
+    const opened_file file(path);
+    if (file.size() > max_bytes)
         return std::nullopt;
     // Read straight into the result, sized from the file's own size: most
     // files are a few kilobytes, and a buffer of its own to clear and copy
     // from would cost more than the reading. The one byte more shows a file
     // that grew, as does a file in /proc, whose size reads as 0.
-    std::string content(std::min(static_cast<std::size_t>(st.st_size), max_bytes) + 1, '\0');
+    std::string content(static_cast<std::size_t>(file.size()) + 1, '\0');
     std::size_t have = 0;
     for (;;) {
         if (have == content.size()) {
@@ -372,7 +385,7 @@ std::optional<std::string> read_file_at_most(const std::string& path, std::size_
                 return std::nullopt;
             content.resize(std::min(std::max(have * 2, std::size_t{4096}), max_bytes + 1));
         }
-        const ssize_t n = ::read(fd.get(), content.data() + have, content.size() - have);
+        const ssize_t n = ::read(file.fd(), content.data() + have, content.size() - have);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

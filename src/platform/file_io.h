@@ -2,10 +2,32 @@
 // Whole-file reading and safe replacement, with the program's error texts.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace horavia {
+
+// A file opened for reading as every reader here opens one: only a regular
+// file is opened at all (a FIFO would wait for a writer, a device might never
+// end), and it is checked again once open, in case it was swapped meanwhile.
+// Owns the descriptor. Throws io_error naming `path`: "File not found", "File
+// access denied", "Not a regular file".
+class opened_file {
+public:
+    explicit opened_file(const std::string& path);
+    opened_file(const opened_file&) = delete;
+    opened_file& operator=(const opened_file&) = delete;
+    ~opened_file();
+
+    int fd() const { return fd_; }
+    // In bytes, as the open file said; a file in /proc says 0.
+    std::uintmax_t size() const { return size_; }
+
+private:
+    int fd_ = -1;
+    std::uintmax_t size_ = 0;
+};
 
 // No data file, settings file or map picture comes near this size; a larger
 // one is a mistake (a disk image in its place, a file that never ends), and

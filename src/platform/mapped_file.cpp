@@ -1,55 +1,23 @@
 #include "platform/mapped_file.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <utility>
 
-#include "platform/errors.h"
 #include "platform/file_io.h"
 
 namespace horavia {
 
-namespace {
-
-[[noreturn]] void throw_open_error(int err, const std::string& path) {
-    throw io_error(
-        err == ENOENT || err == ENOTDIR ? io_error_kind::file_not_found : io_error_kind::access_denied, path);
-}
-
-} // namespace
-
 std::optional<mapped_file> mapped_file::open(const std::string& path, std::size_t max_bytes) {
-    // As read_file_at_most: a FIFO or a device is never opened, and the
-    // check is made again on what was opened.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        throw_open_error(errno, path);
-    if (!S_ISREG(st.st_mode))
-        throw io_error(io_error_kind::not_a_file, path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        throw_open_error(errno, path);
-    const bool stated = ::fstat(fd, &st) == 0;
-    const int stat_errno = errno;
-    if (!stated || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (!stated)
-            throw_open_error(stat_errno, path);
-        throw io_error(io_error_kind::not_a_file, path);
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
-        ::close(fd);
+    std::optional<opened_file> opened;
+    opened.emplace(path);
+    if (opened->size() > max_bytes)
         return std::nullopt;
-    }
     mapped_file file;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    void* at = size == 0 ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd); // the mapping keeps the file open
+    const auto size = static_cast<std::size_t>(opened->size());
+    void* at = size == 0 ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, opened->fd(), 0);
+    opened.reset(); // the mapping keeps the file open
     if (at != MAP_FAILED) {
         file.data_ = static_cast<const char*>(at);
         file.size_ = size;
