@@ -61,7 +61,8 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
     return true;
 }
 
-void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages) {
+void apply_exact_dst(app_state& state, std::optional<bool> option, const stored_settings* stored,
+                     message_service& messages) {
     // The settings file is read only when no option settles the question;
     // without one the command takes the rule a first start of the window
     // would take.
@@ -71,7 +72,8 @@ void apply_exact_dst(app_state& state, std::optional<bool> option, message_servi
         state.settings.exact_dst = first.has_value();
         report = first.value_or(exact_zone_report{});
     } else {
-        state.settings.exact_dst = option ? *option : load_settings_file(state).exact_dst;
+        state.settings.exact_dst =
+            option ? *option : (stored ? stored->exact_dst : load_settings_file(state).exact_dst);
         if (!state.settings.exact_dst)
             return;
         report = init_exact_zones(state);

@@ -14,6 +14,8 @@
 
 namespace horavia {
 
+struct stored_settings;
+
 // The commands have no dialogs: limits and notices become "horavia: ..."
 // lines on standard error, and a question gets the answer that changes nothing.
 class stream_messages final : public message_service {
@@ -33,9 +35,11 @@ bool load_command_tables(app_state& state, const app_paths& paths, message_servi
                          text_writer& err);
 
 // Sets state.settings.exact_dst from the option, else from the settings file
-// as the window left it; with it on, resolves the zones' database names and
-// tells `messages` what the window would say about them.
-void apply_exact_dst(app_state& state, std::optional<bool> option, message_service& messages);
+// as the window left it (`stored`, where the caller has read it already);
+// with it on, resolves the zones' database names and tells `messages` what
+// the window would say about them.
+void apply_exact_dst(app_state& state, std::optional<bool> option, const stored_settings* stored,
+                     message_service& messages);
 
 // The time now at city city_ind, as the window's Here clock would tell it
 // were that city home (timecalc/zone_now.h); reads "zones.tz" for the

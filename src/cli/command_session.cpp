@@ -163,21 +163,22 @@ int open_session(command_session& session, const session_options& options,
         return exit_data_error;
     session.hrs24 = options.hrs24.value_or(read_time_format(locale));
     std::optional<std::int32_t> from;
+    std::optional<stored_settings> stored;
     if (from_home) {
         // The home city the window has, or would take at its first start: the
         // system zone's own city, which may join the list (in memory only)
         // before the rule is applied to the list's zones.
         const bool first_start = no_file_at(settings_file_path(state));
-        const stored_settings stored = load_settings_file(state);
-        std::int32_t home = stored.home_city_ind;
-        if (!stored.home_city_stored) {
+        stored = load_settings_file(state);
+        std::int32_t home = stored->home_city_ind;
+        if (!stored->home_city_stored) {
             first_start_places places;
             places.may_add = first_start;
             home = first_start_home_city(state, clock, system_tz_source, places);
         }
         from = home >= 0 && home < state.data.city_count ? home : 0;
     }
-    apply_exact_dst(state, options.exact_dst, messages);
+    apply_exact_dst(state, options.exact_dst, stored ? &*stored : nullptr, messages);
     if (!from_home)
         from = session_from_city(state, options, phrase, err);
     if (!from)
