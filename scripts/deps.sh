@@ -8,8 +8,9 @@
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools compile the window's translations (lrelease),
-# gettext the core's (msgfmt).
-build=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools gettext)
+# gettext the core's (msgfmt); libxcb1-dev ends a launch handed to the running
+# window on X11.
+build=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools gettext libxcb1-dev)
 # What the program needs at run time beyond the libraries it links: the fonts
 # metric-compatible with those its layout names, the zone files that exact
 # daylight saving reads, and Qt's platform plugins, without which no window opens.
@@ -27,10 +28,11 @@ unit=(libgtest-dev libgmock-dev locales-all)
 # the benchmarks' libraries, and valgrind to count a pointer move's instructions;
 # python3-icalendar reads the meeting --ics writes back as a calendar would, and
 # bash-completion, zsh and fish load the shell completions; sway is the headless
-# Wayland compositor the Wayland session test runs the window in.
+# Wayland compositor the Wayland session test runs the window in; openbox the
+# X11 window manager the launch test brings the window forward under.
 whole=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream
        clang-format libbenchmark-dev libx11-dev libxdamage-dev python3-pil gcovr valgrind
-       python3-icalendar bash-completion zsh fish sway)
+       python3-icalendar bash-completion zsh fish sway openbox)
 # dpkg-buildpackage and the check of what it builds.
 package=(build-essential dpkg-dev debhelper fakeroot lintian)
 

@@ -73,7 +73,8 @@ private slots:
     }
 
     // On Wayland a window comes forward only with the token the desktop gave
-    // the start that asks for it: the second start passes its own.
+    // the start that asks for it, and on X11 a launch ends when the window
+    // says so: the second start passes its own token and startup id.
     void a_second_start_passes_its_activation_token() {
         QDBusConnection first_bus = QDBusConnection::connectToBus(address_, QStringLiteral("first_t"));
         QDBusConnection second_bus = QDBusConnection::connectToBus(address_, QStringLiteral("second_t"));
@@ -86,8 +87,10 @@ private slots:
 
         single_instance second;
         second.set_activation_token(QStringLiteral("horavia-test-token_42"));
+        second.set_startup_id(QStringLiteral("launcher-horavia-7_TIME1234"));
         QCOMPARE(second.claim(second_bus, name).result, single_instance::outcome::forwarded);
         QTRY_COMPARE(first.last_token(), QStringLiteral("horavia-test-token_42"));
+        QCOMPARE(first.last_startup_id(), QStringLiteral("launcher-horavia-7_TIME1234"));
         QTRY_VERIFY(!window.isMinimized());
         qunsetenv("XDG_ACTIVATION_TOKEN");
         QDBusConnection::disconnectFromBus(QStringLiteral("first_t"));

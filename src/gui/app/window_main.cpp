@@ -49,7 +49,13 @@ std::chrono::milliseconds check_session_bus() {
 
 extern "C" __attribute__((visibility("default"))) int horavia_window_main(int argc, char* argv[]) {
     const std::chrono::milliseconds bus_probe_took = check_session_bus();
+    // Read before the toolkit starts: on X11 it takes the id for the first
+    // window it shows, and out of the environment.
+    const QString startup_id = qEnvironmentVariable("DESKTOP_STARTUP_ID");
     QApplication app(argc, argv);
+    // Programs started from here (the browser a link opens) are no part of
+    // this launch: elsewhere than X11 nothing else removes it.
+    qunsetenv("DESKTOP_STARTUP_ID");
     std::setlocale(LC_ALL, ""); // the locale's weekday and month names and time format
     QApplication::setApplicationName(QStringLiteral("Horavia"));
     // No display name: on X11 Qt would append it to every window's caption.
@@ -83,6 +89,7 @@ extern "C" __attribute__((visibility("default"))) int horavia_window_main(int ar
     horavia::single_instance instance;
     // Given by the launcher of this start; on Wayland the running window needs it to come forward.
     instance.set_activation_token(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+    instance.set_startup_id(startup_id);
     const horavia::single_instance::claim_result claimed = instance.claim(
         QDBusConnection::sessionBus(), QString::fromStdString(horavia::instance_name(paths)),
         std::max(horavia::instance_wait_limit - bus_probe_took, std::chrono::milliseconds{100}));

@@ -1,5 +1,7 @@
 #include "gui/services/single_instance.h"
 
+#include "gui/services/startup_notice.h"
+
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -164,11 +166,12 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
 
     // A plain message, not an interface object, which would first ask the
     // holder to describe itself and wait for that.
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        holder, path, QString::fromLatin1(instance_interface),
-        token_.isEmpty() ? QStringLiteral("activate") : QStringLiteral("activate_with_token"));
-    if (!token_.isEmpty())
-        call.setArguments({token_});
+    const bool launched = !token_.isEmpty() || !startup_id_.isEmpty();
+    QDBusMessage call = QDBusMessage::createMethodCall(holder, path, QString::fromLatin1(instance_interface),
+                                                       launched ? QStringLiteral("activate_for_start")
+                                                                : QStringLiteral("activate"));
+    if (launched)
+        call.setArguments({token_, startup_id_});
     QDBusPendingCall activated = bus.asyncCall(call, std::max(until.left_ms(), 1));
     if (!wait_within({activated}, until) || activated.isError()) {
         const bool slow = !activated.isFinished() || activated.error().type() == QDBusError::Timeout ||
@@ -186,11 +189,15 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
                                         "Horavia is already running; its window was brought to the front")};
 }
 
-void single_instance::activate_with_token(const QString& token) {
+void single_instance::activate_for_start(const QString& token, const QString& startup_id) {
     last_token_ = token;
+    last_startup_id_ = startup_id;
     if (!token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8()); // read and cleared by the Wayland window system
     activate();
+    // After the toolkit's own request, which carries the time of the last
+    // event this window saw, long before the launch.
+    come_forward_for_launch(window_, startup_id);
 }
 
 void single_instance::activate() {

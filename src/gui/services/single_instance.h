@@ -65,20 +65,28 @@ public:
     // (XDG_ACTIVATION_TOKEN): a Wayland compositor raises no window without
     // one, so a second start hands it to the running window.
     void set_activation_token(const QString& token) { token_ = token; }
-    // The token the last "activate_with_token" brought; "" before any.
+    // The id the launcher gave this start (DESKTOP_STARTUP_ID): on X11 the
+    // running window ends the launch's busy pointer and comes forward at
+    // the launch's time with it.
+    void set_startup_id(const QString& id) { startup_id_ = id; }
+    // What the last "activate_for_start" brought; "" before any.
     QString last_token() const { return last_token_; }
+    QString last_startup_id() const { return last_startup_id_; }
 
 public slots:
     // Shows the window as it was before it was minimised, raised and active.
     Q_SCRIPTABLE void activate();
-    // The same, with the token of the start that asked: the window system
-    // takes it from the environment when the window asks to be activated.
-    Q_SCRIPTABLE void activate_with_token(const QString& token);
+    // The same, with what the desktop gave the start that asked: the Wayland
+    // window system takes the token from the environment when the window
+    // asks to be activated; the X11 startup id ends that start's launch.
+    Q_SCRIPTABLE void activate_for_start(const QString& token, const QString& startup_id);
 
 private:
     QPointer<QWidget> window_;
     QString token_;
+    QString startup_id_;
     QString last_token_;
+    QString last_startup_id_;
 };
 
 } // namespace horavia
