@@ -67,7 +67,6 @@ struct clock_state {
     // The date as the date controls hold it, month * 100 + day; they keep it
     // equal to their up-downs at every change, so no pass reads them back.
     std::int32_t date_shown = 0;
-    std::string title_text; // the last clock time written, for the title
     clock_labels labels;
     // The instant the clocks show (timecalc/shown_moment.h), in UTC minutes since
     // 1970, which the map's day and night are shaded for. Kept only while

@@ -143,7 +143,7 @@ private slots:
         d->rest_on("HereHrsEdit");
         d->type(QStringLiteral("9"));
         QCOMPARE(clock_text("There"), QStringLiteral(" 7:05 a&m")); // 9 pm at home is 7 am there
-        QCOMPARE(d->state.clocks.title_text, std::string(" 7:05 am"));
+        QCOMPARE(d->form().clocks().title_text(), std::string(" 7:05 am"));
     }
 
     void minutes_step_by_five_to_55_and_no_further() {
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(!d->state.clocks.here_active);
         QCOMPARE(clock_text("There"), QStringLiteral(" 9:00 a&m"));
         QCOMPARE(clock_text("Here"), QStringLiteral("11:00 p&m"));
-        QCOMPARE(d->state.clocks.title_text, std::string("11:00 pm"));
+        QCOMPARE(d->form().clocks().title_text(), std::string("11:00 pm"));
         QVERIFY(d->has_focus("SearchEdit"));
         QVERIFY(!d->form().focus().button_down());
 

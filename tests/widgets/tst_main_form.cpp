@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!state->settings.map_locked);
         QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
         QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
-        QCOMPARE(state->clocks.title_text, std::string(" 2:05 pm"));
+        QCOMPARE(form->clocks().title_text(), std::string(" 2:05 pm"));
         QCOMPARE(form->here_clock().dow_label()->text(), QStringLiteral("Today  (Sunday)"));
         QCOMPARE(edit("DayEdit")->text(), QStringLiteral("15"));
         QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Jun"));
@@ -537,7 +537,7 @@ private slots:
             QCOMPARE(c->hrs_edit()->text(), hrs);
             QCOMPARE(c->mins_edit()->text(), QStringLiteral("05"));
         }
-        QCOMPARE(QString::fromStdString(state->clocks.title_text), title);
+        QCOMPARE(QString::fromStdString(form->clocks().title_text()), title);
     }
 
     void a_day_below_ten_has_a_blank_before_it() {

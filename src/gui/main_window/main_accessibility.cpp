@@ -53,10 +53,10 @@ void main_form::name_controls() {
             w->setAccessibleName(tr(v.name));
     }
     // The clock titles frame their word in dashes, which a screen reader would read out.
-    here_->label()->setAccessibleName(tr("Here"));
-    there_->label()->setAccessibleName(tr("There"));
-    here_->panel()->setAccessibleName(tr("Here clock"));
-    there_->panel()->setAccessibleName(tr("There clock"));
+    clocks_->here().label()->setAccessibleName(tr("Here"));
+    clocks_->there().label()->setAccessibleName(tr("There"));
+    clocks_->here().panel()->setAccessibleName(tr("Here clock"));
+    clocks_->there().panel()->setAccessibleName(tr("There clock"));
     map_paint_box_->setAccessibleName(tr("Map"));
 }
 

@@ -33,7 +33,6 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
         move(screen->availableGeometry().center() - rect().center());
     form_create();
 
-    wire_clock_events();
     wire_map_events();
     wire_focus();
     wire_entry();

@@ -3,8 +3,9 @@
 // date controls and the search line.
 //
 // It is a composer: its parts own their controls, their state and their
-// events, and talk to it through the model and signals: the clock panels
-// (clock_panel), the date controls (date_controls), the search
+// events, and talk to it through the model and signals: the two clocks
+// (clock_pair: the input clock, the presets, the time written onto a clock)
+// with a panel each (clock_panel), the date controls (date_controls), the search
 // (search_controls), the keyboard (keyboard_entry), the focus that follows
 // the pointer (pointer_focus), the map's right-button menu (city_commands),
 // the menu bar (window_menus), the map's picture (map_picture), the clock
@@ -14,7 +15,6 @@
 //   main_layout.cpp         the controls at their places
 //   main_parts.cpp          the parts' signals: what they ask of the window
 //   main_startup.cpp        start-up, settings and shut-down
-//   main_clocks.cpp         moving values between the clocks and minutes, presets
 //   main_update.cpp         the update cycle and a tick of the clock timer
 //   main_map_events.cpp     pointer, click and paint of the map, day and night, the close button
 //   main_accessibility.cpp  names and descriptions for assistive tools
@@ -32,7 +32,7 @@
 
 #include "data/app_state.h"
 #include "data/settings_file.h"
-#include "gui/main_window/clock_panel.h"
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/update_inputs.h"
 #include "gui/planner/plan_form.h"
 #include "map/day_night.h"
@@ -88,8 +88,9 @@ public:
 
     map_obj* map() { return map_obj_.get(); }
     paint_box* map_paint_box() { return map_paint_box_; }
-    const clock_panel& here_clock() const { return *here_; }
-    const clock_panel& there_clock() const { return *there_; }
+    const clock_pair& clocks() const { return *clocks_; }
+    const clock_panel& here_clock() const { return clocks_->here(); }
+    const clock_panel& there_clock() const { return clocks_->there(); }
     const keyboard_entry& entry() const { return *entry_; }
     const pointer_focus& focus() const { return *focus_; }
     const search_controls& search() const { return *search_; }
@@ -119,20 +120,11 @@ private:
     void form_destroy();
     void load_settings();
     void save_settings();
-    void init_clocks();
     void init_date();
-
-    // Clock values (main_clocks.cpp).
-    void wire_clock_events();
-    std::int32_t get_time_from_display(bool here);
-    void set_time_display(std::int32_t hours, std::int32_t minutes, bool am, bool here);
-    void preset_click(QPushButton* button, bool here);
-    local_time city_now(std::int32_t city_ind) const; // the time now at a city (timecalc/zone_now.h)
 
     // The update cycle and the timer (main_update.cpp).
     void read_display_date();
     void apply_labels();
-    void set_caption_colours();
 
     // The map (main_map_events.cpp).
     void wire_map_events();
@@ -149,13 +141,11 @@ private:
     // update_time for a change by the keyboard: a reader hears the There city and its time when they changed.
     void update_time_spoken(map_point point);
     QString there_text() const;
-    void set_here_there(bool here);
     void form_mouse_move();
     void buttons_released();
 
     // Helpers.
     void guarded(const std::function<void()>& step);
-    clock_panel& clock(bool here) { return here ? *here_ : *there_; }
     map_point city_pos(std::int32_t city_ind) const;
     QString app_file(const char* name) const;
 
@@ -181,8 +171,7 @@ private:
     QLabel* location_val_label_ = nullptr;
     std::unique_ptr<search_controls> search_;
     std::unique_ptr<date_controls> date_;
-    std::unique_ptr<clock_panel> here_;
-    std::unique_ptr<clock_panel> there_;
+    std::unique_ptr<clock_pair> clocks_;
     std::unique_ptr<pointer_focus> focus_;
     std::unique_ptr<spoken_changes> spoken_;
     std::unique_ptr<city_commands> city_;

@@ -16,6 +16,7 @@
 #include "gui/widgets/paint_box.h"
 #include "gui/widgets/push_button.h"
 #include "platform/translation.h"
+#include "timecalc/zone_now.h"
 
 namespace horavia {
 
@@ -32,8 +33,7 @@ void main_form::build_layout() {
     setCentralWidget(client);
 
     build_map_panel(client);
-    here_ = std::make_unique<clock_panel>(client, true, state_.clocks.here_shown);
-    there_ = std::make_unique<clock_panel>(client, false, state_.clocks.there_shown);
+    clocks_ = std::make_unique<clock_pair>(client, state_, sv_);
     menus_ = std::make_unique<window_menus>(
         this, state_, sv_, help_page_file(to_qstring(state_.app_dir), current_ui_language()));
     setFixedSize(sizeHint());
@@ -70,7 +70,7 @@ void main_form::build_info_panel(QWidget* map_panel) {
     });
     date_ = std::make_unique<date_controls>(info_panel_, sv_, state_.clocks.date_shown);
     date_->set_today_source([this] {
-        const local_time now = city_now(state_.sel.home_city_ind);
+        const local_time now = now_at_city(state_, state_.sel.home_city_ind, sv_.clock.now());
         return civil_date{now.year, now.month, now.day};
     });
 }

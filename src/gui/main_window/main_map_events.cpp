@@ -11,6 +11,7 @@
 #include "gui/main_window/window_menus.h"
 #include "gui/main_window/world_clocks_link.h"
 #include "gui/widgets/paint_box.h"
+#include "timecalc/clock_values.h"
 #include "timecalc/shown_moment.h"
 
 namespace horavia {
@@ -65,7 +66,7 @@ void main_form::day_night_itm_click() {
     state_.clocks.shown_utc_minutes.reset();
     if (state_.settings.day_night) {
         guarded([this] {
-            const std::int32_t t = get_time_from_display(state_.clocks.here_active);
+            const std::int32_t t = input_clock_minutes(state_.clocks);
             picture_->follow_shown_moment(clocks_moment(state_, state_.clocks.display_year, t).utc_minutes);
         });
     }

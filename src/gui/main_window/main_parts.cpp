@@ -23,17 +23,18 @@ namespace horavia {
 void main_form::wire_focus() {
     spoken_ = std::make_unique<spoken_changes>();
     focus_ = std::make_unique<pointer_focus>(
-        *here_, *there_, *date_, *search_,
+        clocks_->here(), clocks_->there(), *date_, *search_,
         std::vector<const QObject*>{info_panel_, location_label_, location_val_label_});
-    connect(focus_.get(), &pointer_focus::clock_entered, this, [this](bool here) { set_here_there(here); });
+    connect(focus_.get(), &pointer_focus::clock_entered, this,
+            [this](bool here) { clocks_->set_here_there(here); });
     connect(focus_.get(), &pointer_focus::pointer_over_panels, this,
             [this] { guarded([this] { form_mouse_move(); }); });
     connect(focus_.get(), &pointer_focus::buttons_released, this, [this] { buttons_released(); });
 }
 
 void main_form::wire_entry() {
-    entry_ =
-        std::make_unique<keyboard_entry>(state_.clocks, sv_, *here_, *there_, *date_, search_->search_edit());
+    entry_ = std::make_unique<keyboard_entry>(state_.clocks, sv_, clocks_->here(), clocks_->there(), *date_,
+                                              search_->search_edit());
     // A typed time or date: the other clock follows, and a reader hears the There clock.
     const auto recompute = [this] {
         guarded([this] { update_time_spoken(city_pos(state_.sel.curr_city_ind)); });
@@ -47,6 +48,7 @@ void main_form::wire_entry() {
             [this] { guarded([this] { search_->search_button_click(); }); });
     connect(entry_.get(), &keyboard_entry::focus_wanted, focus_.get(), &pointer_focus::focus_control);
     connect(entry_.get(), &keyboard_entry::entry_typed, focus_.get(), &pointer_focus::forget_hover);
+    connect(clocks_.get(), &clock_pair::preset_set, entry_.get(), &keyboard_entry::stop_typing);
 }
 
 void main_form::wire_city_commands() {
@@ -75,22 +77,6 @@ void main_form::move_via_arrow(arrow_dir direction) {
         return;
     map_obj_->set_curr_pos_via_arrow(static_cast<std::uint8_t>(direction));
     update_time_spoken(state_.sel.curr_pos);
-}
-
-// With the There clock active both day labels stay empty: the computation
-// writes them only for the Here clock, and making it active again leaves
-// them for the next recomputation to fill.
-void main_form::set_here_there(bool here) {
-    if (here == state_.clocks.here_active)
-        return;
-    state_.clocks.here_active = here;
-    set_caption_colours();
-    if (here)
-        return;
-    state_.clocks.labels.there_dow.clear();
-    there_->dow_label()->clear();
-    state_.clocks.labels.here_dow.clear();
-    here_->dow_label()->clear();
 }
 
 // The common end of pointer moves over the panels and the map: the date edits

@@ -4,6 +4,7 @@
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/planner/plan_form.h"
+#include "timecalc/clock_values.h"
 #include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
 
@@ -11,8 +12,8 @@ namespace horavia {
 
 void main_form::plan_itm_click() {
     guarded([this] {
-        const shown_moment moment = clocks_moment(state_, state_.clocks.display_year,
-                                                  get_time_from_display(state_.clocks.here_active));
+        const shown_moment moment =
+            clocks_moment(state_, state_.clocks.display_year, input_clock_minutes(state_.clocks));
         run_plan_dialog(
             state_, plan_memory_, sv_, moment, [this](std::int32_t minutes) { set_here_minutes(minutes); },
             this);
@@ -23,9 +24,7 @@ void main_form::plan_itm_click() {
 // There clock follows, and the timer leaves it alone for its grace period.
 void main_form::set_here_minutes(std::int32_t minutes) {
     guarded([this, minutes] {
-        set_here_there(true);
-        const clock_value v = shift_time(minutes, 0, true, state_.clocks.hrs24_mode);
-        set_time_display(v.hours, v.minutes, v.am, true);
+        clocks_->set_here_minutes(minutes);
         entry_->stop_typing();
         update_time(city_pos(state_.sel.curr_city_ind));
     });

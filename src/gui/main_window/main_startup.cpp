@@ -48,10 +48,11 @@ void main_form::form_show() {
             menus_->start_exact_dst();
         map_obj_->draw_location(state_.sel.curr_city_ind);
         map_paint_box_click();
-        init_clocks();
+        clocks_->init_clocks();
+        name_controls(); // again, with the hints of the hour format
         init_date();
         state_.clocks.here_active = true;
-        set_caption_colours();
+        clocks_->set_caption_colours();
         update_time(city_pos(state_.sel.curr_city_ind));
         world_->restore_window();
         note_settings_at_start(state_);
@@ -129,14 +130,6 @@ void main_form::load_settings() {
 // either the old settings or the new ones, never a mix.
 void main_form::save_settings() {
     save_settings_file(state_, sv_.messages);
-}
-
-void main_form::init_clocks() {
-    for (clock_panel* c : {here_.get(), there_.get()})
-        c->apply_hour_format(state_.clocks.hrs24_mode);
-    preset_click(here_->button(0), true);
-    preset_click(there_->button(0), false);
-    name_controls();
 }
 
 void main_form::init_date() {

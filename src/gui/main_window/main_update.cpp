@@ -2,9 +2,7 @@
 // or changes a clock ends in update_time. The clock timer keeps the Here clock
 // and the title following the time.
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 
 #include <optional>
 
@@ -14,42 +12,21 @@
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/map_picture.h"
 #include "gui/main_window/world_clocks_link.h"
-#include "gui/services/app_look.h"
 #include "gui/services/text_qt.h"
-#include "gui/widgets/push_button.h"
-#include "gui/widgets/up_down.h"
 #include "timecalc/calendar.h"
+#include "timecalc/clock_values.h"
 #include "timecalc/shown_moment.h"
 #include "timecalc/time_diff.h"
+#include "timecalc/zone_now.h"
 
 namespace horavia {
-namespace {
-
-void show_if_changed(QWidget* w, bool visible) {
-    if (w->isVisibleTo(w->parentWidget()) != visible)
-        w->setVisible(visible);
-}
-
-void set_text_if_changed(QLabel* l, const QString& text) {
-    if (l->text() != text)
-        l->setText(text);
-}
-
-} // namespace
-
-// The active clock's caption stands out as an active title bar does, in the desktop's own colours.
-void main_form::set_caption_colours() {
-    const caption_colours c = clock_caption_colours(palette());
-    here_->set_caption_colour(state_.clocks.here_active ? c.active : c.inactive);
-    there_->set_caption_colour(state_.clocks.here_active ? c.inactive : c.active);
-}
 
 // The date controls hold a day and a month; they stand for its next
 // occurrence at the home city, today included.
 void main_form::read_display_date() {
     const std::int32_t date = state_.clocks.date_shown;
     state_.clocks.display_date = date;
-    const local_time now = city_now(state_.sel.home_city_ind);
+    const local_time now = now_at_city(state_, state_.sel.home_city_ind, sv_.clock.now());
     const civil_date today{now.year, now.month, now.day};
     const std::optional<civil_date> full = next_occurrence(today, date / 100, date % 100);
     state_.clocks.display_year = full ? full->year : today.year;
@@ -62,14 +39,11 @@ void main_form::update_time(map_point point) {
     const clock_minute system_minute = minute_of(sv_.clock.now());
     read_display_date();
     state_.sel.curr_pos = point;
-    const std::int32_t t = get_time_from_display(state_.clocks.here_active);
+    const std::int32_t t = input_clock_minutes(state_.clocks);
     map_obj_->snap_to_city();
     const shown_moment moment = calc_time_diff(state_, sv_, t);
     apply_labels();
-    const bool here_active = state_.clocks.here_active;
-    const clock_value v =
-        shift_time(other_clock_minutes(moment, here_active), 0, true, state_.clocks.hrs24_mode);
-    set_time_display(v.hours, v.minutes, v.am, !here_active);
+    clocks_->show_other_clock(moment);
     if (state_.settings.day_night)
         picture_->follow_shown_moment(moment.utc_minutes);
     world_->follow_world_clocks(moment);
@@ -89,10 +63,7 @@ bool main_form::pass_would_repeat(map_point point) {
 // Copies what the computation wants shown onto the labels, touching a label only when it differs.
 void main_form::apply_labels() {
     const clock_labels& l = state_.clocks.labels;
-    show_if_changed(here_->daysav_label(), l.here_dst_visible);
-    show_if_changed(there_->daysav_label(), l.there_dst_visible);
-    set_text_if_changed(here_->dow_label(), to_qstring(l.here_dow));
-    set_text_if_changed(there_->dow_label(), to_qstring(l.there_dow));
+    clocks_->show_labels(l);
     if (l.location_changes == location_changes_shown_)
         return;
     location_changes_shown_ = l.location_changes;
@@ -111,12 +82,12 @@ void main_form::clock_timer_timer() {
         if (date_moved)
             state_.clocks.display_date = state_.clocks.date_shown;
         if (state_.clocks.here_active && entry_->clocks_left_alone()) {
-            preset_click(here_->button(0), true);
+            clocks_->set_now(true);
             update_time(city_pos(state_.sel.curr_city_ind));
         } else if (date_moved) {
             update_time(city_pos(state_.sel.curr_city_ind));
         }
-        ticker_->show_title(state_.clocks.title_text);
+        ticker_->show_title(clocks_->title_text());
     });
 }
 
