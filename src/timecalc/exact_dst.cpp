@@ -19,7 +19,6 @@ namespace horavia {
 
 namespace {
 
-constexpr std::int64_t seconds_per_minute = 60;
 constexpr std::size_t longest_shown_name = 60;
 
 // The wall-clock seconds of `date` at t minutes. 29 February of a common

@@ -4,12 +4,11 @@
 #include <cstdio>
 
 #include "timecalc/plan_text.h"
+#include "timecalc/time_units.h"
 #include "timecalc/typed_time.h"
 
 namespace horavia {
 namespace {
-
-constexpr std::int64_t minutes_per_day = 1440;
 
 std::int64_t day_number(const civil_date& d) {
     return days_from_civil(d.year, d.month, d.day);

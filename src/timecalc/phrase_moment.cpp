@@ -3,12 +3,11 @@
 #include "platform/translation.h"
 #include "timecalc/exact_dst.h"
 #include "timecalc/plan_text.h"
+#include "timecalc/time_units.h"
 #include "timecalc/world_clocks.h"
 
 namespace horavia {
 namespace {
-
-constexpr std::int64_t minutes_per_day = 1440;
 
 std::int32_t minute_of_day(std::int64_t minutes) {
     return static_cast<std::int32_t>(minutes - floor_div(minutes, minutes_per_day) * minutes_per_day);

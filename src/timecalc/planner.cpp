@@ -13,9 +13,6 @@ namespace horavia {
 
 namespace {
 
-constexpr std::int64_t seconds_per_minute = 60;
-constexpr std::int64_t seconds_per_hour = 3600;
-
 std::int64_t days_of(const civil_date& d) {
     return days_from_civil(d.year, d.month, d.day);
 }

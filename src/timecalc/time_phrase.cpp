@@ -8,6 +8,7 @@
 
 #include "platform/ascii.h"
 #include "platform/translation.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 namespace {
@@ -429,7 +430,7 @@ std::optional<phrase_when> phrase_when_at(const time_phrase& phrase, const phras
         when.minutes = now.minutes;
     }
     if (phrase.utc_offset) {
-        when.utc_minutes = days_from_civil(when.date.year, when.date.month, when.date.day) * 1440 +
+        when.utc_minutes = days_from_civil(when.date.year, when.date.month, when.date.day) * minutes_per_day +
                            when.minutes - *phrase.utc_offset;
     }
     return when;

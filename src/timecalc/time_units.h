@@ -6,6 +6,8 @@
 
 namespace horavia {
 
+inline constexpr std::int64_t seconds_per_minute = 60;
+inline constexpr std::int64_t seconds_per_hour = 3600;
 inline constexpr std::int64_t minutes_per_day = 1440;
 inline constexpr std::int64_t seconds_per_day = 86400;
 
