@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
+#include "timecalc/calendar.h"
 #include "timecalc/meeting_event.h"
 #include "timecalc/phrase_moment.h"
 #include "timecalc/plan_input.h"
@@ -111,10 +112,7 @@ int write_meeting(const command_session& session, const std::vector<std::int32_t
         m.clocks.push_back({cp1252_to_utf8(city_at(data, c).name), start.date, start.minutes,
                             offset_at(start, m.start_utc), end.date, end.minutes, offset_at(end, m.end_utc)});
     }
-    const local_time now = clock.now();
-    const std::int64_t stamp =
-        (days_from_civil(now.year, now.month, now.day) * 1440 + now.hour * 60 + now.minute) * 60 +
-        now.second - now.utc_offset.value_or(0);
+    const std::int64_t stamp = utc_seconds_of(clock.now());
     const std::string text = meeting_calendar(m, session.hrs24, locale, stamp,
                                               std::string("-//Horavia//Horavia ") + program_version + "//EN");
     if (options.ics == "-") {

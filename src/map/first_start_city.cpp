@@ -23,11 +23,6 @@ namespace horavia {
 
 namespace {
 
-std::int64_t utc_seconds_of(const local_time& t) {
-    return days_from_civil(t.year, t.month, t.day) * seconds_per_day + t.hour * 3600 + t.minute * 60 +
-           t.second - t.utc_offset.value_or(0);
-}
-
 std::string system_zone_of(const clock_service& clock) {
     try {
         return clock.zone_name();

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "platform/errors.h"
+#include "platform/services.h"
+#include "timecalc/time_units.h"
 
 namespace horavia {
 
@@ -57,6 +59,11 @@ civil_date civil_date_of_days(std::int64_t days) {
     const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
     const std::int64_t y = era * 400 + yoe + (m <= 2 ? 1 : 0);
     return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+}
+
+std::int64_t utc_seconds_of(const local_time& t) {
+    return days_from_civil(t.year, t.month, t.day) * seconds_per_day + t.hour * seconds_per_hour +
+           t.minute * seconds_per_minute + t.second - t.utc_offset.value_or(0);
 }
 
 int weekday_of(int year, int month, int day) {

@@ -7,6 +7,8 @@
 
 namespace horavia {
 
+struct local_time;
+
 // A date of the proleptic Gregorian calendar.
 struct civil_date {
     int year = 2000;
@@ -41,6 +43,10 @@ std::int64_t days_from_civil(std::int64_t year, std::int64_t month, std::int64_t
 
 // The date `days` after 1 January 1970 (before it when negative).
 civil_date civil_date_of_days(std::int64_t days);
+
+// The instant a clock reading names, in seconds since 1 January 1970, 00:00
+// UTC; a reading without its UTC offset counts as UTC.
+std::int64_t utc_seconds_of(const local_time& t);
 
 // Weekday of a date in the proleptic Gregorian calendar: 1 (Sunday) .. 7
 // (Saturday). Months and days carry as in days_from_civil, so every input has

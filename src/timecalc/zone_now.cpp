@@ -12,11 +12,6 @@
 namespace horavia {
 namespace {
 
-std::int64_t local_seconds_of(const local_time& t) {
-    return days_from_civil(t.year, t.month, t.day) * seconds_per_day + t.hour * 3600 + t.minute * 60 +
-           t.second;
-}
-
 // The offset (seconds east of UTC) at an instant: the database's for `id`,
 // else the zone row's under the fixed rule.
 std::int64_t zone_offset_at(const tables& data, const exact_zone_table* exact, std::int32_t zone_ind,
@@ -33,7 +28,7 @@ local_time now_at(const tables& data, const exact_zone_table* exact, std::int32_
                   bool system_zone, const local_time& system_now) {
     if (!system_now.utc_offset || system_zone)
         return system_now;
-    const std::int64_t utc = local_seconds_of(system_now) - *system_now.utc_offset;
+    const std::int64_t utc = utc_seconds_of(system_now);
     const std::int64_t offset = zone_offset_at(data, exact, zone_ind, id, utc);
     if (offset == *system_now.utc_offset)
         return system_now;

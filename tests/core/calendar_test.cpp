@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/services.h"
 #include "support/civil_date_print.h"
 
 namespace horavia {
@@ -151,6 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
                       step_case{"feb_28_in_a_common_year", {2, 28}, 2023, {2, 27}, {3, 1}},
                       step_case{"thirty_day_month_end", {4, 30}, 2000, {4, 29}, {5, 1}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// ---- the instant of a clock reading --------------------------------------------
+
+TEST(utc_seconds_of, takes_the_offset_off_the_reading) {
+    local_time berlin{2026, 7, 10, 14, 15, 30, 250};
+    berlin.utc_offset = 7200;
+    EXPECT_EQ(utc_seconds_of(berlin), 1783685730); // 12:15:30 UTC
+    local_time no_offset = berlin;
+    no_offset.utc_offset.reset();
+    EXPECT_EQ(utc_seconds_of(no_offset), 1783685730 + 7200) << "counts as UTC";
+    local_time honolulu{1969, 12, 31, 14, 0, 0, 0};
+    honolulu.utc_offset = -36000;
+    EXPECT_EQ(utc_seconds_of(honolulu), 0) << "the evening before 1970 there";
+}
 
 } // namespace
 } // namespace horavia

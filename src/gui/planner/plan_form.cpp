@@ -25,6 +25,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
+#include "timecalc/calendar.h"
 #include "timecalc/meeting_event.h"
 #include "timecalc/plan_text.h"
 
@@ -290,10 +291,7 @@ void plan_form::calendar_button_click() {
                                                             tr("Calendar files (*.ics)"));
     if (path.isEmpty())
         return;
-    const local_time now = sv_.clock.now();
-    const std::int64_t stamp =
-        (days_from_civil(now.year, now.month, now.day) * 1440 + now.hour * 60 + now.minute) * 60 +
-        now.second - now.utc_offset.value_or(0);
+    const std::int64_t stamp = utc_seconds_of(sv_.clock.now());
     const QString version = QCoreApplication::applicationVersion();
     const std::string product =
         "-//Horavia//Horavia" + (version.isEmpty() ? std::string() : " " + version.toStdString()) + "//EN";
