@@ -70,16 +70,6 @@ bool writable_names(std::string_view section, std::string_view key, std::string_
            k.find('=') == std::string_view::npos && k.front() != ';' && k.front() != '[';
 }
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Up to 32 bits, wrapped into the signed range as the classic profile reader does.
 bool parse_hex(std::string_view digits, std::int32_t& value) {
     if (digits.empty())

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/translation.h"
 
 namespace horavia {
@@ -35,16 +36,6 @@ struct bus_address {
         return std::nullopt;
     }
 };
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string unescaped(std::string_view text) {
     std::string out;
