@@ -28,11 +28,13 @@ unit=(libgtest-dev libgmock-dev locales-all)
 # the benchmarks' libraries, and valgrind to count a pointer move's instructions;
 # python3-icalendar reads the meeting --ics writes back as a calendar would, and
 # bash-completion, zsh and fish load the shell completions; sway is the headless
-# Wayland compositor the Wayland session test runs the window in; openbox the
-# X11 window manager the launch test brings the window forward under.
+# Wayland compositor the Wayland session test runs the window in, with grim to
+# take its pictures and the Wayland client library and protocols for the test's
+# own client, which hands out activation tokens and moves a pointer; openbox
+# the X11 window manager the launch test brings the window forward under.
 whole=(xvfb xdotool x11-utils dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils appstream
        clang-format libbenchmark-dev libx11-dev libxdamage-dev python3-pil gcovr valgrind
-       python3-icalendar bash-completion zsh fish sway openbox)
+       python3-icalendar bash-completion zsh fish sway grim libwayland-dev wayland-protocols openbox)
 # dpkg-buildpackage and the check of what it builds.
 package=(build-essential dpkg-dev debhelper fakeroot lintian)
 
