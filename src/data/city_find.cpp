@@ -91,7 +91,8 @@ const city_names* find_city_names(app_state& state, const city_catalogue& cat, c
         return &state.city_names.get(city_names_file_path(state, language),
                                      static_cast<std::size_t>(cat.size()));
     } catch (const io_error& e) {
-        failure = "The city names \"" + city_names_file_name(language) + "\" cannot be read: " + e.what();
+        failure =
+            tr_fill("The city names \"%1\" cannot be read: %2", {city_names_file_name(language), e.what()});
     } catch (const std::exception& e) {
         failure = e.what();
     }

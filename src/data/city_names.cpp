@@ -6,6 +6,7 @@
 
 #include "platform/file_io.h"
 #include "platform/text_fold.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -14,8 +15,8 @@ namespace {
 constexpr std::string_view magic = "Horavia city names 1";
 
 [[noreturn]] void damaged(const std::string& file_name, std::size_t line) {
-    throw city_names_error("The city names \"" + file_name + "\" are damaged at line " +
-                           std::to_string(line));
+    throw city_names_error(
+        tr_fill("The city names \"%1\" are damaged at line %2", {file_name, std::to_string(line)}));
 }
 
 // Walks the file line by line, counting lines for the error text.
@@ -134,7 +135,7 @@ city_names city_names::load(const std::string& path) {
     const std::optional<std::string> bytes = read_file_at_most(path, city_names_max_bytes);
     const std::string name = path.substr(path.find_last_of('/') + 1);
     if (!bytes)
-        throw city_names_error("The city names \"" + name + "\" are too large to be such");
+        throw city_names_error(tr_fill("The city names \"%1\" are too large to be such", {name}));
     city_names names = parse(*bytes, name);
     // A file copied under another language's name would name the cities in the wrong language.
     if (city_names_file_name(names.language_) != name)
@@ -176,7 +177,7 @@ const city_names& lazy_city_names::get(const std::string& path, std::size_t cata
         city_names read = city_names::load(path);
         if (read.catalogue_cities() != catalogue_cities) {
             const std::string name = path.substr(path.find_last_of('/') + 1);
-            throw city_names_error("The city names \"" + name + "\" belong to another city catalogue");
+            throw city_names_error(tr_fill("The city names \"%1\" belong to another city catalogue", {name}));
         }
         loaded_ = std::move(read);
         path_ = path;

@@ -108,7 +108,7 @@ const city_catalogue* city_find_field::catalogue() {
         // Find goes on with the catalogue's own names; the reason goes where a broken installation is looked
         // for.
         if (!failure.empty())
-            std::fprintf(stderr, "horavia: %s.\n", failure.c_str());
+            std::fprintf(stderr, "horavia: %s\n", failure.c_str());
     }
     return cat;
 }
