@@ -1,9 +1,12 @@
-// The city dialog's find field on the offscreen platform: one keystroke from
-// the edit's change to the filled drop-down (the catalogue's search and the
-// list items), and the first keystroke of a run, which reads the catalogue.
+// The city dialog on the offscreen platform: one keystroke in its find field
+// from the edit's change to the filled drop-down (the catalogue's search and
+// the list items); the first keystroke of a run, which opens the catalogue,
+// alone and with the drop-down painted; and the dialog's opening, from its
+// construction to its first painted frame.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -31,10 +34,15 @@ struct dialog_fixture {
         load_countries(state, world.messages);
         load_zones(state, world.messages);
         state.data.city_count = 1;
+        open();
+    }
+    void open() {
         dialog = std::make_unique<add_city_form>(state, memory, world.sv, city_dialog_mode::add, map_size{});
         dialog->show();
         find = dialog->findChild<QLineEdit*>(QStringLiteral("CityFindEdit"));
     }
+    // What is pending: the frame painted (into the offscreen backing store).
+    static void paint() { QApplication::processEvents(); }
 };
 
 // Typing the last letter of `typed`: the text before it is there already.
@@ -71,6 +79,37 @@ void dialog_first_keystroke(benchmark::State& s, const char* language) {
 BENCHMARK_CAPTURE(dialog_first_keystroke, english, "")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(dialog_first_keystroke, german, "de")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(dialog_first_keystroke, japanese, "ja")->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same, up to the drop-down painted.
+void dialog_first_search_painted(benchmark::State& s) {
+    for (auto _ : s) {
+        s.PauseTiming();
+        dialog_fixture f;
+        f.find->setText(QStringLiteral("p"));
+        dialog_fixture::paint();
+        s.ResumeTiming();
+        f.find->setText(QStringLiteral("po"));
+        dialog_fixture::paint();
+    }
+}
+BENCHMARK(dialog_first_search_painted)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Add City opened again, as the user opens it after the first time: built,
+// shown and painted. The first opening of a run also loads the dialog's
+// fonts, which the window's own first frame has not used.
+void dialog_open(benchmark::State& s) {
+    dialog_fixture f;
+    dialog_fixture::paint();
+    for (auto _ : s) {
+        s.PauseTiming();
+        f.dialog.reset();
+        dialog_fixture::paint();
+        s.ResumeTiming();
+        f.open();
+        dialog_fixture::paint();
+    }
+}
+BENCHMARK(dialog_open)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace horavia

@@ -1,7 +1,6 @@
 #include "data/catalogue_format.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "data/data_files.h"
@@ -18,18 +17,8 @@ constexpr std::size_t city_size = 20;
 constexpr std::size_t u32_size = 4;
 constexpr char text_end = '\n';
 
-std::uint32_t u32_at(const char* p) {
-    unsigned char b[4];
-    std::memcpy(b, p, 4);
-    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
-
-std::uint16_t u16_at(const char* p) {
-    unsigned char b[2];
-    std::memcpy(b, p, 2);
-    return static_cast<std::uint16_t>(b[0] | b[1] << 8);
-}
+using catalogue_bytes::u16_at;
+using catalogue_bytes::u32_at;
 
 // Names the damage by the byte where it was found.
 class damage {
@@ -116,11 +105,14 @@ catalogue_view catalogue_view::check(std::string_view bytes, const std::string& 
     std::uint32_t larger = std::numeric_limits<std::uint32_t>::max();
     for (std::uint32_t i = 0; i < v.cities_; ++i) {
         const std::size_t rec = v.city_at_ + city_size * i;
-        text_ok(rec);
-        const std::string_view name = v.text(u32_at(bytes.data() + rec));
-        // "city.dat" could not hold these.
-        bad.unless(!name.empty() && name.find_first_of("\r\x1a") == std::string_view::npos, rec);
         const char* p = bytes.data() + rec;
+        const std::uint32_t name_at = u32_at(p);
+        bad.unless(name_at < v.text_size_, rec);
+        // Not empty, and nothing "city.dat" could not hold.
+        bool storable = v.text_[name_at] != text_end;
+        for (const char* c = v.text_ + name_at; *c != text_end; ++c)
+            storable = storable && *c != '\r' && *c != '\x1a';
+        bad.unless(storable, rec);
         bad.unless(u16_at(p + 4) < v.regions_, rec + 4);
         bad.unless(u16_at(p + 6) < max_countries, rec + 6);
         bad.unless(u16_at(p + 8) < max_zones, rec + 8);
@@ -133,33 +125,42 @@ catalogue_view catalogue_view::check(std::string_view bytes, const std::string& 
     }
 
     // The zone index: each zone's cities are its own, in catalogue order.
-    bad.unless(v.tz_first(0) == 0 && v.tz_first(v.tz_zones_) == v.cities_, v.tz_start_at_);
+    const char* starts = bytes.data() + v.tz_start_at_;
+    const char* in_zone = bytes.data() + v.tz_city_at_;
+    bad.unless(u32_at(starts) == 0 && u32_at(starts + u32_size * v.tz_zones_) == v.cities_, v.tz_start_at_);
     for (std::uint32_t z = 0; z < v.tz_zones_; ++z) {
-        const std::uint32_t first = v.tz_first(z);
-        const std::uint32_t last = v.tz_first(z + 1);
+        const std::uint32_t first = u32_at(starts + u32_size * z);
+        const std::uint32_t last = u32_at(starts + u32_size * (z + 1));
         bad.unless(first <= last && last <= v.cities_, v.tz_start_at_ + u32_size * (z + 1));
+        std::uint32_t before = 0;
         for (std::uint32_t k = first; k < last; ++k) {
-            const std::size_t where = v.tz_city_at_ + u32_size * k;
-            const std::uint32_t city = v.tz_city(k);
+            const std::uint32_t city = u32_at(in_zone + u32_size * k);
             bad.unless(city < v.cities_ && u16_at(bytes.data() + v.city_at_ + city_size * city + 10) == z &&
-                           (k == first || city > v.tz_city(k - 1)),
-                       where);
+                           (k == first || city > before),
+                       v.tz_city_at_ + u32_size * k);
+            before = city;
         }
     }
 
     // The names: their folded texts fill the pool in order, each ended by a
     // line feed, and they run city by city.
-    bad.unless(v.name_start(0) == 0 && v.name_start(v.names_) == v.folded_size_, v.name_start_at_);
+    const char* name_starts = bytes.data() + v.name_start_at_;
+    const char* owners = bytes.data() + v.name_owner_at_;
+    const char* shown = bytes.data() + v.name_shown_at_;
+    bad.unless(u32_at(name_starts) == 0 && u32_at(name_starts + u32_size * v.names_) == v.folded_size_,
+               v.name_start_at_);
+    std::uint32_t start = 0;
     std::uint32_t city_before = 0;
     for (std::uint32_t k = 0; k < v.names_; ++k) {
-        const std::uint32_t end = v.name_start(k + 1);
-        bad.unless(end > v.name_start(k) && end <= v.folded_size_ && v.folded_[end - 1] == text_end,
+        const std::uint32_t end = u32_at(name_starts + u32_size * (k + 1));
+        bad.unless(end > start && end <= v.folded_size_ && v.folded_[end - 1] == text_end,
                    v.name_start_at_ + u32_size * (k + 1));
-        const std::uint32_t city = v.name_city(k);
-        bad.unless(city < v.cities_ && city >= city_before && v.name_list(k) < v.lists_,
+        start = end;
+        const std::uint32_t owner = u32_at(owners + u32_size * k);
+        bad.unless((owner >> 8) < v.cities_ && (owner >> 8) >= city_before && (owner & 0xFF) < v.lists_,
                    v.name_owner_at_ + u32_size * k);
-        city_before = city;
-        text_ok(v.name_shown_at_ + u32_size * k);
+        city_before = owner >> 8;
+        bad.unless(u32_at(shown + u32_size * k) < v.text_size_, v.name_shown_at_ + u32_size * k);
     }
     return v;
 }
@@ -203,10 +204,6 @@ std::string_view catalogue_view::list_tag(std::uint32_t list) const {
     return text(u32_at(base_ + list_at_ + u32_size * list));
 }
 
-std::uint32_t catalogue_view::name_start(std::uint32_t k) const {
-    return u32_at(base_ + name_start_at_ + u32_size * k);
-}
-
 std::uint32_t catalogue_view::name_at(std::size_t at, std::uint32_t from) const {
     // The starts rise strictly: a binary search for the last start at or before `at`.
     std::uint32_t low = from;
@@ -219,14 +216,6 @@ std::uint32_t catalogue_view::name_at(std::size_t at, std::uint32_t from) const 
             high = mid;
     }
     return low;
-}
-
-std::uint32_t catalogue_view::name_city(std::uint32_t k) const {
-    return u32_at(base_ + name_owner_at_ + u32_size * k) >> 8;
-}
-
-std::uint32_t catalogue_view::name_list(std::uint32_t k) const {
-    return u32_at(base_ + name_owner_at_ + u32_size * k) & 0xFF;
 }
 
 std::string_view catalogue_view::name_shown(std::uint32_t k) const {

@@ -42,6 +42,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,23 @@ class catalogue_error : public app_error {
 public:
     using app_error::app_error;
 };
+
+namespace catalogue_bytes {
+
+inline std::uint32_t u32_at(const char* p) {
+    unsigned char b[4];
+    std::memcpy(b, p, 4);
+    return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+           static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+inline std::uint16_t u16_at(const char* p) {
+    unsigned char b[2];
+    std::memcpy(b, p, 2);
+    return static_cast<std::uint16_t>(b[0] | b[1] << 8);
+}
+
+} // namespace catalogue_bytes
 
 // One city's record.
 struct catalogue_city {
@@ -98,11 +116,17 @@ public:
     std::uint32_t name_count() const { return names_; }
     // All folded names, each ended by a line feed; name k is [name_start(k), name_start(k + 1) - 1).
     std::string_view folded() const { return {folded_, folded_size_}; }
-    std::uint32_t name_start(std::uint32_t k) const;
+    std::uint32_t name_start(std::uint32_t k) const {
+        return catalogue_bytes::u32_at(base_ + name_start_at_ + 4 * k);
+    }
     // The name whose folded text holds byte `at` of folded(), searched from name `from` on.
     std::uint32_t name_at(std::size_t at, std::uint32_t from) const;
-    std::uint32_t name_city(std::uint32_t k) const;
-    std::uint32_t name_list(std::uint32_t k) const;
+    std::uint32_t name_city(std::uint32_t k) const {
+        return catalogue_bytes::u32_at(base_ + name_owner_at_ + 4 * k) >> 8;
+    }
+    std::uint32_t name_list(std::uint32_t k) const {
+        return catalogue_bytes::u32_at(base_ + name_owner_at_ + 4 * k) & 0xFF;
+    }
     std::string_view name_shown(std::uint32_t k) const; // UTF-8
 
 private:
