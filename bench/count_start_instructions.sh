@@ -15,13 +15,16 @@
 # the settings file a first start writes, which is what every later start
 # reads) and as a first start (no settings file: the home city is worked out
 # from the system's zone); a build beside it (-c) starts as a returning user
-# does, with the same settings file. Each figure is min-max (median) over the runs, with
+# does, with the same settings file; with -l a returning user's start under
+# another locale is counted beside them (its translations are read at start).
+# Each figure is min-max (median) over the runs, with
 # the ratio to both floors. Nothing here is a pass or fail: it only counts.
 #
-# Usage: bench/count_start_instructions.sh [-n RUNS] [-b BUILD_DIR] [-a HORAVIA] [-c OTHER] [-k]
+# Usage: bench/count_start_instructions.sh [-n RUNS] [-b BUILD_DIR] [-a HORAVIA] [-c OTHER] [-l LOCALE] [-k]
 #   -n runs of each program (3)       -b build tree with the floor (build/bench)
 #   -a the Horavia executable (BUILD_DIR/app/horavia)
 #   -c another Horavia executable to count beside it (none)
+#   -l a locale to count a start under beside the others, such as de_DE.UTF-8 (none)
 #   -k keep the work folder with the callgrind files and logs
 # Build first: cmake --preset bench && cmake --build --preset bench
 # Where the instructions go: callgrind_annotate on a kept file (-k), such as
@@ -33,10 +36,17 @@ runs=3
 build=$root/build/bench
 app=
 other=
+lang=
 keep=0
 # shellcheck source=bench/whole_program.sh
 source "$root/bench/whole_program.sh"
-read_options "n:c:" "$@"
+own_option() {  # letter value
+    case $1 in
+    l) lang=$2 ;;
+    *) return 1 ;;
+    esac
+}
+read_options "n:c:l:" "$@"
 app=${app:-$build/app/horavia}
 floor=$build/bench/floor/horavia_floor
 
@@ -50,6 +60,7 @@ need_built "$app" "$floor" ${other:+"$other"}
 session_start /tmp/horavia-start.XXXXXX
 pristine_copy "$app" "$work/horavia"
 pristine_copy "$app" "$work/first"
+if [ -n "$lang" ]; then pristine_copy "$app" "$work/translated"; fi
 if [ -n "$other" ]; then pristine_copy "$other" "$work/other"; fi
 for k in floor work; do mkdir -p "$work/$k/pristine" && cp -p "$root"/shipped/* "$work/$k/pristine/"; done
 
@@ -60,7 +71,7 @@ count() {
     local dir=$work/$kind
     rm -rf "$dir/app" && cp -rp "$dir/pristine" "$dir/app"
     local out=$dir/cg.$round
-    "${run_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$out" \
+    "${run_env[@]}" "${count_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$out" \
         --dump-before='xcb_shm_put_image*' --dump-before='xcb_put_image*' "$@" >"$dir/log.$round" 2>&1 &
     local pid=$!
     running=$pid
@@ -100,6 +111,7 @@ settings_of_a_first_start() {
     for f in "$dir"/app/*.ini; do
         cp -p "$f" "$dir/pristine/"
         if [ -n "$other" ]; then cp -p "$f" "$work/other/pristine/"; fi
+        if [ -n "$lang" ]; then cp -p "$f" "$work/translated/pristine/"; fi
     done
     rm -rf "$dir/app"
     sleep 1
@@ -109,11 +121,18 @@ settings_of_a_first_start
 run_horavia() { count horavia "$1" "$work/horavia/app/$(basename "$app")"; }
 run_first() { count first "$1" "$work/first/app/$(basename "$app")"; }
 run_other() { count other "$1" "$work/other/app/$(basename "$other")"; }
+count_env=() # assignments for env, after the clean environment's own
+run_translated() {
+    count_env=(LANG="$lang")
+    count translated "$1" "$work/translated/app/$(basename "$app")"
+    count_env=()
+}
 run_floor() { count floor "$1" "$floor" "$work/floor/pristine/world.bmp"; }
 run_work() { count work "$1" "$floor" --work "$work/floor/pristine"; }
 
 kinds=(horavia first floor work)
 if [ -n "$other" ]; then kinds=(horavia other first floor work); fi
+if [ -n "$lang" ]; then kinds+=(translated); fi
 echo "Horavia:    $app"
 if [ -n "$other" ]; then echo "beside it:  $other"; fi
 echo "floors:     $floor (bare, and --work)"
@@ -134,6 +153,7 @@ for k in "${kinds[@]}"; do
     horavia) label="Horavia" ;;
     first) label="Horavia, first start" ;;
     other) label="beside it (-c)" ;;
+    translated) label="Horavia, $lang" ;;
     floor) label="bare floor" ;;
     work) label="work floor" ;;
     esac

@@ -13,11 +13,14 @@
 # (Options, Day and Night); and after it was turned off again. Each reading
 # comes 1.5 s after the step, once the window has settled. The bare and the
 # work floor (bench/floor) are read at 2 s in the same runs, interleaved.
-# Each figure is min-max (median) over the runs, with its difference from
-# Horavia's figure at 2 s. Nothing here is a pass or fail: it only measures.
+# With -l, a start under another locale (its translations read at start) is
+# read at 2 s beside them. Each figure is min-max (median) over the runs,
+# with its difference from Horavia's figure at 2 s. Nothing here is a pass
+# or fail: it only measures.
 #
-# Usage: bench/probe_features.sh [-n RUNS] [-b BUILD_DIR] [-a HORAVIA] [-k]
+# Usage: bench/probe_features.sh [-n RUNS] [-l LOCALE] [-b BUILD_DIR] [-a HORAVIA] [-k]
 #   -n runs (3)    -b build tree with the floor (build/bench)
+#   -l a locale to start under beside the others, such as de_DE.UTF-8 (none)
 #   -a the Horavia executable (BUILD_DIR/app/horavia)
 #   -k keep the work folder with the logs
 # Build first: cmake --preset bench && cmake --build --preset bench
@@ -27,59 +30,30 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=3
 build=$root/build/bench
 app=
+lang=
 keep=0
-while getopts "n:b:a:kh" opt; do
-    case $opt in
-    n) runs=$OPTARG ;;
-    b) build=$OPTARG ;;
-    a) app=$OPTARG ;;
-    k) keep=1 ;;
-    *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
+# shellcheck source=bench/whole_program.sh
+source "$root/bench/whole_program.sh"
+own_option() {  # letter value
+    case $1 in
+    l) lang=$2 ;;
+    *) return 1 ;;
     esac
-done
+}
+read_options "n:l:" "$@"
 app=${app:-$build/app/horavia}
 floor=$build/bench/floor/horavia_floor
 
-missing=()
-need() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need Xvfb xvfb
 need xdotool xdotool
 need openbox openbox
 need fc-cache fontconfig
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "missing Debian packages: ${missing[*]} (apt-get install ${missing[*]})" >&2
-    exit 1
-fi
-for f in "$app" "$floor"; do
-    if [ ! -x "$f" ]; then
-        echo "not built: $f" >&2
-        echo "build it with: cmake --preset bench && cmake --build --preset bench" >&2
-        exit 1
-    fi
-done
+needs_met
+need_built "$app" "$floor"
 
-# shellcheck source=scripts/xvfb_session.sh
-source "$root/scripts/xvfb_session.sh"
-# shellcheck source=bench/whole_program.sh
-source "$root/bench/whole_program.sh"
-work=$(mktemp -d /tmp/horavia-probe.XXXXXX)
-running=
-cleanup() {
-    if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
-    xvfb_session_stop
-    if [ "$keep" = 1 ]; then echo "logs kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
+session_start /tmp/horavia-probe.XXXXXX
 pristine_copy "$app" "$work/horavia"
 mkdir -p "$work/floor/pristine" && cp -p "$root"/shipped/* "$work/floor/pristine/"
-
-if ! xvfb_session_start 1024x768x24; then
-    trap - EXIT
-    cleanup
-    exit 1
-fi
-trap cleanup EXIT
-private_environment "$work"
 "${run_env[@]}" openbox >"$work/openbox.log" 2>&1 &
 xvfb_session_pids+=($!)
 sleep 1
@@ -110,11 +84,12 @@ gone_named() {  # name -> 0 once no visible window of that name is left (10 s)
 }
 settle() { sleep 1.5; }
 
+start_env=() # assignments for env, after the clean environment's own
 start() {  # dir, program, args... -> pid in $running
     local dir=$1
     shift
     rm -rf "$dir/app" && cp -rp "$dir/pristine" "$dir/app"
-    "${run_env[@]}" "$@" >"$dir/log" 2>&1 &
+    "${run_env[@]}" "${start_env[@]}" "$@" >"$dir/log" 2>&1 &
     running=$!
 }
 stop() {
@@ -165,6 +140,16 @@ probe_horavia() {
     echo "$line" >>"$work/horavia.dat"
     stop
 }
+# One start under the -l locale: its memory at 2 s.
+probe_translated() {
+    start_env=(LANG="$lang")
+    start "$dir" "$dir/app/$(basename "$app")"
+    start_env=()
+    window_of "$running" >/dev/null
+    sleep 2
+    rss_kib "$running" >>"$work/translated.dat"
+    stop
+}
 probe_floor() {  # kind, args...
     local kind=$1
     shift
@@ -180,6 +165,7 @@ echo "floors:  $floor (bare, and --work)"
 echo "$runs interleaved runs, Xvfb $DISPLAY with openbox"
 for r in $(seq "$runs"); do
     probe_horavia
+    if [ -n "$lang" ]; then probe_translated; fi
     probe_floor floor "$work/floor/pristine/world.bmp"
     probe_floor work --work "$work/floor/pristine"
     echo "run $r of $runs done" >&2
@@ -196,9 +182,16 @@ for c in 1 2 3 4 5; do
     printf '%-42s %-26s %s\n' "${labels[$((c - 1))]}" "$(mib "$lo" "$hi" "$med")" \
         "$(awk -v m="$med" -v b="$base" 'BEGIN { printf "%+.2f MiB", (m - b) / 1024 }')"
 done
-for k in floor work; do
+kinds=(floor work)
+if [ -n "$lang" ]; then kinds=(translated floor work); fi
+for k in "${kinds[@]}"; do
     read -r lo hi med <<<"$(summary "$work/$k.dat" 1)"
-    printf '%-42s %-26s %s\n' "$([ $k = floor ] && echo "bare floor at 2 s" || echo "work floor at 2 s")" \
+    case $k in
+    translated) label="Horavia under $lang at 2 s" ;;
+    floor) label="bare floor at 2 s" ;;
+    work) label="work floor at 2 s" ;;
+    esac
+    printf '%-42s %-26s %s\n' "$label" \
         "$(mib "$lo" "$hi" "$med")" \
         "$(awk -v m="$med" -v b="$base" 'BEGIN { printf "%+.2f MiB", (m - b) / 1024 }')"
 done

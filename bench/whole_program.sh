@@ -127,6 +127,15 @@ pristine_copy() {  # executable, folder [, picture]
     mkdir -p "$2/pristine"
     cp -p "$1" "$root"/shipped/* "$2/pristine/"
     if [ -n "${3:-}" ]; then cp "$3" "$2/pristine/world.bmp"; fi
+    # The translations and the cities' names in other languages the build
+    # put beside the program, which a start under another language reads.
+    local d
+    for d in translations locale; do
+        if [ -d "$(dirname "$1")/$d" ]; then cp -rp "$(dirname "$1")/$d" "$2/pristine/"; fi
+    done
+    for d in "$(dirname "$1")"/cities.*.names; do
+        if [ -f "$d" ]; then cp -p "$d" "$2/pristine/"; fi
+    done
     if [ -d "$(dirname "$1")/../lib/horavia" ]; then
         mkdir -p "$2/lib/horavia"
         cp -p "$(dirname "$1")"/../lib/horavia/*.so "$2/lib/horavia/"
