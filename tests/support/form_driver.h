@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "data/app_state.h"
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/clock_ticker.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
@@ -48,7 +49,7 @@ public:
     // Shows the window and waits until it is active, with the focus inside it.
     bool start() {
         form_ = std::make_unique<main_form>(state, world.sv, dir_.path() + QLatin1Char('/'));
-        form_->ticker().set_activity_probe([] { return true; });
+        form_->parts().ticker.set_activity_probe([] { return true; });
         form_->show();
         form_->activateWindow();
         return QTest::qWaitForWindowActive(form_.get());

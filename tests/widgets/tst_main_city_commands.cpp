@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "gui/main_window/city_commands.h"
 #include "gui/main_window/main_form.h"
 #include "gui/widgets/paint_box.h"
 #include "support/form_driver.h"
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(d->world.messages.shown.back().what, std::string("information"));
         QCOMPARE(d->world.messages.shown.back().text, std::string("Beta is now home base."));
         // The home marker is green, the other markers black.
-        const QImage& map = d->form().map_paint_box()->surface();
+        const QImage& map = d->form().parts().map_paint_box->surface();
         QCOMPARE(QColor(map.pixel(300, 200)), QColor(0, 255, 0));
         QVERIFY(QColor(map.pixel(100, 100)) != QColor(0, 255, 0));
     }
@@ -132,7 +133,7 @@ private slots:
 
     void the_right_button_menu_opens_only_while_the_map_is_unlocked() {
         start_on({300, 200});
-        QMenu* menu = d->form().map_popup_menu();
+        QMenu* menu = d->form().parts().city.menu();
         auto right_click = [this] {
             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(50, 50),
                                 d->form().mapToGlobal(QPoint(50, 50)));

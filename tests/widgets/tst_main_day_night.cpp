@@ -56,18 +56,18 @@ class tst_main_day_night : public QObject {
 
     void start() {
         QVERIFY(d->start());
-        QTRY_VERIFY(paints_settled(d->form().map_paint_box()));
+        QTRY_VERIFY(paints_settled(d->form().parts().map_paint_box));
     }
     QAction* item() { return d->form().findChild<QAction*>(QStringLiteral("DayNightItm")); }
     QByteArray settings() const { return testing::read_bytes(d->path("Horavia.ini")); }
-    const QImage& surface() { return d->form().map_paint_box()->surface(); }
+    const QImage& surface() { return d->form().parts().map_paint_box->surface(); }
     QRgb shown(QPoint p) { return surface().pixel(p); }
     QRgb picture(QPoint p) const { return world.pixel(p); }
     // What the map holds now against what a full paint of the same state draws:
     // anything drawn straight onto it and not put back shows as a difference.
     void expect_same_as_a_full_paint() {
         const QImage before = surface().copy();
-        d->form().map_paint_box()->full_paint();
+        d->form().parts().map_paint_box->full_paint();
         QCOMPARE(before, surface());
     }
 
@@ -141,14 +141,14 @@ private slots:
     void the_shading_follows_the_clock_once_a_minute_in_front_and_behind() {
         start();
         item()->trigger();
-        const int interval_in_front = d->form().ticker().interval();
-        QTRY_VERIFY(paints_settled(d->form().map_paint_box()));
-        paint_log log(d->form().map_paint_box());
+        const int interval_in_front = d->form().parts().ticker.interval();
+        QTRY_VERIFY(paints_settled(d->form().parts().map_paint_box));
+        paint_log log(d->form().parts().map_paint_box);
         d->world.clock.time = {2026, 6, 21, 1, 0, 40};
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
         QCoreApplication::processEvents();
-        QCOMPARE(d->form().ticker().interval(), interval_in_front);
+        QCOMPARE(d->form().parts().ticker.interval(), interval_in_front);
         QVERIFY(log.area() < 437 * 291);
         d->world.clock.time = {2026, 6, 21, 1, 1, 0};
         d->world.ticks.ms += 30000;
@@ -158,11 +158,11 @@ private slots:
         QCOMPARE(log.area(), 437 * 291);
 
         // In the background the timer's one wake-up a minute brings the next repaint.
-        d->form().ticker().set_activity_probe([] { return false; });
+        d->form().parts().ticker.set_activity_probe([] { return false; });
         d->world.clock.time = {2026, 6, 21, 1, 1, 30};
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
-        QCOMPARE(d->form().ticker().interval(), 30000 + 50);
+        QCOMPARE(d->form().parts().ticker.interval(), 30000 + 50);
         QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 0, 1));
         d->world.clock.time = {2026, 6, 21, 1, 2, 0};
         d->world.ticks.ms += 30000;

@@ -51,7 +51,7 @@ class tst_main_entry : public QObject {
                f->findChild<QLineEdit*>(p + QStringLiteral("MinsEdit"))->text() + QLatin1Char(' ') +
                f->findChild<QPushButton*>(p + QStringLiteral("AMPMButton"))->text();
     }
-    void move_over_map(QPoint at) { QTest::mouseMove(d->form().map_paint_box(), at); }
+    void move_over_map(QPoint at) { QTest::mouseMove(d->form().parts().map_paint_box, at); }
 
 private slots:
     void init() { d = std::make_unique<form_driver>("main_small"); }
@@ -127,11 +127,11 @@ private slots:
         else
             d->type(typed);
         QCOMPARE(d->text(name), shown);
-        QVERIFY(d->form().entry().typing());
+        QVERIFY(d->form().parts().entry.typing());
 
         d->move_over("ThereLabel");
         QCOMPARE(d->text(name), normalised);
-        QVERIFY(!d->form().entry().typing());
+        QVERIFY(!d->form().parts().entry.typing());
         QVERIFY(d->has_focus("SearchEdit"));
         QVERIFY(d->errors().empty());
     }
@@ -143,7 +143,7 @@ private slots:
         d->rest_on("HereHrsEdit");
         d->type(QStringLiteral("9"));
         QCOMPARE(clock_text("There"), QStringLiteral(" 7:05 a&m")); // 9 pm at home is 7 am there
-        QCOMPARE(d->form().clocks().title_text(), std::string(" 7:05 am"));
+        QCOMPARE(d->form().parts().clocks.title_text(), std::string(" 7:05 am"));
     }
 
     void minutes_step_by_five_to_55_and_no_further() {
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(d->text("MonthEdit"), shown);
         QCOMPARE(int(d->updown("MonthUpDown")->position()), 2);
         QCOMPARE(d->state.clocks.display_date, 215); // read at the key release
-        QVERIFY(!d->form().entry().typing());        // the month edit does not count as typing
+        QVERIFY(!d->form().parts().entry.typing());  // the month edit does not count as typing
         d->move_over("MonthLabel");
         QCOMPARE(d->text("MonthEdit"), QStringLiteral("Feb"));
     }
@@ -490,9 +490,9 @@ private slots:
         QVERIFY(!d->state.clocks.here_active);
         QCOMPARE(clock_text("There"), QStringLiteral(" 9:00 a&m"));
         QCOMPARE(clock_text("Here"), QStringLiteral("11:00 p&m"));
-        QCOMPARE(d->form().clocks().title_text(), std::string("11:00 pm"));
+        QCOMPARE(d->form().parts().clocks.title_text(), std::string("11:00 pm"));
         QVERIFY(d->has_focus("SearchEdit"));
-        QVERIFY(!d->form().focus().button_down());
+        QVERIFY(!d->form().parts().focus.button_down());
 
         d->click("ThereAMPMButton");
         QCOMPARE(clock_text("There"), QStringLiteral(" 9:00 p&m"));
@@ -503,12 +503,12 @@ private slots:
         start();
         QPushButton* b = d->find<QPushButton>("HereButton1");
         QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
-        QVERIFY(d->form().focus().button_down());
+        QVERIFY(d->form().parts().focus.button_down());
         QVERIFY(d->has_focus("HereButton1"));
         QTest::mouseMove(b, b->rect().center() + QPoint(0, 30)); // off the button, over the panel
         QVERIFY(d->has_focus("HereButton1"));
         QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center() + QPoint(0, 30));
-        QVERIFY(!d->form().focus().button_down());
+        QVERIFY(!d->form().parts().focus.button_down());
         QVERIFY(d->has_focus("SearchEdit"));
         QCOMPARE(clock_text("Here"), QStringLiteral(" 2:05 p&m")); // released off it: no click
     }

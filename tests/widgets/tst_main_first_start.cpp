@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(d->text("HereHrsEdit"), QStringLiteral("14"));
         QCOMPARE(d->text("HereMinsEdit"), QStringLiteral("20"));
         d->form().clock_timer_timer();
-        QCOMPARE(d->form().ticker().title(), QStringLiteral("1420 hrs"));
+        QCOMPARE(d->form().parts().ticker.title(), QStringLiteral("1420 hrs"));
     }
 };
 

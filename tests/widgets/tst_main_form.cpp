@@ -16,9 +16,11 @@
 #include <memory>
 
 #include "data/data_files.h"
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/clock_ticker.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/map_picture.h"
 #include "gui/main_window/window_menus.h"
 #include "gui/widgets/help_viewer.h"
 #include "gui/widgets/paint_box.h"
@@ -67,7 +69,7 @@ class tst_main_form : public QObject {
 
     void start() {
         form = std::make_unique<main_form>(*state, world->sv, dir->path() + QLatin1Char('/'));
-        form->ticker().set_activity_probe([] { return true; });
+        form->parts().ticker.set_activity_probe([] { return true; });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -78,7 +80,7 @@ class tst_main_form : public QObject {
         return c.hrs_edit()->text() + QLatin1Char(':') + c.mins_edit()->text() + QLatin1Char(' ') +
                c.ampm_button()->text();
     }
-    QColor pixel(QPoint p) { return QColor(form->map_paint_box()->surface().pixel(p)); }
+    QColor pixel(QPoint p) { return QColor(form->parts().map_paint_box->surface().pixel(p)); }
 
 private slots:
     void init() {
@@ -97,14 +99,14 @@ private slots:
 
     void starts_without_settings_file_and_writes_the_five_keys_at_exit() {
         start();
-        QVERIFY(form->hints_enabled());
+        QVERIFY(state->settings.hints_on);
         QCOMPARE(state->sel.home_city_ind, 0);
         QCOMPARE(state->sel.curr_city_ind, 0);
         QVERIFY(!state->settings.map_locked);
-        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
-        QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
-        QCOMPARE(form->clocks().title_text(), std::string(" 2:05 pm"));
-        QCOMPARE(form->here_clock().dow_label()->text(), QStringLiteral("Today  (Sunday)"));
+        QCOMPARE(clock_text(form->parts().clocks.here()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(clock_text(form->parts().clocks.there()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(form->parts().clocks.title_text(), std::string(" 2:05 pm"));
+        QCOMPARE(form->parts().clocks.here().dow_label()->text(), QStringLiteral("Today  (Sunday)"));
         QCOMPARE(edit("DayEdit")->text(), QStringLiteral("15"));
         QCOMPARE(edit("MonthEdit")->text(), QStringLiteral("Jun"));
         QCOMPARE(state->clocks.display_date, 615);
@@ -122,12 +124,12 @@ private slots:
         QVERIFY(state->settings.map_locked);
         QVERIFY(edit("SearchEdit")->isReadOnly());
         QCOMPARE(state->sel.curr_city_ind, 2);
-        QVERIFY(form->hints_enabled());
+        QVERIFY(state->settings.hints_on);
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
                  QStringLiteral("Gamma, (UTC) Zone A, Land"));
         // "Locked" in navy somewhere in the bottom strip of the map.
         bool navy = false;
-        const QImage& img = form->map_paint_box()->surface();
+        const QImage& img = form->parts().map_paint_box->surface();
         for (int y = 240; y < 291 && !navy; ++y)
             for (int x = 180; x < 300 && !navy; ++x)
                 navy = QColor(img.pixel(x, y)) == QColor(0, 0, 128);
@@ -152,7 +154,7 @@ private slots:
         start();
         QCOMPARE(state->sel.home_city_ind, 0);
         QCOMPARE(state->sel.curr_city_ind, 2);
-        QVERIFY(!form->hints_enabled());
+        QVERIFY(!state->settings.hints_on);
         QVERIFY(!form->findChild<QAction*>(QStringLiteral("HintsItm"))->isChecked());
     }
 
@@ -163,15 +165,15 @@ private slots:
         form->map_paint_box_mouse_move(beta.x() + 5, beta.y() - 4);
         QCOMPARE(state->sel.curr_city_ind, 1);
         QCOMPARE(state->sel.last_mouse_pos, (map_point{305, 196}));
-        QCOMPARE(clock_text(form->there_clock()), QStringLiteral("12:05 a&m"));
-        QCOMPARE(form->there_clock().dow_label()->text(), QStringLiteral("Tomorrow  (Monday)"));
+        QCOMPARE(clock_text(form->parts().clocks.there()), QStringLiteral("12:05 a&m"));
+        QCOMPARE(form->parts().clocks.there().dow_label()->text(), QStringLiteral("Tomorrow  (Monday)"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LocationValLabel"))->text(),
                  QStringLiteral("Beta, (UTC+10:00) Zone B, Other"));
         QCOMPARE(pixel(beta), QColor(0, 0, 0));
         QCOMPARE(pixel(alpha), QColor(0, 255, 0)); // the home marker stays
 
         // Paint a red dot over Beta's marker: a move that keeps Beta must leave it.
-        canvas& surface = form->map_paint_box()->surface_canvas();
+        canvas& surface = form->parts().map_paint_box->surface_canvas();
         surface.set_pen_colour({255, 0, 0});
         surface.set_brush_colour({255, 0, 0});
         surface.ellipse(beta.x() - 3, beta.y() - 3, beta.x() + 3, beta.y() + 3);
@@ -182,26 +184,26 @@ private slots:
         QCOMPARE(state->sel.curr_city_ind, 2);
         QCOMPARE(pixel(beta), pixel(QPoint(1, 1))); // wiped back to the bare map
         QCOMPARE(pixel(gamma_), QColor(0, 0, 0));
-        QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(clock_text(form->parts().clocks.there()), QStringLiteral(" 2:05 p&m"));
     }
 
     void pointer_moves_repaint_only_the_markers_and_an_exposed_window_paints_the_map_anew() {
         start();
-        QTRY_VERIFY(paints_settled(form->map_paint_box()));
-        paint_log log(form->map_paint_box());
+        QTRY_VERIFY(paints_settled(form->parts().map_paint_box));
+        paint_log log(form->parts().map_paint_box);
         // Across the map from Alpha past Gamma down to Beta: two changes of city.
         for (int x = 100; x <= 300; x += 4)
-            QTest::mouseMove(form->map_paint_box(), QPoint(x, 100));
+            QTest::mouseMove(form->parts().map_paint_box, QPoint(x, 100));
         for (int y = 100; y <= 200; y += 4)
-            QTest::mouseMove(form->map_paint_box(), QPoint(300, y));
+            QTest::mouseMove(form->parts().map_paint_box, QPoint(300, y));
         QCOMPARE(state->sel.curr_city_ind, 1);
-        QTRY_VERIFY(paints_settled(form->map_paint_box()));
+        QTRY_VERIFY(paints_settled(form->parts().map_paint_box));
         // Each change wipes one marker and draws one: 6 x 6 pixels each.
         QVERIFY2(log.area() <= 4 * 36, qPrintable(QString::number(log.area())));
         QCOMPARE(pixel(gamma_), pixel(QPoint(1, 1))); // wiped back to the bare map, and no full paint since
 
         // A full paint draws the current marker at Beta again: paint one over it first to see it happen.
-        canvas& surface = form->map_paint_box()->surface_canvas();
+        canvas& surface = form->parts().map_paint_box->surface_canvas();
         surface.set_pen_colour({255, 0, 0});
         surface.set_brush_colour({255, 0, 0});
         surface.ellipse(beta.x() - 3, beta.y() - 3, beta.x() + 3, beta.y() + 3);
@@ -231,9 +233,9 @@ private slots:
         QVERIFY(
             write_bytes(path("Horavia.ini"), "[Params]\r\nHome City Index=1\r\nCurrent City Index=0\r\n"));
         start();
-        QTRY_VERIFY(paints_settled(form->map_paint_box()));
+        QTRY_VERIFY(paints_settled(form->parts().map_paint_box));
         const auto shown_box = [this](QPoint c) {
-            const QImage shown = on_screen(form->map_paint_box());
+            const QImage shown = on_screen(form->parts().map_paint_box);
             return shown.copy(c.x() - 3, c.y() - 3, 6, 6).convertToFormat(QImage::Format_RGB32);
         };
         const auto picture_box = [&picture](QPoint c) { return picture.copy(c.x() - 3, c.y() - 3, 6, 6); };
@@ -251,25 +253,25 @@ private slots:
 
     void the_here_clock_follows_time_only_ten_whole_seconds_after_an_edit() {
         start();
-        QCOMPARE(form->entry().last_edit_tick(), std::uint64_t{0});
+        QCOMPARE(form->parts().entry.last_edit_tick(), std::uint64_t{0});
         world->clock.time.minute = 6;
         world->ticks.ms = 10999; // 10 whole seconds: not yet more than ten
         form->clock_timer_timer();
-        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(clock_text(form->parts().clocks.here()), QStringLiteral(" 2:05 p&m"));
         world->ticks.ms = 11000;
         form->clock_timer_timer();
-        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:06 p&m"));
+        QCOMPARE(clock_text(form->parts().clocks.here()), QStringLiteral(" 2:06 p&m"));
 
         // A change in a clock edit restarts the grace period.
         world->ticks.ms = 20500;
-        form->here_clock().mins_edit()->setText(QStringLiteral("40"));
-        QCOMPARE(form->entry().last_edit_tick(), std::uint64_t{20500});
+        form->parts().clocks.here().mins_edit()->setText(QStringLiteral("40"));
+        QCOMPARE(form->parts().entry.last_edit_tick(), std::uint64_t{20500});
         world->ticks.ms = 30999;
         form->clock_timer_timer();
-        QCOMPARE(form->here_clock().mins_edit()->text(), QStringLiteral("40"));
+        QCOMPARE(form->parts().clocks.here().mins_edit()->text(), QStringLiteral("40"));
         world->ticks.ms = 31000;
         form->clock_timer_timer();
-        QCOMPARE(form->here_clock().mins_edit()->text(), QStringLiteral("06"));
+        QCOMPARE(form->parts().clocks.here().mins_edit()->text(), QStringLiteral("06"));
     }
 
     void with_the_there_clock_active_the_timer_resets_no_clock() {
@@ -278,60 +280,60 @@ private slots:
         world->clock.time.minute = 30;
         world->ticks.ms = 60000;
         form->clock_timer_timer();
-        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(clock_text(form->parts().clocks.here()), QStringLiteral(" 2:05 p&m"));
     }
 
     void in_the_background_the_timer_works_only_in_seconds_0_and_1() {
         start();
         bool active = false;
-        form->ticker().set_activity_probe([&active] { return active; });
+        form->parts().ticker.set_activity_probe([&active] { return active; });
         world->ticks.ms = 60000;
         world->clock.time = {2025, 6, 15, 14, 7, 2};
         form->clock_timer_timer();
-        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:05 p&m"));
-        QCOMPARE(form->ticker().title(), QStringLiteral("Horavia"));
+        QCOMPARE(clock_text(form->parts().clocks.here()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(form->parts().ticker.title(), QStringLiteral("Horavia"));
         world->clock.time.second = 1;
         form->clock_timer_timer();
-        QCOMPARE(clock_text(form->here_clock()), QStringLiteral(" 2:07 p&m"));
-        QCOMPARE(form->ticker().title(), QStringLiteral(" 2:07 pm"));
+        QCOMPARE(clock_text(form->parts().clocks.here()), QStringLiteral(" 2:07 p&m"));
+        QCOMPARE(form->parts().ticker.title(), QStringLiteral(" 2:07 pm"));
         world->clock.time = {2025, 6, 15, 14, 8, 0};
         world->ticks.ms = 120000;
         form->clock_timer_timer();
-        QCOMPARE(form->ticker().title(), QStringLiteral(" 2:08 pm"));
+        QCOMPARE(form->parts().ticker.title(), QStringLiteral(" 2:08 pm"));
     }
 
     void in_the_background_the_timer_sleeps_until_the_next_minute() {
         start();
         bool active = false;
-        form->ticker().set_activity_probe([&active] { return active; });
+        form->parts().ticker.set_activity_probe([&active] { return active; });
         world->clock.time = {2025, 6, 15, 14, 7, 20, 300};
         form->clock_timer_timer();
-        QCOMPARE(form->ticker().interval(), 40 * 1000 - 300 + 50); // wakes 50 ms into 14:08
+        QCOMPARE(form->parts().ticker.interval(), 40 * 1000 - 300 + 50); // wakes 50 ms into 14:08
         active = true;
-        form->ticker().application_state_changed(true);
-        QCOMPARE(form->ticker().interval(), 1000);
+        form->parts().ticker.application_state_changed(true);
+        QCOMPARE(form->parts().ticker.interval(), 1000);
         form->clock_timer_timer();
-        QCOMPARE(form->ticker().interval(), 1000);
+        QCOMPARE(form->parts().ticker.interval(), 1000);
     }
 
     void the_title_is_written_only_when_it_changed() {
         start();
         form->clock_timer_timer();
-        QCOMPARE(form->ticker().title(), QStringLiteral(" 2:05 pm"));
+        QCOMPARE(form->parts().ticker.title(), QStringLiteral(" 2:05 pm"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Horavia \u2014  2:05 pm")); // blank kept
-        const int writes = form->ticker().title_writes();
+        const int writes = form->parts().ticker.title_writes();
         form->clock_timer_timer();
         form->clock_timer_timer();
-        QCOMPARE(form->ticker().title_writes(), writes);
+        QCOMPARE(form->parts().ticker.title_writes(), writes);
         world->clock.time.minute = 6;
         world->ticks.ms = 20000;
         form->clock_timer_timer();
-        QCOMPARE(form->ticker().title_writes(), writes + 1);
+        QCOMPARE(form->parts().ticker.title_writes(), writes + 1);
     }
 
     void a_missing_map_picture_is_silent_and_the_markers_still_show() {
         start();
-        QVERIFY(!form->has_world_bitmap());
+        QVERIFY(!form->parts().picture.has_picture());
         QVERIFY(world->messages.shown.empty());
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));
     }
@@ -344,7 +346,7 @@ private slots:
         QFile cut(path("world.bmp"));
         QVERIFY(cut.resize(cut.size() - 40));
         start();
-        QVERIFY(!form->has_world_bitmap());
+        QVERIFY(!form->parts().picture.has_picture());
         QVERIFY(world->messages.shown.empty());
     }
 
@@ -353,7 +355,7 @@ private slots:
         small.fill(QColor(0, 255, 255));
         QVERIFY(small.save(path("world.bmp"), "BMP"));
         start();
-        QVERIFY(form->has_world_bitmap());
+        QVERIFY(form->parts().picture.has_picture());
         QCOMPARE(pixel(QPoint(430, 10)), QColor(0, 255, 255));
         QCOMPARE(pixel(alpha), QColor(0, 255, 0));
     }
@@ -365,9 +367,9 @@ private slots:
         QVERIFY(picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                     .save(path("world.bmp"), "BMP"));
         start();
-        QVERIFY(form->has_world_bitmap());
-        QTRY_VERIFY(paints_settled(form->map_paint_box()));
-        const QImage shown = on_screen(form->map_paint_box()).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(form->parts().picture.has_picture());
+        QTRY_VERIFY(paints_settled(form->parts().map_paint_box));
+        const QImage shown = on_screen(form->parts().map_paint_box).convertToFormat(QImage::Format_RGB32);
         for (const int y : {30, 150, 250}) // rows clear of the markers
             QCOMPARE(shown.copy(0, y, 437, 1), picture.copy(0, y, 437, 1));
     }
@@ -385,7 +387,7 @@ private slots:
         QCOMPARE(world->messages.shown.size(), std::size_t{1});
         QCOMPARE(state->sel.last_mouse_pos, (map_point{200, 200}));
         QCOMPARE(state->sel.curr_city_ind, 0);
-        QCOMPARE(clock_text(form->there_clock()), QStringLiteral(" 2:05 p&m"));
+        QCOMPARE(clock_text(form->parts().clocks.there()), QStringLiteral(" 2:05 p&m"));
         stop();
         QCOMPARE(read_bytes(path("city.dat")), before);
     }
@@ -437,7 +439,7 @@ private slots:
         const QByteArray settings = "[Params]\r\nHints=1\r\nHome City Index=2\r\n";
         QVERIFY(write_bytes(path("city.dat"), cities));
         QVERIFY(write_bytes(path("Horavia.ini"), settings));
-        form->menus().hints_itm_click(); // hints off: a change of this window's
+        form->parts().menus.hints_itm_click(); // hints off: a change of this window's
         state->data.city_table[1].name = "Mine";
         world->messages.shown.clear();
         if (yes)
@@ -522,7 +524,7 @@ private slots:
 
         world->locale.hrs24 = hrs24;
         start();
-        for (const clock_panel* c : {&form->here_clock(), &form->there_clock()}) {
+        for (const clock_panel* c : {&form->parts().clocks.here(), &form->parts().clocks.there()}) {
             QCOMPARE(int(c->hrs_updown()->min()), hrs_min);
             QCOMPARE(int(c->hrs_updown()->max()), hrs_max);
             QCOMPARE(int(c->mins_updown()->min()), 0);
@@ -537,7 +539,7 @@ private slots:
             QCOMPARE(c->hrs_edit()->text(), hrs);
             QCOMPARE(c->mins_edit()->text(), QStringLiteral("05"));
         }
-        QCOMPARE(QString::fromStdString(form->clocks().title_text()), title);
+        QCOMPARE(QString::fromStdString(form->parts().clocks.title_text()), title);
     }
 
     void a_day_below_ten_has_a_blank_before_it() {
@@ -562,7 +564,7 @@ private slots:
         else
             QVERIFY(write_bytes(path("Horavia.html"), html));
         start();
-        form->menus().index_itm_click();
+        form->parts().menus.index_itm_click();
         QVERIFY(world->messages.shown.empty());
         const auto* viewer = form->findChild<help_viewer*>();
         QVERIFY(viewer != nullptr);
@@ -576,9 +578,9 @@ private slots:
     void hints_toggle_from_the_menu_and_are_saved() {
         QVERIFY(write_bytes(path("Horavia.ini"), "[Params]\r\nHints=0\r\n"));
         start();
-        QVERIFY(!form->hints_enabled());
+        QVERIFY(!state->settings.hints_on);
         form->findChild<QAction*>(QStringLiteral("HintsItm"))->trigger();
-        QVERIFY(form->hints_enabled());
+        QVERIFY(state->settings.hints_on);
         QVERIFY(form->findChild<QAction*>(QStringLiteral("HintsItm"))->isChecked());
         stop();
         QVERIFY(read_bytes(path("Horavia.ini")).startsWith("[Params]\r\nHints=1\r\n"));
@@ -620,10 +622,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         QVERIFY(shows_hint(&other));
 
-        form->menus().hints_itm_click();
+        form->parts().menus.hints_itm_click();
         for (const QString& name : controls)
             QVERIFY2(shows_hint(form->findChild<QWidget*>(name)), qPrintable(name));
-        form->menus().hints_itm_click();
+        form->parts().menus.hints_itm_click();
         QVERIFY(!shows_hint(form->findChild<QWidget*>(QStringLiteral("MapPaintBox"))));
         QToolTip::hideText();
     }
@@ -636,14 +638,14 @@ private slots:
 
     void help_that_cannot_be_shown_says_so() {
         start();
-        form->menus().index_itm_click();
+        form->parts().menus.index_itm_click();
         QCOMPARE(world->messages.shown.back().text, std::string("Unable to open Help file)"));
     }
 
     void controls_stand_where_the_layout_puts_them() {
         start();
         QCOMPARE(form->centralWidget()->size(), QSize(628, 351));
-        QCOMPARE(form->map_paint_box()->size(), QSize(437, 291));
+        QCOMPARE(form->parts().map_paint_box->size(), QSize(437, 291));
         auto geom = [this](const char* n) {
             return form->findChild<QWidget*>(QString::fromLatin1(n))->geometry();
         };

@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "gui/main_window/city_commands.h"
 #include "gui/widgets/paint_box.h"
 #include "support/form_driver.h"
 
@@ -53,8 +54,8 @@ class tst_main_keyboard : public QObject {
             n += m.what == "information" ? 1 : 0;
         return n;
     }
-    void move_over_map(QPoint at) { QTest::mouseMove(d->form().map_paint_box(), at); }
-    QString map_name() { return d->form().map_paint_box()->accessibleName(); }
+    void move_over_map(QPoint at) { QTest::mouseMove(d->form().parts().map_paint_box, at); }
+    QString map_name() { return d->form().parts().map_paint_box->accessibleName(); }
 
 private slots:
     void cleanup() { d.reset(); }
@@ -277,7 +278,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         start();
-        QMenu* menu = d->form().map_popup_menu();
+        QMenu* menu = d->form().parts().city.menu();
         QTest::keyClick(d->focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("AddCityItm"));

@@ -23,7 +23,7 @@ class tst_main_search : public QObject {
     std::unique_ptr<form_driver> d;
 
     QPushButton* next() { return d->find<QPushButton>("SearchButton"); }
-    const search_controls& search() { return d->form().search(); }
+    const search_controls& search() { return d->form().parts().search; }
     // The "No more matches" notices shown so far.
     int notices() const {
         int n = 0;

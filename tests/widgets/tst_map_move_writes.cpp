@@ -71,7 +71,7 @@ class tst_map_move_writes : public QObject {
 
     std::unique_ptr<form_driver> d;
 
-    QWidget* map() { return d->form().map_paint_box(); }
+    QWidget* map() { return d->form().parts().map_paint_box; }
     void move_to(QPoint p) { QTest::mouseMove(map(), p); }
     void settle() {
         QTRY_VERIFY(paints_settled(map()));
@@ -91,7 +91,7 @@ private slots:
     void moves_that_keep_the_city_and_the_clocks_write_nothing() {
         const QString there_hours = d->text("ThereHrsEdit");
         const QString location = d->caption("LocationValLabel");
-        const int titles = d->form().ticker().title_writes();
+        const int titles = d->form().parts().ticker.title_writes();
         write_log log(&d->form(), map());
         for (int i = 0; i < 20; ++i)
             move_to(beta + QPoint(i % 5 - 2, i / 5 - 2));
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(log.edit_writes(), 0);
         QCOMPARE(log.label_paints(), 0);
         QCOMPARE(log.map_paints.area(), 0);
-        QCOMPARE(d->form().ticker().title_writes(), titles);
+        QCOMPARE(d->form().parts().ticker.title_writes(), titles);
         QCOMPARE(d->text("ThereHrsEdit"), there_hours);
         QCOMPARE(d->caption("LocationValLabel"), location);
         // The move still did what every move does: the pointer is remembered
@@ -200,8 +200,8 @@ private slots:
     // they must be what the controls show after every way of changing them.
     void the_clocks_in_the_program_state_are_what_their_controls_show() {
         const auto same = [this] {
-            return shown_by(d->form().here_clock()) == d->state.clocks.here_shown &&
-                   shown_by(d->form().there_clock()) == d->state.clocks.there_shown;
+            return shown_by(d->form().parts().clocks.here()) == d->state.clocks.here_shown &&
+                   shown_by(d->form().parts().clocks.there()) == d->state.clocks.there_shown;
         };
         QVERIFY(same());
         d->rest_on("HereHrsEdit");
@@ -255,13 +255,13 @@ private slots:
     // A clock set by its am/pm button alone, with no pass after it, still
     // reaches the other clock at the next move.
     void a_half_of_day_changed_without_a_pass_reaches_the_clocks_at_the_next_move() {
-        const horavia::clock_shown there = shown_by(d->form().there_clock()); // 12:05 a&m
-        const QString caption = d->form().here_clock().ampm_button()->text();
-        d->form().here_clock().ampm_button()->click(); // its click only, no release
-        QVERIFY(d->form().here_clock().ampm_button()->text() != caption);
-        QVERIFY(shown_by(d->form().there_clock()) == there);
+        const horavia::clock_shown there = shown_by(d->form().parts().clocks.there()); // 12:05 a&m
+        const QString caption = d->form().parts().clocks.here().ampm_button()->text();
+        d->form().parts().clocks.here().ampm_button()->click(); // its click only, no release
+        QVERIFY(d->form().parts().clocks.here().ampm_button()->text() != caption);
+        QVERIFY(shown_by(d->form().parts().clocks.there()) == there);
         move_to(beta + QPoint(1, 0));
-        QCOMPARE(d->form().there_clock().ampm_button()->text(), QStringLiteral("p&m"));
+        QCOMPARE(d->form().parts().clocks.there().ampm_button()->text(), QStringLiteral("p&m"));
     }
 };
 

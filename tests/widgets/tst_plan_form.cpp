@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/main_form.h"
 #include "gui/planner/plan_city_list.h"
 #include "gui/planner/plan_form.h"
@@ -57,8 +58,8 @@ class tst_plan_form : public QObject {
         d->state.sel.curr_city_ind = new_york;
     }
     void open_plan() {
-        const shown_moment moment =
-            clocks_moment(d->state, d->state.clocks.display_year, d->form().here_clock().read_minutes(true));
+        const shown_moment moment = clocks_moment(d->state, d->state.clocks.display_year,
+                                                  d->form().parts().clocks.here().read_minutes(true));
         plan = std::make_unique<plan_form>(d->state, memory, d->world.sv, moment,
                                            [this](std::int32_t m) { d->form().set_here_minutes(m); });
         plan->show();

@@ -152,8 +152,8 @@ private slots:
         faults << clipped(&about);
 
         horavia::planner_state plan_memory;
-        const horavia::shown_moment moment = horavia::clocks_moment(d.state, d.state.clocks.display_year,
-                                                                    d.form().here_clock().read_minutes(true));
+        const horavia::shown_moment moment = horavia::clocks_moment(
+            d.state, d.state.clocks.display_year, d.form().parts().clocks.here().read_minutes(true));
         horavia::plan_form plan(d.state, plan_memory, d.world.sv, moment, {});
         plan.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plan));

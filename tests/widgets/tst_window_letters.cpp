@@ -19,6 +19,7 @@
 #include "data/app_state.h"
 #include "gui/about/about_form.h"
 #include "gui/city_dialog/add_city_form.h"
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/main_form.h"
 #include "gui/planner/plan_form.h"
 #include "gui/widgets/help_viewer.h"
@@ -112,8 +113,8 @@ private slots:
         for (QMenu* menu : d->form().findChildren<QMenu*>())
             check_unique(QStringLiteral("menu ") + menu->objectName(), menu);
 
-        const shown_moment moment =
-            clocks_moment(d->state, d->state.clocks.display_year, d->form().here_clock().read_minutes(true));
+        const shown_moment moment = clocks_moment(d->state, d->state.clocks.display_year,
+                                                  d->form().parts().clocks.here().read_minutes(true));
         planner_state memory;
         plan_form plan(d->state, memory, d->world.sv, moment, [](std::int32_t) {});
         plan.show();

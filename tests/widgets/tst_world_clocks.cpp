@@ -257,25 +257,25 @@ private slots:
 
     void map_markers_and_clock_times_follow_the_minute() {
         start();
-        const QImage bare = d->form().map_paint_box()->surface().copy();
+        const QImage bare = d->form().parts().map_paint_box->surface().copy();
         pin_city("Tokyo");
         const city_rec& tokyo = d->state.data.city_table[static_cast<std::size_t>(city_named("Tokyo"))];
-        const QImage marked = d->form().map_paint_box()->surface().copy();
+        const QImage marked = d->form().parts().map_paint_box->surface().copy();
         QVERIFY(marked.pixel(tokyo.x, tokyo.y) != bare.pixel(tokyo.x, tokyo.y)); // the pinned city's marker
         QAction* times = action("ClockTimesItm");
         QVERIFY(!times->isChecked());
         times->trigger();
-        const QImage at_0605 = d->form().map_paint_box()->surface().copy();
+        const QImage at_0605 = d->form().parts().map_paint_box->surface().copy();
         QVERIFY(at_0605 != marked); // "22:05" beside Tokyo
         // A second later the map is left as it is; a minute later its label changes.
         d->world.clock.time.second = 31;
         d->world.ticks.ms += 20000; // past the grace a clock's change starts
         d->form().clock_timer_timer();
-        QCOMPARE(d->form().map_paint_box()->surface(), at_0605);
+        QCOMPARE(d->form().parts().map_paint_box->surface(), at_0605);
         d->world.clock.time.minute = 6;
         d->world.ticks.ms += 20000;
         d->form().clock_timer_timer();
-        QVERIFY(d->form().map_paint_box()->surface() != at_0605);
+        QVERIFY(d->form().parts().map_paint_box->surface() != at_0605);
         d->stop();
         QVERIFY(settings().contains("Clock Times on Map=1"));
     }

@@ -1,7 +1,9 @@
 #include "gui/main_window/main_form.h"
+#include "gui/main_window/clock_pair.h"
 
 #include "gui/main_window/city_commands.h"
 #include "gui/main_window/clock_ticker.h"
+#include "gui/main_window/control_names.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/map_picture.h"
@@ -34,12 +36,8 @@ main_form::main_form(app_state& state, const services& sv, const QString& app_di
     form_create();
 
     wire_map_events();
-    wire_focus();
-    wire_entry();
-    wire_city_commands();
-    wire_menus();
-    wire_world_clocks();
-    name_controls();
+    wire_parts();
+    name_controls(*this, *clocks_, *map_paint_box_);
     qApp->installEventFilter(this);
     ticker_ = std::make_unique<clock_ticker>(this);
     connect(ticker_.get(), &clock_ticker::ticked, this, [this] { clock_timer_timer(); });
@@ -136,12 +134,8 @@ map_point main_form::city_pos(std::int32_t city_ind) const {
     return {c.x, c.y};
 }
 
-QMenu* main_form::map_popup_menu() {
-    return city_->menu();
-}
-
-QString main_form::app_file(const char* name) const {
-    return to_qstring(state_.app_dir) + QString::fromLatin1(name);
+main_form::part_refs main_form::parts() const {
+    return {map_paint_box_, *clocks_, *entry_, *focus_, *search_, *menus_, *ticker_, *picture_, *city_};
 }
 
 } // namespace horavia

@@ -5,63 +5,54 @@
 // It is a composer: its parts own their controls, their state and their
 // events, and talk to it through the model and signals: the two clocks
 // (clock_pair: the input clock, the presets, the time written onto a clock)
-// with a panel each (clock_panel), the date controls (date_controls), the search
-// (search_controls), the keyboard (keyboard_entry), the focus that follows
-// the pointer (pointer_focus), the map's right-button menu (city_commands),
-// the menu bar (window_menus), the map's picture (map_picture), the clock
-// timer with the title (clock_ticker) and the World Clocks with the panel's
-// icon (world_clocks_link). What is left is the window's own,
-// grouped by concern, one file each:
+// with a panel each (clock_panel), the date controls (date_controls), the
+// search (search_controls), the keyboard (keyboard_entry), the focus that
+// follows the pointer (pointer_focus), the map's right-button menu
+// (city_commands), the menu bar (window_menus), the map's picture
+// (map_picture), the clock timer with the title (clock_ticker), the World
+// Clocks with the panel's icon (world_clocks_link) and the names assistive
+// tools read (control_names). What is left is the window's own, grouped by
+// concern, one file each:
 //   main_layout.cpp         the controls at their places
 //   main_parts.cpp          the parts' signals: what they ask of the window
 //   main_startup.cpp        start-up, settings and shut-down
 //   main_update.cpp         the update cycle and a tick of the clock timer
 //   main_map_events.cpp     pointer, click and paint of the map, day and night, the close button
-//   main_accessibility.cpp  names and descriptions for assistive tools
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 // The event filter sees the events of this window's controls only and
 // passes them to the part they belong to.
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "data/app_state.h"
-#include "data/settings_file.h"
-#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/update_inputs.h"
 #include "gui/planner/plan_form.h"
-#include "map/day_night.h"
 #include "map/map_obj.h"
 #include "platform/services.h"
 
-class QAction;
 class QFrame;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
-class QMenu;
 class QPushButton;
 
 namespace horavia {
 
 class city_commands;
+class clock_pair;
 class clock_ticker;
 class date_controls;
 class keyboard_entry;
 class map_picture;
+class paint_box;
 class pointer_focus;
+class search_controls;
 class spoken_changes;
 class window_menus;
 class world_clocks_link;
-struct shown_moment;
-class paint_box;
-class search_controls;
-class push_button;
 
 class main_form : public QMainWindow {
     Q_OBJECT
@@ -72,32 +63,28 @@ public:
     main_form(app_state& state, const services& sv, const QString& app_dir, QWidget* parent = nullptr);
     ~main_form() override; // runs form_destroy
 
-    bool hints_enabled() const { return state_.settings.hints_on; }
+    // The parts, for tests that read or drive them as the window does. A
+    // control is found by its objectName (findChild).
+    struct part_refs {
+        paint_box* map_paint_box;
+        const clock_pair& clocks;
+        const keyboard_entry& entry;
+        const pointer_focus& focus;
+        const search_controls& search;
+        window_menus& menus;
+        clock_ticker& ticker;
+        const map_picture& picture;
+        const city_commands& city;
+    };
+    part_refs parts() const;
 
     // Handlers that tests drive directly, each as its event runs it.
     void update_time(map_point point);
-    // Whether update_time(point) would only repeat the last pass. Sets
-    // state.sel.curr_pos to `point`, as the pass would.
-    bool pass_would_repeat(map_point point);
     void map_paint_box_mouse_move(int x, int y);
     void map_paint_box_click();
     void clock_timer_timer();
-    void day_night_itm_click();
-    void plan_itm_click();
+    // As if the Here clock had been set by hand (the planner's chosen hour).
     void set_here_minutes(std::int32_t minutes);
-
-    map_obj* map() { return map_obj_.get(); }
-    paint_box* map_paint_box() { return map_paint_box_; }
-    const clock_pair& clocks() const { return *clocks_; }
-    const clock_panel& here_clock() const { return clocks_->here(); }
-    const clock_panel& there_clock() const { return clocks_->there(); }
-    const keyboard_entry& entry() const { return *entry_; }
-    const pointer_focus& focus() const { return *focus_; }
-    const search_controls& search() const { return *search_; }
-    window_menus& menus() { return *menus_; }
-    clock_ticker& ticker() { return *ticker_; }
-    bool has_world_bitmap() const;
-    QMenu* map_popup_menu();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -110,44 +97,36 @@ private:
     void build_map_panel(QWidget* client);
     void build_info_panel(QWidget* map_panel);
 
-    // Names and descriptions for assistive tools (main_accessibility.cpp).
-    void name_controls();
-    void name_map(); // after a change of the lock or the location line
-
     // Start-up, settings and shut-down (main_startup.cpp).
     void form_create();
     void form_show();
     void form_destroy();
     void load_settings();
-    void save_settings();
-    void init_date();
 
     // The update cycle and the timer (main_update.cpp).
     void read_display_date();
     void apply_labels();
+    // Whether update_time(point) would only repeat the last pass. Sets
+    // state.sel.curr_pos to `point`, as the pass would.
+    bool pass_would_repeat(map_point point);
 
-    // The map (main_map_events.cpp).
+    // The map and its options (main_map_events.cpp, main_planner.cpp).
     void wire_map_events();
     void map_paint_box_paint();
+    void day_night_itm_click();
+    void plan_itm_click();
 
     // The parts and what they ask of the window (main_parts.cpp).
-    void wire_entry();
-    void wire_focus();
-    void wire_city_commands();
-    void wire_menus();
-
-    void wire_world_clocks();
+    void wire_parts();
     void move_via_arrow(arrow_dir direction);
     // update_time for a change by the keyboard: a reader hears the There city and its time when they changed.
     void update_time_spoken(map_point point);
-    QString there_text() const;
     void form_mouse_move();
     void buttons_released();
 
     // Helpers.
     void guarded(const std::function<void()>& step);
     map_point city_pos(std::int32_t city_ind) const;
-    QString app_file(const char* name) const;
 
     app_state& state_;
     const services& sv_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/search_controls.h"

@@ -1,9 +1,11 @@
 // The map's pointer, click and paint events, the day and night option, and
 // the close button over its corner.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "gui/main_window/control_names.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/map_picture.h"
 #include "gui/main_window/pointer_focus.h"
@@ -43,7 +45,7 @@ void main_form::map_paint_box_click() {
     search_->search_edit()->setReadOnly(state_.settings.map_locked);
     map_obj_->draw_lock_indicator(state_.settings.map_locked);
     menus_->show_settings();
-    name_map();
+    name_map(*map_paint_box_, state_.settings.map_locked, location_val_label_->text());
 }
 
 void main_form::map_paint_box_paint() {
@@ -71,10 +73,6 @@ void main_form::day_night_itm_click() {
         });
     }
     picture_->day_night_changed();
-}
-
-bool main_form::has_world_bitmap() const {
-    return picture_->has_picture();
 }
 
 } // namespace horavia

@@ -1,10 +1,12 @@
 // The parts of the main window and what they ask of it: the keyboard
 // (keyboard_entry), the focus that follows the pointer (pointer_focus), the
-// city commands (city_commands) and the menu bar (window_menus) change
-// their own controls, and ask by signals for what needs the model or
-// another part. Each request runs through the guard on its own.
+// clocks (clock_pair), the city commands (city_commands), the menu bar
+// (window_menus) and the World Clocks (world_clocks_link) change their own
+// controls, and ask by signals for what needs the model or another part.
+// Each request runs through the guard on its own.
 
 #include "gui/main_window/city_commands.h"
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
@@ -19,8 +21,9 @@
 
 namespace horavia {
 
-// The focus part comes first: the keyboard's requests for the focus go to it.
-void main_form::wire_focus() {
+// In this order: the keyboard's requests for the focus go to the focus
+// part, and the World Clocks add their item to the city menu.
+void main_form::wire_parts() {
     spoken_ = std::make_unique<spoken_changes>();
     focus_ = std::make_unique<pointer_focus>(
         clocks_->here(), clocks_->there(), *date_, *search_,
@@ -30,9 +33,7 @@ void main_form::wire_focus() {
     connect(focus_.get(), &pointer_focus::pointer_over_panels, this,
             [this] { guarded([this] { form_mouse_move(); }); });
     connect(focus_.get(), &pointer_focus::buttons_released, this, [this] { buttons_released(); });
-}
 
-void main_form::wire_entry() {
     entry_ = std::make_unique<keyboard_entry>(state_.clocks, sv_, clocks_->here(), clocks_->there(), *date_,
                                               search_->search_edit());
     // A typed time or date: the other clock follows, and a reader hears the There clock.
@@ -49,15 +50,11 @@ void main_form::wire_entry() {
     connect(entry_.get(), &keyboard_entry::focus_wanted, focus_.get(), &pointer_focus::focus_control);
     connect(entry_.get(), &keyboard_entry::entry_typed, focus_.get(), &pointer_focus::forget_hover);
     connect(clocks_.get(), &clock_pair::preset_set, entry_.get(), &keyboard_entry::stop_typing);
-}
 
-void main_form::wire_city_commands() {
     city_ = std::make_unique<city_commands>(this, state_, sv_, *map_obj_, *map_paint_box_);
     connect(city_.get(), &city_commands::current_city_deleted, this,
             [this] { guarded([this] { update_time(state_.sel.curr_pos); }); });
-}
 
-void main_form::wire_menus() {
     connect(menus_.get(), &window_menus::exact_dst_toggled, this,
             [this] { guarded([this] { update_time(city_pos(state_.sel.curr_city_ind)); }); });
     connect(menus_.get(), &window_menus::day_night_wanted, this, [this] { day_night_itm_click(); });
@@ -65,11 +62,18 @@ void main_form::wire_menus() {
     // click, so a map saved as locked does not hold a user without a mouse.
     connect(menus_.get(), &window_menus::lock_wanted, this, [this] { map_paint_box_click(); });
     connect(menus_.get(), &window_menus::plan_wanted, this, [this] { plan_itm_click(); });
-}
 
-void main_form::wire_world_clocks() {
     world_ = std::make_unique<world_clocks_link>(this, state_, sv_, city_->menu(), *map_obj_, *map_paint_box_,
                                                  plan_memory_);
+}
+
+// Runs a pass the keyboard asked for; when the There city or its time
+// changed, a reader hears it.
+void main_form::update_time_spoken(map_point point) {
+    const QString before = there_text(state_);
+    update_time(point);
+    if (const QString after = there_text(state_); after != before)
+        spoken_->speak(after);
 }
 
 void main_form::move_via_arrow(arrow_dir direction) {

@@ -1,6 +1,7 @@
 // The Plan command: the planner dialog for the home and the There city, and
 // the hour chosen there put on the Here clock.
 
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
 #include "gui/planner/plan_form.h"

@@ -9,7 +9,9 @@
 
 #include "data/city_list.h"
 #include "data/settings_file.h"
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/clock_ticker.h"
+#include "gui/main_window/control_names.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/main_form.h"
 #include "gui/main_window/map_picture.h"
@@ -49,8 +51,9 @@ void main_form::form_show() {
         map_obj_->draw_location(state_.sel.curr_city_ind);
         map_paint_box_click();
         clocks_->init_clocks();
-        name_controls(); // again, with the hints of the hour format
-        init_date();
+        name_controls(*this, *clocks_, *map_paint_box_); // again, with the hints of the hour format
+        date_->show_today();
+        state_.clocks.display_date = state_.clocks.date_shown;
         state_.clocks.here_active = true;
         clocks_->set_caption_colours();
         update_time(city_pos(state_.sel.curr_city_ind));
@@ -66,13 +69,13 @@ void main_form::form_destroy() {
         return;
     destroyed_ = true;
     ticker_->stop();
+    if (world_)
+        world_->keep_world_clocks_place();
     // A program ended before its window was first shown (a signal during a
     // start-up box) never read its settings: writing would replace them with
     // the defaults.
-    if (world_)
-        world_->keep_world_clocks_place();
     if (settings_loaded_)
-        guarded([this] { save_settings(); });
+        guarded([this] { save_settings_file(state_, sv_.messages); });
     if (map_obj_)
         guarded([this] { map_obj_->save_cities(); });
     map_obj_.reset();
@@ -124,17 +127,6 @@ void main_form::load_settings() {
     menus_->show_settings();
     // A settings file from another city list may name cities that are not there.
     bring_indices_into_table(state_);
-}
-
-// All keys in one replacement of the file: a kill at any moment leaves
-// either the old settings or the new ones, never a mix.
-void main_form::save_settings() {
-    save_settings_file(state_, sv_.messages);
-}
-
-void main_form::init_date() {
-    date_->show_today();
-    state_.clocks.display_date = state_.clocks.date_shown;
 }
 
 } // namespace horavia

@@ -6,7 +6,9 @@
 
 #include <optional>
 
+#include "gui/main_window/clock_pair.h"
 #include "gui/main_window/clock_ticker.h"
+#include "gui/main_window/control_names.h"
 #include "gui/main_window/date_controls.h"
 #include "gui/main_window/keyboard_entry.h"
 #include "gui/main_window/main_form.h"
@@ -70,7 +72,7 @@ void main_form::apply_labels() {
     const QString location = to_qstring(l.location);
     if (location_val_label_->text() != location) {
         location_val_label_->setText(location);
-        name_map();
+        name_map(*map_paint_box_, state_.settings.map_locked, location);
     }
 }
 

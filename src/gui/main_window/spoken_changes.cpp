@@ -4,7 +4,23 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "data/app_state.h"
+#include "gui/services/text_qt.h"
+#include "platform/text_codec.h"
+
 namespace horavia {
+
+QString there_text(const app_state& state) {
+    const std::int32_t city = state.sel.curr_city_ind;
+    if (city < 0 || city >= state.data.city_count)
+        return {};
+    const clock_shown& there = state.clocks.there_shown;
+    QString time = to_qstring(there.hrs).trimmed() + QLatin1Char(':') + to_qstring(there.mins);
+    if (!state.clocks.hrs24_mode)
+        time += there.pm ? QStringLiteral(" pm") : QStringLiteral(" am");
+    return to_qstring(cp1252_to_utf8(state.data.city_table[static_cast<std::size_t>(city)].name)) +
+           QStringLiteral(", ") + time;
+}
 
 spoken_changes::spoken_changes(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) { focus_changed(old); });

@@ -14,6 +14,13 @@ class QWidget;
 
 namespace horavia {
 
+struct app_state;
+
+// "Tokyo, 9:05 pm": the current city and the There clock as they now show,
+// for a reader whose focus stayed in the search or a clock edit; empty
+// without a current city.
+QString there_text(const app_state& state);
+
 class spoken_changes : public QObject {
     Q_OBJECT
 
