@@ -16,6 +16,14 @@ foreach(lang IN LISTS HORAVIA_LANGUAGES)
         COMMAND ${HORAVIA_MSGFMT} --check-format --check-domain -o ${mo} ${po}
         DEPENDS ${po} VERBATIM)
     list(APPEND HORAVIA_MO_FILES ${mo})
+    # The country and zone names (tools/make_name_catalogues.py), a domain of their own.
+    set(names_po ${PROJECT_SOURCE_DIR}/translations/names/${lang}.po)
+    set(names_mo ${HORAVIA_APP_DIR}/locale/${lang}/LC_MESSAGES/horavia-names.mo)
+    add_custom_command(OUTPUT ${names_mo}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${HORAVIA_APP_DIR}/locale/${lang}/LC_MESSAGES
+        COMMAND ${HORAVIA_MSGFMT} --check-format -o ${names_mo} ${names_po}
+        DEPENDS ${names_po} VERBATIM)
+    list(APPEND HORAVIA_MO_FILES ${names_mo})
 endforeach()
 add_custom_target(horavia_catalogues ALL DEPENDS ${HORAVIA_MO_FILES})
 

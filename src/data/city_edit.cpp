@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "data/shown_names.h"
 #include "platform/number.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
@@ -71,22 +72,22 @@ bool city_table_full(const tables& t) {
 std::vector<std::string> country_list_items(const tables& t) {
     std::vector<std::string> items;
     for (std::int32_t i = 0; i < t.country_count; ++i)
-        items.push_back(cp1252_to_utf8(country_at(t, i)));
+        items.push_back(shown_country_name(cp1252_to_utf8(country_at(t, i))));
     return items;
 }
 
 std::vector<std::string> zone_list_items(const tables& t) {
     std::vector<std::string> items;
     for (std::int32_t i = 0; i < t.zone_count; ++i)
-        items.push_back(cp1252_to_utf8(zone_at(t, i).name));
+        items.push_back(shown_zone_name(cp1252_to_utf8(zone_at(t, i).name)));
     return items;
 }
 
 city_fields init_add_fields(const app_state& state, city_dialog_state& memory) {
     memory.sel_tz_name.clear();
     return {tr_text("Horavia - Add City"),
-            cp1252_to_utf8(memory.sel_country_name),
-            cp1252_to_utf8(memory.sel_zone_name),
+            shown_country_name(cp1252_to_utf8(memory.sel_country_name)),
+            shown_zone_name(cp1252_to_utf8(memory.sel_zone_name)),
             no_choice_name,
             std::to_string(state.sel.last_mouse_pos.x),
             std::to_string(state.sel.last_mouse_pos.y)};
@@ -100,8 +101,8 @@ city_fields init_edit_fields(const app_state& state, city_dialog_state& memory) 
     memory.sel_zone_name = zone_at(state.data, c.zone_ind).name;
     memory.sel_tz_name = c.tz_name;
     return {tr_text("Horavia - Edit City"),
-            cp1252_to_utf8(memory.sel_country_name),
-            cp1252_to_utf8(memory.sel_zone_name),
+            shown_country_name(cp1252_to_utf8(memory.sel_country_name)),
+            shown_zone_name(cp1252_to_utf8(memory.sel_zone_name)),
             cp1252_to_utf8(c.name),
             std::to_string(c.x),
             std::to_string(c.y)};
@@ -113,7 +114,7 @@ std::optional<std::string> choose_country(const app_state& state, city_dialog_st
         return std::nullopt;
     memory.sel_country_ind = country_ind;
     memory.sel_country_name = country_at(state.data, country_ind);
-    return cp1252_to_utf8(memory.sel_country_name);
+    return shown_country_name(cp1252_to_utf8(memory.sel_country_name));
 }
 
 std::optional<std::string> choose_zone(const app_state& state, city_dialog_state& memory,
@@ -124,7 +125,7 @@ std::optional<std::string> choose_zone(const app_state& state, city_dialog_state
         memory.sel_tz_name.clear();
     memory.sel_zone_ind = zone_ind;
     memory.sel_zone_name = zone_at(state.data, zone_ind).name;
-    return cp1252_to_utf8(memory.sel_zone_name);
+    return shown_zone_name(cp1252_to_utf8(memory.sel_zone_name));
 }
 
 city_fields choose_catalogue_city(const app_state& state, city_dialog_state& memory,
@@ -132,8 +133,8 @@ city_fields choose_catalogue_city(const app_state& state, city_dialog_state& mem
     city_fields f;
     const std::optional<std::string> country = choose_country(state, memory, city.country_ind);
     const std::optional<std::string> zone = choose_zone(state, memory, city.zone_ind);
-    f.country_label = country.value_or(cp1252_to_utf8(memory.sel_country_name));
-    f.zone_label = zone.value_or(cp1252_to_utf8(memory.sel_zone_name));
+    f.country_label = country.value_or(shown_country_name(cp1252_to_utf8(memory.sel_country_name)));
+    f.zone_label = zone.value_or(shown_zone_name(cp1252_to_utf8(memory.sel_zone_name)));
     if (zone)
         memory.sel_tz_name = city.tz_name;
     f.name = cp1252_to_utf8(city.name);
@@ -199,7 +200,7 @@ std::optional<std::int32_t> listed_duplicate(const tables& t, const city_dialog_
 std::string msg_duplicate_city(const tables& t, std::int32_t city_ind) {
     const city_rec& c = city_at(t, city_ind);
     return tr_fill("%1 is already in the list with the zone %2. Add it again?",
-                   {cp1252_to_utf8(c.name), cp1252_to_utf8(zone_at(t, c.zone_ind).name)});
+                   {cp1252_to_utf8(c.name), shown_zone_name(cp1252_to_utf8(zone_at(t, c.zone_ind).name))});
 }
 
 } // namespace horavia

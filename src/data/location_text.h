@@ -11,7 +11,8 @@ namespace horavia {
 
 // "Tokyo, (UTC+09:00) Osaka, Sapporo, Tokyo, Japan": the city's name, its
 // zone's name and its country's name, converted from the stored bytes to
-// UTF-8. A zone or country outside its table reads as "".
+// UTF-8, the zone's and the country's in the chosen language
+// (shown_names.h). A zone or country outside its table reads as "".
 std::string location_text(const tables& t, std::int32_t city_ind);
 
 // labels.location := location_text(t, city_ind), built only when the city's

@@ -11,6 +11,8 @@ namespace horavia {
 namespace {
 
 constexpr const char* text_domain = "horavia";
+// The country and zone names, made from other sources than the texts.
+constexpr const char* names_domain = "horavia-names";
 
 // Set once, at start, before any text is made; read only afterwards.
 struct translation_state {
@@ -68,8 +70,10 @@ void start_translation(const std::string& language, const std::string& locale_di
     s.active = !language.empty();
     if (!s.active)
         return;
-    ::bindtextdomain(text_domain, locale_dir.c_str());
-    ::bind_textdomain_codeset(text_domain, "UTF-8");
+    for (const char* domain : {text_domain, names_domain}) {
+        ::bindtextdomain(domain, locale_dir.c_str());
+        ::bind_textdomain_codeset(domain, "UTF-8");
+    }
 }
 
 const std::string& current_ui_language() {
@@ -86,15 +90,27 @@ const char* tr_plural(const char* one, const char* many, unsigned long n) {
     return n == 1 ? one : many;
 }
 
-const char* tr_context(const char* context, const char* english) {
+namespace {
+
+const char* in_context(const char* domain, const char* context, const char* english) {
     if (!state().active)
         return english;
     // The C library's own form of a message with a context: "context\004text".
     std::string key = context;
     key += '\004';
     key += english;
-    const char* found = ::dgettext(text_domain, key.c_str());
+    const char* found = ::dgettext(domain, key.c_str());
     return found == key.c_str() ? english : found;
+}
+
+} // namespace
+
+const char* tr_context(const char* context, const char* english) {
+    return in_context(text_domain, context, english);
+}
+
+const char* tr_name(const char* context, const char* english) {
+    return in_context(names_domain, context, english);
 }
 
 std::string fill_text(std::string_view format, std::initializer_list<std::string_view> args) {

@@ -57,6 +57,11 @@ const char* tr_plural(const char* one, const char* many, unsigned long n);
 // elsewhere by `context` ("date", "hour kind"), or `english` itself.
 const char* tr_context(const char* context, const char* english);
 
+// A name the data files hold in English, in the chosen language from the
+// catalogue of names ("horavia-names.mo" beside "horavia.mo"): `context` is
+// "country" or "zone". `english` itself where the catalogue lacks it.
+const char* tr_name(const char* context, const char* english);
+
 // `format` with %1 .. %9 replaced by `args` in order, so that a translation
 // may put them in its own order; "%%" is one '%', and a number with no
 // argument stays as written.

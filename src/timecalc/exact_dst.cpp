@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/city_zones.h"
+#include "data/shown_names.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -198,7 +199,7 @@ std::string zones_message(const tables& data, const exact_zone_report& report) {
     // Appended piece by piece: GCC 12's optimiser warns falsely about
     // overlapping copies in "literal" + std::string chains.
     auto zone_name = [&data](std::int32_t zone_ind) {
-        return quoted(cp1252_to_utf8(zone_at(data, zone_ind).name));
+        return quoted(shown_zone_name(cp1252_to_utf8(zone_at(data, zone_ind).name)));
     };
     if (report.unknown.size() == 1) {
         const unknown_zone_name& u = report.unknown.front();

@@ -112,6 +112,35 @@ check ics_folder_c "horavia: $work/none/m.ics: Folder not found" LC_ALL=C -- "${
 check ics_folder_german "horavia: $work/none/m.ics: Ordner nicht gefunden" LANG=de_DE.UTF-8 -- "${ics[@]}"
 check ics_folder_japanese "horavia: $work/none/m.ics: フォルダーが見つかりません" LANG=ja_JP.UTF-8 -- "${ics[@]}"
 
+# The zone and country names are shown in the language; the files keep English.
+# check_lines NAME WANTED ENV... -- ARGS...: the whole of standard error.
+check_lines() {
+    local name=$1 wanted=$2
+    shift 2
+    local envs=()
+    while [[ $1 != -- ]]; do
+        envs+=("$1")
+        shift
+    done
+    shift
+    local got
+    got=$(env -i PATH=/usr/bin:/bin HOME="$work/home" "${envs[@]}" "$prog/horavia" "$@" 2>&1 >/dev/null)
+    if [[ $got != "$wanted" ]]; then
+        failed=$((failed + 1))
+        printf 'FAIL %s\n  got:\n%s\n  wanted:\n%s\n' "$name" "$got" "$wanted"
+    fi
+}
+two=(--convert 9:00 --from Mo --to Tokyo)
+check_lines places_c "horavia: 'Mo' (--from) matches 2 cities; name one of them exactly or type more of it:
+  Moscow, (UTC+03:00) Moscow, St. Petersburg, Minsk, Russia
+  Port Moresby, (UTC+10:00) Guam, Port Moresby, Papua New Guinea" LC_ALL=C -- "${two[@]}"
+check_lines places_german 'horavia: „Mo“ (--from) passt zu 2 Städten; nennen Sie eine davon genau oder tippen Sie mehr:
+  Moscow, (UTC+03:00) Moskau, Sankt Petersburg, Minsk, Russland
+  Port Moresby, (UTC+10:00) Guam, Port Moresby, Papua-Neuguinea' LANG=de_DE.UTF-8 -- "${two[@]}"
+check_lines places_japanese "horavia: 'Mo' (--from) は 2 都市に一致します。どれか 1 つの名前を正確に書くか、さらに入力してください:
+  Moscow, (UTC+03:00) モスクワ、サンクトペテルブルク、ミンスク, ロシア
+  Port Moresby, (UTC+10:00) グアム、ポートモレスビー, パプアニューギニア" LANG=ja_JP.UTF-8 -- "${two[@]}"
+
 # A wrong command line is read after the language is chosen: its error speaks it too.
 check usage_german 'horavia: unbekannte Option „--bogus“' LANG=de_DE.UTF-8 -- --bogus
 check usage_c "horavia: unknown option '--bogus'" LC_ALL=C -- --bogus

@@ -163,6 +163,24 @@ for lang in LANGUAGES:
     elif set(re.findall(r'id="([^"]+)"', open(page, encoding="utf-8").read())) != english_ids:
         fail(f"shipped/Horavia.{lang}.html has other sections than the English page")
 
+# Every country and zone the shipped files name has its name in each language.
+def dat_names(name, step):
+    with open(os.path.join(src, "shipped", name), "rb") as f:
+        return [line for line in f.read().decode("cp1252").split("\r\n") if line][::step]
+
+
+wanted_names = {("country", c) for c in dat_names("country.dat", 1)}
+wanted_names |= {("zone", z.split(") ", 1)[1]) for z in dat_names("zones.dat", 2)}
+for lang in LANGUAGES:
+    names = po_entries(os.path.join(src, "translations", "names", f"{lang}.po"))
+    for key in sorted(wanted_names - set(names)):
+        fail(f"names/{lang}.po lacks the {key[0]} {key[1]!r} (tools/make_name_catalogues.py)")
+    for key in sorted(set(names) - wanted_names):
+        fail(f"names/{lang}.po keeps the {key[0]} {key[1]!r} that the shipped files no longer name")
+    for key, (text, _) in names.items():
+        if not text.strip():
+            fail(f"names/{lang}.po: the {key[0]} {key[1]!r} is empty")
+
 for f in failures:
     print("FAIL", f)
 if not failures:

@@ -18,6 +18,13 @@ country.dat
     iso-codes is distributed under the GNU Lesser General Public License,
     version 2.1 or later.
 
+locale/<language>/LC_MESSAGES/horavia-names.mo
+    The country names as shown in German, Spanish, French, Italian, Japanese
+    and Brazilian Portuguese, from the translations of ISO 3166-1 in
+    iso-codes {iso-codes} (Debian package iso-codes, LGPL-2.1 or later),
+    made by tools/make_name_catalogues.py; a few short forms, and the zone
+    names in each language, are Horavia's own.
+
 zones.dat, city.dat
     Standard offsets, daylight-saving behaviour, city coordinates and country
     codes measured from the tz database, release {tz release} (Debian package

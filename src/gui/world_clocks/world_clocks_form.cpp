@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "data/city_find.h"
+#include "data/shown_names.h"
 #include "gui/city_dialog/city_find_field.h"
 #include "gui/services/error_guard.h"
 #include "gui/services/text_qt.h"
@@ -55,7 +56,7 @@ QString city_text(const clock_row& row) {
         return {};
     std::string s = row.city;
     if (!row.country.empty())
-        s += ", " + row.country;
+        s += ", " + shown_country_name(row.country);
     return to_qstring(s);
 }
 
