@@ -17,7 +17,7 @@ atspi_session_start() {
 
     local work=$XDG_RUNTIME_DIR/app
     mkdir -p "$work"
-    cp "$app_dir"/horavia "$app_dir"/*.dat "$work"/
+    cp "$app_dir"/horavia "$app_dir"/*.dat "$app_dir"/*.html "$work"/
     # The window's library where the program looks for it: ../lib/horavia from its folder.
     mkdir -p "$work/../lib/horavia"
     cp "$app_dir"/../lib/horavia/*.so "$work/../lib/horavia/"

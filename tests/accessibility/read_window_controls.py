@@ -3,7 +3,9 @@
 reader meets it: each window is opened by its keys, every control that takes
 the focus must have a role, a name and its states, and Tab must leave a group
 of items (the Plan dialog's hours, a list) at once instead of walking inside
-it. Then an arrow key in the main window must reach the reader as a change of
+it. The help is walked as a reader walks a page: its headings in order, the
+contents' links as links, and a link pressed takes the page to its heading.
+Then an arrow key in the main window must reach the reader as a change of
 the focused edit's name that carries the new city. Asks single properties
 only: asking for all at once crashes a Qt 6.4 program."""
 import subprocess
@@ -119,6 +121,83 @@ def check_window(app, title, open_keys, close_keys):
         key(*close_keys)
 
 
+def screen_y(node):
+    return node.get_component_iface().get_extents(Atspi.CoordType.SCREEN).y
+
+
+def window_named(app, title):
+    deadline = time.time() + 5
+    while time.time() < deadline:
+        for i in range(app.get_child_count()):
+            w = app.get_child_at_index(i)
+            if w is not None and w.get_name().startswith(title):
+                return w
+        time.sleep(0.1)
+    return None
+
+
+def focus_x_window(pattern):
+    """Without a window manager a new window gets no keyboard until told."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern, "windowfocus"], check=False)
+    time.sleep(0.3)
+
+
+def check_help(app):
+    key("F1")
+    window = window_named(app, "Horavia Help")
+    if window is None:
+        failures.append("F1 opened no help window")
+        return
+    focus_x_window("^Horavia Help")
+    doc = next((n for n in walk(window, 10) if n.get_role() == Atspi.Role.DOCUMENT_FRAME), None)
+    if doc is None:
+        failures.append("the help holds no document")
+        key("Escape")
+        focus_x_window("^Horavia( |$)")
+        return
+    headings, links = [], {}
+    for i in range(doc.get_child_count()):
+        part = doc.get_child_at_index(i)
+        name = part.get_name()
+        if "\ufdd0" in name or "\ufdd1" in name:
+            failures.append("help: frame marks in %r" % name)
+        if part.get_role() == Atspi.Role.HEADING:
+            headings.append(part)
+        elif part.get_role() != Atspi.Role.PARAGRAPH:
+            failures.append("help: a %s among the headings and paragraphs" % part.get_role_name())
+        for j in range(part.get_child_count()):
+            link = part.get_child_at_index(j)
+            if link.get_role() == Atspi.Role.LINK:
+                links.setdefault(link.get_name(), link)
+    names = [h.get_name() for h in headings]
+    print("help: headings " + " | ".join(names))
+    print("help: %d links, %s" % (len(links), ", ".join(sorted(links))))
+    if names[:2] != ["Horavia", "The map"] or "Keys" not in names:
+        failures.append("help: headings out of order or missing: %r" % names)
+    missing = [n for n in names[1:] if n not in links]
+    if missing:
+        failures.append("help: no contents link to %r" % missing)
+    keys_link, keys_heading = links.get("Keys"), next((h for h in headings if h.get_name() == "Keys"), None)
+    if keys_link is not None and keys_heading is not None:
+        action = keys_link.get_action_iface()
+        if action is None or action.get_n_actions() < 1:
+            failures.append("help: the Keys link cannot be pressed")
+        else:
+            view = window.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+            before = screen_y(keys_heading)
+            action.do_action(0)
+            deadline = time.time() + 2
+            while time.time() < deadline and not view.y <= screen_y(keys_heading) < view.y + view.height:
+                time.sleep(0.1)
+            after = screen_y(keys_heading)
+            print("help: the Keys heading at %d, after its link at %d (window %d to %d)" %
+                  (before, after, view.y, view.y + view.height))
+            if not view.y <= after < view.y + view.height:
+                failures.append("help: pressing the Keys link did not bring its heading into view")
+    key("Escape")
+    focus_x_window("^Horavia( |$)")
+
+
 def check_spoken_city(app):
     heard = []
 
@@ -148,6 +227,7 @@ def main():
     check_window(app, "Plan a Meeting", ["ctrl+p"], ["Escape"])
     check_window(app, "Horavia - Add City", ["ctrl+a"], ["Escape"])
     check_window(app, "About", ["alt+h", "a"], ["Escape"])
+    check_help(app)
     check_spoken_city(app)
     for f in failures:
         print("FAIL: " + f)

@@ -146,8 +146,22 @@ private slots:
         QVERIFY2(headings.contains(QStringLiteral("Keys")), qPrintable(headings.join(u'|')));
         QVERIFY(headings.size() > 5);
         QVERIFY(link != nullptr);
+        QAccessibleInterface* keys = nullptr;
+        for (int i = 0; i < doc->childCount() && keys == nullptr; ++i) {
+            if (doc->child(i)->role() == QAccessible::Heading &&
+                doc->child(i)->text(QAccessible::Name) == QLatin1String("Keys"))
+                keys = doc->child(i);
+        }
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QRect view(viewer.browser()->viewport()->mapToGlobal(QPoint(0, 0)),
+                         viewer.browser()->viewport()->size());
+        QVERIFY(!view.contains(keys->rect().topLeft()));
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(viewer.browser()->source().fragment(), QStringLiteral("keys"));
+        // Where a reader's review finds the heading follows the page to it.
+        QVERIFY2(view.contains(keys->rect().topLeft()),
+                 qPrintable(QStringLiteral("%1,%2").arg(keys->rect().x()).arg(keys->rect().y())));
     }
 
     void cannot_open_a_missing_file() {

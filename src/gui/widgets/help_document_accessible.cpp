@@ -54,8 +54,8 @@ class accessible_help_document;
 
 class accessible_link final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    accessible_link(accessible_help_document* doc, QAccessibleInterface* parent, link_part link, QRect rect)
-        : doc_(doc), parent_(parent), link_(std::move(link)), rect_(rect) {}
+    accessible_link(accessible_help_document* doc, QAccessibleInterface* parent, link_part link)
+        : doc_(doc), parent_(parent), link_(std::move(link)) {}
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override { return parent_; }
@@ -71,7 +71,7 @@ public:
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return rect_; }
+    QRect rect() const override { return parent_->rect(); } // its paragraph's: where a reader finds it
     QAccessible::Role role() const override { return QAccessible::Link; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -90,13 +90,12 @@ private:
     accessible_help_document* doc_;
     QAccessibleInterface* parent_;
     link_part link_;
-    QRect rect_;
 };
 
 class accessible_block final : public QAccessibleInterface {
 public:
-    accessible_block(accessible_help_document* doc, QAccessibleInterface* parent, block_part part, QRect rect)
-        : doc_(doc), parent_(parent), part_(std::move(part)), rect_(rect) {}
+    accessible_block(accessible_help_document* doc, QAccessibleInterface* parent, block_part part)
+        : doc_(doc), parent_(parent), part_(std::move(part)) {}
     ~accessible_block() override {
         for (QAccessible::Id id : links_)
             QAccessible::deleteAccessibleInterface(id);
@@ -110,7 +109,7 @@ public:
         if (links_.empty())
             for (const link_part& l : part_.links)
                 links_.push_back(QAccessible::registerAccessibleInterface(
-                    new accessible_link(doc_, const_cast<accessible_block*>(this), l, rect_)));
+                    new accessible_link(doc_, const_cast<accessible_block*>(this), l)));
         return QAccessible::accessibleInterface(links_[static_cast<std::size_t>(index)]);
     }
     int childCount() const override { return static_cast<int>(part_.links.size()); }
@@ -125,7 +124,7 @@ public:
         return t == QAccessible::Name ? part_.text : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return rect_; }
+    QRect rect() const override; // where the page is scrolled to now
     QAccessible::Role role() const override {
         return part_.heading > 0 ? QAccessible::Heading : QAccessible::Paragraph;
     }
@@ -140,7 +139,6 @@ private:
     accessible_help_document* doc_;
     QAccessibleInterface* parent_;
     block_part part_;
-    QRect rect_;
     mutable std::vector<QAccessible::Id> links_;
 };
 
@@ -180,6 +178,14 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // A block's place on the screen as the page is scrolled now.
+    QRect rect_of(const QTextBlock& block) const {
+        const QPoint origin =
+            browser()->viewport()->mapToGlobal(QPoint(0, 0)) -
+            QPoint(browser()->horizontalScrollBar()->value(), browser()->verticalScrollBar()->value());
+        return browser()->document()->documentLayout()->blockBoundingRect(block).toRect().translated(origin);
+    }
+
     void follow(const QString& href) {
         const QUrl url = browser()->source().resolved(QUrl(href));
         if (url.isLocalFile() || url.scheme().isEmpty() || href.startsWith(QLatin1Char('#')))
@@ -193,16 +199,9 @@ private:
         if (built_)
             return;
         built_ = true;
-        const QTextDocument* doc = browser()->document();
-        const QPoint origin =
-            browser()->viewport()->mapToGlobal(QPoint(0, 0)) -
-            QPoint(browser()->horizontalScrollBar()->value(), browser()->verticalScrollBar()->value());
         auto* self = const_cast<accessible_help_document*>(this);
-        for (block_part& p : parts_of(doc)) {
-            const QRect r = doc->documentLayout()->blockBoundingRect(p.block).toRect().translated(origin);
-            blocks_.push_back(
-                QAccessible::registerAccessibleInterface(new accessible_block(self, self, p, r)));
-        }
+        for (block_part& p : parts_of(browser()->document()))
+            blocks_.push_back(QAccessible::registerAccessibleInterface(new accessible_block(self, self, p)));
     }
     void forget() {
         for (QAccessible::Id id : blocks_)
@@ -226,6 +225,10 @@ void accessible_link::doAction(const QString& name) {
 
 bool accessible_block::isValid() const {
     return doc_ != nullptr && doc_->isValid();
+}
+
+QRect accessible_block::rect() const {
+    return isValid() ? doc_->rect_of(part_.block) : QRect();
 }
 
 QAccessibleInterface* help_document_factory(const QString& class_name, QObject* object) {
