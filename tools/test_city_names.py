@@ -58,6 +58,11 @@ class names_of_one_language(unittest.TestCase):
         names = {2826595: "Stolberg, Rheinland", 5107152: "Amsterdam (New York, USA)", 2867714: "München (Bayern)"}
         self.assertEqual(city_names.city_names(CITIES, names), [(1, "München")])
 
+    def test_a_qualified_name_the_catalogue_holds_whole_or_more_fully_adds_nothing(self):
+        cities = [city(1, "Frankfurt (Oder)"), city(2, "Heppenheim an der Bergstrasse"), city(3, "Al `Ayzariyah")]
+        names = {1: "Frankfurt (Oder)", 2: "Heppenheim (Bergstraße)", 3: "Bethanien (Lazarus)"}
+        self.assertEqual(city_names.city_names(cities, names), [(2, "Bethanien")])
+
     def test_a_name_with_a_line_break_stops_the_generator(self):
         with self.assertRaises(GeneratorError):
             city_names.city_names(CITIES, {2643743: "Lon\ndres"})

@@ -8,9 +8,10 @@ the names. Debian's pt_BR catalogue is empty, so Brazilian Portuguese takes
 the Portuguese one.
 
 Each file keeps, for the catalogue's cities only, the name where it differs
-from the catalogue's own; a name GeoNames gives with a qualifier ("Stolberg,
-Rheinland", "Amsterdam (New York, USA)") keeps the name proper, as the list
-of found cities shows the region and country beside it anyway.
+from the catalogue's own; a name GeoNames gives with a qualifier ("Bethanien
+(Lazarus)", "Amsterdam (New York, USA)") keeps the name proper, as the list
+of found cities shows the region and country beside it anyway, unless the
+catalogue's own name begins with it ("Frankfurt (Oder)", "Amsterdam").
 
 The file, in UTF-8 with LF line ends (its reader is src/data/city_names.h,
 which documents it too):
@@ -63,9 +64,14 @@ def city_names(cities, names):
         text = names.get(city.geoname_id)
         if text is None:
             continue
-        text = name_proper(text)
-        if not text or text == city.name:
+        if text == city.name:
             continue
+        proper = name_proper(text)
+        # What is left of a qualified name the catalogue's own name already holds
+        # ("Frankfurt" of "Frankfurt (Oder)") would only be a vaguer name for it.
+        if not proper or (proper != text and city.name.startswith(proper)) or proper == city.name:
+            continue
+        text = proper
         if any(c in text for c in "\t\n\r") or any(ord(c) < 32 for c in text):
             raise GeneratorError(f"city names: {text!r} of {city.name!r} cannot be stored")
         rows.append((row, text))
