@@ -211,8 +211,7 @@ void clock_panel::apply_hour_format(bool hrs24_mode) {
     static const char* const captions24[6] = {QT_TR_NOOP("Now"),  QT_TR_NOOP("0600"), QT_TR_NOOP("0900"),
                                               QT_TR_NOOP("1200"), QT_TR_NOOP("1500"), QT_TR_NOOP("1800")};
     hrs_.updown->setFixedWidth(18);
-    hrs_.updown->set_min(hrs24_mode ? 0 : 1);
-    hrs_.updown->set_max(hrs24_mode ? 23 : 12);
+    hrs_.updown->set_range(hrs24_mode ? 0 : 1, hrs24_mode ? 23 : 12);
     hrs_.updown->set_position(12);
     for (int i = 1; i < 6; ++i)
         buttons_[i]->setText(tr(hrs24_mode ? captions24[i] : captions12[i]));

@@ -84,8 +84,7 @@ push_button* fixed_button(QWidget* parent, const char* name, const QString& capt
 up_down* fixed_updown(QWidget* parent, const char* name, QRect geometry, int min, int max, int pos) {
     auto* u =
         place(new up_down(parent), name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
-    u->set_min(static_cast<std::int16_t>(min));
-    u->set_max(static_cast<std::int16_t>(max));
+    u->set_range(static_cast<std::int16_t>(min), static_cast<std::int16_t>(max));
     u->set_position(static_cast<std::int16_t>(pos));
     u->setToolTip(QCoreApplication::translate("horavia::up_down", "Hold down, to change quickly"));
     return u;
