@@ -68,10 +68,6 @@ struct clock_state {
     // equal to their up-downs at every change, so no pass reads them back.
     std::int32_t date_shown = 0;
     clock_labels labels;
-    // The instant the clocks show (timecalc/shown_moment.h), in UTC minutes since
-    // 1970, which the map's day and night are shaded for. Kept only while
-    // that option is on; none before its first pass.
-    std::optional<std::int64_t> shown_utc_minutes;
 };
 
 // Which cities are home and current, and where the pointer was.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "gui/main_window/map_picture.h"
 #include "gui/widgets/paint_box.h"
 #include "map/day_night.h"
 #include "map/map_projection.h"
@@ -87,12 +88,12 @@ private slots:
         start();
         QVERIFY(!item()->isChecked());
         d->form().clock_timer_timer();
-        QVERIFY(!d->state.clocks.shown_utc_minutes);
+        QVERIFY(!d->form().parts().picture.shown_utc_minutes());
         const QImage off = surface().copy();
         item()->trigger();
         QVERIFY(off != surface());
         item()->trigger();
-        QVERIFY(!d->state.clocks.shown_utc_minutes);
+        QVERIFY(!d->form().parts().picture.shown_utc_minutes());
         QCOMPARE(surface(), off);
         // Away from the markers and the lock word the map is the picture itself.
         QCOMPARE(shown(pixel_at(-20, 0)), picture(pixel_at(-20, 0)));
@@ -118,7 +119,7 @@ private slots:
     void night_and_day_lie_either_side_of_the_terminator() {
         start();
         item()->trigger();
-        QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 0, 0));
+        QCOMPARE(*d->form().parts().picture.shown_utc_minutes(), utc(2026, 6, 21, 0, 0));
         // The Atlantic at midnight, the Pacific near noon, the Arctic under the midnight sun.
         const QPoint atlantic = pixel_at(-20, 0), pacific = pixel_at(-140, 0), arctic = pixel_at(0, 75);
         QCOMPARE(shown(atlantic), night_of(picture(atlantic)));
@@ -132,7 +133,7 @@ private slots:
         start();
         item()->trigger();
         d->click("HereButton3"); // 12:00 summer time: 11:00 UTC
-        QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 11, 0));
+        QCOMPARE(*d->form().parts().picture.shown_utc_minutes(), utc(2026, 6, 21, 11, 0));
         const QPoint atlantic = pixel_at(-20, 0), pacific = pixel_at(-140, 0);
         QCOMPARE(shown(atlantic), picture(atlantic));
         QCOMPARE(shown(pacific), night_of(picture(pacific)));
@@ -154,7 +155,7 @@ private slots:
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
         QCoreApplication::processEvents();
-        QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 0, 1));
+        QCOMPARE(*d->form().parts().picture.shown_utc_minutes(), utc(2026, 6, 21, 0, 1));
         QCOMPARE(log.area(), 437 * 291);
 
         // In the background the timer's one wake-up a minute brings the next repaint.
@@ -163,11 +164,11 @@ private slots:
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
         QCOMPARE(d->form().parts().ticker.interval(), 30000 + 50);
-        QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 0, 1));
+        QCOMPARE(*d->form().parts().picture.shown_utc_minutes(), utc(2026, 6, 21, 0, 1));
         d->world.clock.time = {2026, 6, 21, 1, 2, 0};
         d->world.ticks.ms += 30000;
         d->form().clock_timer_timer();
-        QCOMPARE(*d->state.clocks.shown_utc_minutes, utc(2026, 6, 21, 0, 2));
+        QCOMPARE(*d->form().parts().picture.shown_utc_minutes(), utc(2026, 6, 21, 0, 2));
     }
 
     // A date that the date controls stand for in the next year is shaded for
@@ -184,7 +185,7 @@ private slots:
         const std::int64_t moment = utc(2027, 3, 28, 11, 0);
         QCOMPARE(d->state.clocks.display_year, 2027);
         QCOMPARE(clocks_moment(d->state, 2027, 12 * 60).utc_minutes, moment);
-        QCOMPARE(*d->state.clocks.shown_utc_minutes, moment);
+        QCOMPARE(*d->form().parts().picture.shown_utc_minutes(), moment);
 
         // Along the terminator, where the two instants shade apart, the map is the right one's.
         day_night_shading right(map_size{}, 437, 291), wrong(map_size{}, 437, 291);
@@ -214,7 +215,7 @@ private slots:
         start();
         item()->trigger();
         day_night_shading shading(map_size{}, 437, 291);
-        shading.set_sun(subsolar_point(*d->state.clocks.shown_utc_minutes));
+        shading.set_sun(subsolar_point(*d->form().parts().picture.shown_utc_minutes()));
         int night_cities = 0;
         for (int i = 0; i < d->state.data.city_count; ++i) {
             const city_rec& c = d->state.data.city_table[i];

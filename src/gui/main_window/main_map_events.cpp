@@ -65,7 +65,7 @@ void main_form::map_paint_box_paint() {
 void main_form::day_night_itm_click() {
     state_.settings.day_night = !state_.settings.day_night;
     menus_->show_settings();
-    state_.clocks.shown_utc_minutes.reset();
+    picture_->forget_shown_moment();
     if (state_.settings.day_night) {
         guarded([this] {
             const std::int32_t t = input_clock_minutes(state_.clocks);

@@ -59,7 +59,7 @@ void map_picture::day_night_changed() {
     if (!state_.settings.day_night) {
         drop_day_night_pictures();
         box_.full_paint();
-    } else if (!state_.clocks.shown_utc_minutes) {
+    } else if (!shown_utc_minutes_) {
         // A clock that holds no number leaves no instant: the map is laid
         // down unshaded until the next pass, so that wipes have it to restore.
         box_.full_paint();
@@ -67,9 +67,9 @@ void map_picture::day_night_changed() {
 }
 
 void map_picture::follow_shown_moment(std::int64_t moment) {
-    if (state_.clocks.shown_utc_minutes == moment)
+    if (shown_utc_minutes_ == moment)
         return;
-    state_.clocks.shown_utc_minutes = moment;
+    shown_utc_minutes_ = moment;
     box_.full_paint();
 }
 
@@ -108,7 +108,7 @@ void map_picture::draw_day_night_picture() {
                 qt_canvas::stretch_onto(day_picture_, *world_bitmap_);
         }
     }
-    const std::optional<std::int64_t> moment = state_.clocks.shown_utc_minutes;
+    const std::optional<std::int64_t> moment = shown_utc_minutes_;
     if (!moment) {
         box_.surface_canvas().draw_picture_as_is(day_picture_);
         return;

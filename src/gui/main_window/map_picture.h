@@ -25,8 +25,8 @@ struct app_state;
 
 class map_picture {
 public:
-    // `box` is the map's surface; the settings and the shown instant are
-    // the model's. All must outlive the part.
+    // `box` is the map's surface; the settings are the model's. All must
+    // outlive the part.
     map_picture(paint_box& box, app_state& state, const map_obj& map);
     ~map_picture();
 
@@ -41,8 +41,13 @@ public:
     // Lays the picture down, inside a full paint of the surface.
     void paint();
     // Shades for this instant (UTC minutes since 1970), which becomes the
-    // model's shown instant, repainting the map when it moved.
+    // shown instant, repainting the map when it moved.
     void follow_shown_moment(std::int64_t utc_minutes);
+    // The instant the clocks show, which the map is shaded for: kept only
+    // while the option is on; none before its first pass.
+    std::optional<std::int64_t> shown_utc_minutes() const { return shown_utc_minutes_; }
+    // Before the option changes: no instant is shown until one is followed.
+    void forget_shown_moment() { shown_utc_minutes_.reset(); }
     // After the option changed (and any instant was followed): the pictures
     // go with it, and the map is laid down afresh when it shows no shading.
     void day_night_changed();
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<day_night_shading> shading_;
     QImage night_picture_;
     std::optional<std::int64_t> shaded_for_;
+    std::optional<std::int64_t> shown_utc_minutes_;
 };
 
 } // namespace horavia
