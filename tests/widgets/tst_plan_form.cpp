@@ -126,6 +126,33 @@ private slots:
                  QStringLiteral("14:00 London (UTC) = 09:00 New York (UTC\u22125), Wed 10 Mar 2027"));
     }
 
+    // The wrapped lines remember their heights: a new text or font is measured anew.
+    void the_wrapped_lines_are_as_tall_as_their_text_at_every_width() {
+        start();
+        open_plan();
+        for (const char* name : {"PlanOverlapLabel", "PlanHourLabel"}) {
+            auto* line = plan->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(line != nullptr);
+            const auto same_as_a_fresh_label = [line, name] {
+                QLabel fresh(line->text());
+                fresh.setWordWrap(true);
+                fresh.setFont(line->font());
+                for (const int width : {60, 140, 600}) {
+                    QVERIFY2(
+                        line->heightForWidth(width) == fresh.heightForWidth(width),
+                        qPrintable(QStringLiteral("%1 at %2").arg(QString::fromLatin1(name)).arg(width)));
+                }
+            };
+            same_as_a_fresh_label();
+            line->setText(line->text() + QStringLiteral(" and a good deal more to say on a second line"));
+            same_as_a_fresh_label();
+            QFont bigger = line->font();
+            bigger.setPointSizeF(bigger.pointSizeF() * 2);
+            line->setFont(bigger);
+            same_as_a_fresh_label();
+        }
+    }
+
     void ticking_a_city_adds_its_strip() {
         start();
         open_plan();

@@ -2,7 +2,9 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "gui/planner/plan_city_list.h"
@@ -51,6 +54,41 @@ QLabel* legend_entry(const QString& name, hour_kind kind, const QString& text, c
     row->addWidget(label);
     return label;
 }
+
+// A word-wrapped line of the dialog. Fitting the dialog to its screen asks
+// each such line its height at many widths, and the toolkit lays the text
+// out anew for every question: the heights are kept for the text and font
+// they were measured with.
+class wrapped_label : public QLabel {
+public:
+    explicit wrapped_label(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+
+    int heightForWidth(int width) const override {
+        if (text() != measured_text_ || font() != measured_font_) {
+            heights_.clear();
+            measured_text_ = text();
+            measured_font_ = font();
+        }
+        const auto known = heights_.find(width);
+        if (known != heights_.end())
+            return known->second;
+        const int height = QLabel::heightForWidth(width);
+        heights_.emplace(width, height);
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::ContentsRectChange)
+            heights_.clear();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable std::map<int, int> heights_;
+    mutable QString measured_text_;
+    mutable QFont measured_font_;
+};
 
 } // namespace
 
@@ -176,19 +214,17 @@ void plan_form::build_layout() {
     legend->addStretch(1);
     right->addLayout(legend);
 
-    overlap_label_ = new QLabel(this);
+    overlap_label_ = new wrapped_label(this);
     overlap_label_->setObjectName(QStringLiteral("PlanOverlapLabel"));
-    overlap_label_->setWordWrap(true);
     overlap_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     right->addWidget(overlap_label_);
     right->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
-    hour_label_ = new QLabel(this);
+    // With many cities the line is longer than any screen is wide: it wraps.
+    hour_label_ = new wrapped_label(this);
     hour_label_->setObjectName(QStringLiteral("PlanHourLabel"));
     hour_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // With many cities the line is longer than any screen is wide.
-    hour_label_->setWordWrap(true);
     bottom->addWidget(hour_label_, 1);
     copy_button_ = new QPushButton(tr("&Copy"), this);
     copy_button_->setObjectName(QStringLiteral("PlanCopyButton"));
