@@ -8,18 +8,19 @@
 set -euo pipefail
 
 # qt6-tools-dev and qt6-l10n-tools compile the window's translations (lrelease),
-# gettext the core's (msgfmt); libxcb1-dev ends a launch handed to the running
-# window on X11.
-build=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools gettext libxcb1-dev)
+# gettext the core's (msgfmt); qt6-translations-l10n holds Qt's own texts, of
+# which the build keeps those the window shows; libxcb1-dev ends a launch
+# handed to the running window on X11.
+build=(g++ cmake make qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
+       libxcb1-dev)
 # What the program needs at run time beyond the libraries it links: the fonts
 # metric-compatible with those its layout names, the zone files that exact
 # daylight saving reads, and Qt's platform plugins, without which no window opens.
 run=(fonts-liberation2 tzdata qt6-qpa-plugins)
-# What a translated window wants: Qt's own texts (its standard buttons, the
-# text edits' menu) in the user's language, and a font with the Japanese
-# characters, without which Japanese shows as empty boxes; and Qt's Wayland
-# platform, without which a Wayland session runs the window through Xwayland.
-recommends=(qt6-translations-l10n fonts-noto-cjk qt6-wayland)
+# What a translated window wants: a font with the Japanese characters,
+# without which Japanese shows as empty boxes; and Qt's Wayland platform,
+# without which a Wayland session runs the window through Xwayland.
+recommends=(fonts-noto-cjk qt6-wayland)
 # The unit tests; locales-all because the locale tests need German and US
 # English locales, which a bare system lacks.
 unit=(libgtest-dev libgmock-dev locales-all)

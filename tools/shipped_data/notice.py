@@ -79,6 +79,14 @@ world.bmp
     PARTICULAR PURPOSE. See the GNU Lesser General Public License for more
     details; its text is in LGPL-3.txt beside this file, and the text of the
     GNU General Public License it builds on in GPL-3.txt.
+
+translations/qtbase_<language>.qm
+    The part of Qt's own translations that the window shows (its standard
+    buttons, the edits' menus, the keys' names), kept by
+    cmake/lean_qt_translation.py at build time from qtbase_<language>.qm of
+    the Debian package qt6-translations-l10n. Copyright The Qt Company Ltd.,
+    distributed under the GNU General Public License, version 3, with the
+    Qt GPL Exception 1.0; its text is in GPL-3.txt beside this file.
 """
 
 

@@ -26,7 +26,10 @@ bool install_translations(QCoreApplication& app, const std::string& language,
     if (language.empty())
         return false;
     const QString suffix = QString::fromStdString(language);
-    install_one(app, QStringLiteral("qtbase_") + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The part of Qt's texts the window shows, made at build time; Qt's whole file where it is missing.
+    const QString qt_file = QStringLiteral("qtbase_") + suffix;
+    if (!install_one(app, qt_file, translations_dir))
+        install_one(app, qt_file, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return install_one(app, QStringLiteral("horavia_") + suffix, translations_dir);
 }
 

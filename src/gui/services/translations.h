@@ -11,8 +11,10 @@ class QCoreApplication;
 
 namespace horavia {
 
-// Installs "horavia_<language>.qm" from `translations_dir` and Qt's
-// "qtbase_<language>.qm" from Qt's own folder. English ("") installs none:
+// Installs "horavia_<language>.qm" from `translations_dir` and Qt's texts
+// for the window, "qtbase_<language>.qm": the part of them the window shows,
+// from `translations_dir`, or else Qt's whole file from Qt's own folder.
+// English ("") installs none:
 // the source texts are the English ones. A file that is missing leaves its
 // texts English. Returns whether the window's translation was installed.
 bool install_translations(QCoreApplication& app, const std::string& language,
