@@ -7,14 +7,13 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include <algorithm>
-
 #include <cstdio>
 
 #include "gui/planner/plan_form.h"
 #include "gui/services/app_icon.h"
 #include "gui/services/error_guard.h"
 #include "gui/services/text_qt.h"
+#include "gui/services/window_place.h"
 #include "gui/widgets/paint_box.h"
 #include "gui/world_clocks/world_clocks_form.h"
 #include "map/clock_label_places.h"
@@ -179,23 +178,19 @@ void world_clocks_link::pin_itm_click() {
     });
 }
 
-// Right of the main window where the screen has room, else left of it, else
-// below it; never off the screen.
-QPoint world_clocks_link::beside_main_window(QSize size) const {
+// Beside the main window (gui/services/window_place.h), which moves aside
+// where the screen has room for both only so.
+QPoint world_clocks_link::beside_main_window(QSize size) {
     const QRect main = window_->frameGeometry();
     // A window not shown yet has no frame: count the one the window manager
     // gave the main window, or its title bar ends up below the screen's edge.
-    size += main.size() - window_->geometry().size();
+    const QSize frame = main.size() - window_->geometry().size();
     const QScreen* s = window_->screen();
     const QRect room = s ? s->availableGeometry() : QRect(main.topLeft(), main.size() * 3);
-    QPoint at(main.right() + 8, main.top());
-    if (at.x() + size.width() > room.right())
-        at.setX(main.left() - 8 - size.width());
-    if (at.x() < room.left())
-        at = QPoint(main.left(), main.bottom() + 8);
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
-    return at;
+    const beside_place place = place_beside(main, size + frame, room);
+    if (place.main != main.topLeft())
+        window_->move(place.main);
+    return place.window;
 }
 
 void world_clocks_link::keep_world_clocks_place() {

@@ -69,7 +69,7 @@ public:
 private:
     void build_items(QMenu* city_menu);
     world_clocks_form* world_clocks_window();
-    QPoint beside_main_window(QSize size) const;
+    QPoint beside_main_window(QSize size);
     void show_world_clocks_now();
     bool world_rows_wanted() const;
     void clock_times_itm_click();
