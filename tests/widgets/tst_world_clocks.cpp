@@ -8,6 +8,7 @@
 // Sunday 15 June 2025.
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSystemTrayIcon>
@@ -158,6 +159,30 @@ private slots:
         QTest::keyClick(find, Qt::Key_Return);
         QCOMPARE(labels().last(), QStringLiteral("ポカラ"));
         QVERIFY(clocks_file().contains("\tポカラ\tNepal\tAsia/Kathmandu\t"));
+    }
+
+    // Each cell's text whole in its column, in 12-hour times too, the
+    // widest of them a renamed clock's city and country.
+    void every_column_holds_its_text() {
+        d->world.locale.hrs24 = false;
+        start();
+        for (const char* city : {"Tokyo", "London"})
+            pin_city(city);
+        window()->rename_row(2, QStringLiteral("Office"));
+        QCOMPARE(cell(2, 1), QStringLiteral("London, United Kingdom"));
+        QCOMPARE(cell(1, 2), QStringLiteral("10:05 pm"));
+        QTreeWidget* list = window()->list();
+        const int hours = list->columnCount() - 1;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            for (int col = 0; col < hours; ++col) {
+                const QTreeWidgetItem* item = list->topLevelItem(row);
+                const int text = QFontMetrics(item->font(col)).horizontalAdvance(item->text(col));
+                QVERIFY2(list->columnWidth(col) > text, qPrintable(item->text(col)));
+            }
+        }
+        // The hours still show beside them.
+        const int used = list->header()->sectionPosition(hours);
+        QVERIFY(used + 100 <= list->viewport()->width());
     }
 
     void unpin_rename_and_reorder_by_keys() {

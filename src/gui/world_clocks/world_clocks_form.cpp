@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "gui/widgets/fixed_layout.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
+#include "timecalc/time_diff.h"
 
 namespace horavia {
 
@@ -36,17 +38,19 @@ enum column : int {
     band_col,
     columns
 };
+static_assert(columns == 8, "least_widths_ holds a width for each column");
 
 constexpr int form_width = 680;
 constexpr int form_height = 310;
 
 // Counts the cells written in `written`, so that a minute's update can be
-// seen to touch only what changed.
-void set_if_changed(QTreeWidgetItem* item, int col, const QString& text, int& written) {
-    if (item->text(col) != text) {
-        item->setText(col, text);
-        ++written;
-    }
+// seen to touch only what changed. True when the cell changed.
+bool set_if_changed(QTreeWidgetItem* item, int col, const QString& text, int& written) {
+    if (item->text(col) == text)
+        return false;
+    item->setText(col, text);
+    ++written;
+    return true;
 }
 
 QString city_text(const clock_row& row) {
@@ -115,10 +119,9 @@ void world_clocks_form::build() {
     clocks_list_->setColumnCount(columns);
     clocks_list_->setHeaderLabels({tr("Clock"), tr("City"), tr("Time"), tr("Day"), tr("Offset"), tr("Zone"),
                                    tr("Summer"), tr("Hours")});
-    const int widths[columns] = {110, 130, 52, 74, 72, 52, 60, 0};
-    for (int c = 0; c + 1 < columns; ++c)
-        clocks_list_->setColumnWidth(c, widths[c]);
     clocks_list_->header()->setStretchLastSection(true);
+    keep_least_widths();
+    fit_columns();
     clocks_list_->setAccessibleName(tr("Pinned clocks"));
     clocks_list_->setAccessibleDescription(
         tr("Delete unpins a clock, F2 renames it, Alt+Up and Alt+Down move it"));
@@ -164,6 +167,39 @@ void world_clocks_form::build() {
     update_buttons();
 }
 
+// The widest time, day and offset any row may show, so that those columns
+// hold every value and keep their width as the minutes pass.
+void world_clocks_form::keep_least_widths() {
+    const QFontMetrics fm(clocks_list_->font());
+    const int margin = 2 * (clocks_list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+    const auto widest = [&](const std::vector<std::string>& texts) {
+        int w = 0;
+        for (const std::string& t : texts)
+            w = std::max(w, fm.horizontalAdvance(to_qstring(t)) + margin);
+        return w;
+    };
+    least_widths_.fill(0);
+    least_widths_[time_col] = widest({row_time_text(22 * 60 + 58, false), row_time_text(10 * 60 + 58, false),
+                                      row_time_text(23 * 60 + 58, true)});
+    std::vector<std::string> days;
+    for (int shift = -2; shift <= 2; ++shift)
+        days.push_back(day_word_on(shift, civil_date{2027, 9, 30}, sv_.locale));
+    least_widths_[day_col] = widest(days);
+    least_widths_[offset_col] =
+        widest({utc_offset_text(-(10 * 3600 + 1800)), utc_offset_text(12 * 3600 + 2700)});
+    least_widths_[zone_col] = widest({"AKDT"});
+}
+
+// Every column but the hours wide enough for what it holds and its heading;
+// the hours take the rest.
+void world_clocks_form::fit_columns() {
+    for (int c = 0; c < band_col; ++c) {
+        clocks_list_->resizeColumnToContents(c);
+        if (clocks_list_->columnWidth(c) < least_widths_[static_cast<std::size_t>(c)])
+            clocks_list_->setColumnWidth(c, least_widths_[static_cast<std::size_t>(c)]);
+    }
+}
+
 int world_clocks_form::current_row() const {
     const QModelIndex i = clocks_list_->currentIndex();
     return i.isValid() ? i.row() : -1;
@@ -180,6 +216,9 @@ void world_clocks_form::update_buttons() {
 
 int world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
     int written = 0;
+    // A column's width follows what it holds; the time alone changes every
+    // minute, within the width kept for it.
+    bool reshaped = clocks_list_->topLevelItemCount() != static_cast<int>(rows.size());
     filling_ = true;
     while (clocks_list_->topLevelItemCount() > static_cast<int>(rows.size()))
         delete clocks_list_->takeTopLevelItem(clocks_list_->topLevelItemCount() - 1);
@@ -194,13 +233,13 @@ int world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
                    : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
         if (item->flags() != flags)
             item->setFlags(flags);
-        set_if_changed(item, label_col, to_qstring(r.label), written);
-        set_if_changed(item, city_col, city_text(r), written);
+        reshaped |= set_if_changed(item, label_col, to_qstring(r.label), written);
+        reshaped |= set_if_changed(item, city_col, city_text(r), written);
         if (r.zone_known) {
             set_if_changed(item, time_col, to_qstring(row_time_text(r.minutes, hrs24)), written);
             set_if_changed(item, day_col, to_qstring(row_day_text(r, sv_.locale)), written);
             set_if_changed(item, offset_col, to_qstring(utc_offset_text(r.utc_offset)), written);
-            set_if_changed(item, zone_col, to_qstring(r.abbreviation), written);
+            reshaped |= set_if_changed(item, zone_col, to_qstring(r.abbreviation), written);
             set_if_changed(item, summer_col, r.dst ? QStringLiteral("*") : QString(), written);
             set_if_changed(item, band_col, QString::fromUtf8(band_text(r.band)), written);
         } else {
@@ -220,6 +259,8 @@ int world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
         }
     }
     filling_ = false;
+    if (reshaped)
+        fit_columns();
     update_buttons();
     return written;
 }

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,12 +88,15 @@ private:
     void pins_changed(int current);
     void update_buttons();
     void label_edited(QTreeWidgetItem* item);
+    void keep_least_widths();
+    void fit_columns();
 
     app_state& state_;
     const services& sv_;
     std::function<void()> pins_changed_;
     std::function<void(bool)> open_changed_;
-    bool filling_ = false; // the rows are being written, not edited by the user
+    bool filling_ = false;              // the rows are being written, not edited by the user
+    std::array<int, 8> least_widths_{}; // pixels, a column each: its width at the least
 
     clocks_list* clocks_list_ = nullptr;
     city_find_field* find_field_ = nullptr;
