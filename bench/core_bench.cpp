@@ -23,6 +23,7 @@
 #include "map/day_night.h"
 #include "map/first_start_city.h"
 #include "map/map_obj.h"
+#include "platform/file_io.h"
 #include "support/fakes.h"
 #include "support/recording_canvas.h"
 #include "timecalc/exact_dst.h"
@@ -267,6 +268,15 @@ void catalogue_first_use(benchmark::State& s) {
     s.counters["bytes_on_disk"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(catalogue_first_use)->Unit(benchmark::kMillisecond);
+
+// The same file read whole into memory instead of mapped: the alternative to
+// mapping, which copies every byte and leaves them on the heap.
+void catalogue_first_use_read(benchmark::State& s) {
+    const std::string path = HORAVIA_SHIPPED_DIR "/" + std::string(catalogue_file_name);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(city_catalogue::parse(read_whole_file(path)).size());
+}
+BENCHMARK(catalogue_first_use_read)->Unit(benchmark::kMillisecond);
 
 // A first start's home city, once per new user: the zone tables, the links,
 // the catalogue (read whole, as at a first search) and the rule checks that

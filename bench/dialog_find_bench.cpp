@@ -5,6 +5,7 @@
 // construction to its first painted frame.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -16,6 +17,7 @@
 #include "data/app_state.h"
 #include "data/data_files.h"
 #include "gui/city_dialog/add_city_form.h"
+#include "gui/widgets/fixed_layout.h"
 #include "platform/translation.h"
 #include "support/fakes.h"
 
@@ -29,12 +31,13 @@ struct dialog_fixture {
     std::unique_ptr<add_city_form> dialog;
     QLineEdit* find = nullptr;
 
-    dialog_fixture() {
+    explicit dialog_fixture(bool open_now = true) {
         state.app_dir = HORAVIA_SHIPPED_DIR "/";
         load_countries(state, world.messages);
         load_zones(state, world.messages);
         state.data.city_count = 1;
-        open();
+        if (open_now)
+            open();
     }
     void open() {
         dialog = std::make_unique<add_city_form>(state, memory, world.sv, city_dialog_mode::add, map_size{});
@@ -44,6 +47,27 @@ struct dialog_fixture {
     // What is pending: the frame painted (into the offscreen backing store).
     static void paint() { QApplication::processEvents(); }
 };
+
+// Add City's first opening in the process, as a person's first Ctrl+A meets
+// it: the main window has started the font database and drawn its own
+// Arial (stood for here by a label), the dialog's other faces and its
+// widgets' code are new to the program. Registered first,
+// so that a run of it alone (--benchmark_filter=dialog_first_open) is cold;
+// each run of the program gives one figure.
+void dialog_first_open(benchmark::State& s) {
+    dialog_fixture f(false); // the tables, loaded at the program's start
+    {
+        QLabel window_text(QStringLiteral("London 12:00"));
+        window_text.setFont(font_px("Arial", 16));
+        window_text.show();
+        dialog_fixture::paint();
+    }
+    for (auto _ : s) {
+        f.open();
+        dialog_fixture::paint();
+    }
+}
+BENCHMARK(dialog_first_open)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Typing the last letter of `typed`: the text before it is there already.
 void dialog_keystroke(benchmark::State& s, const char* typed) {
