@@ -58,6 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
                       texts_case{"24h_ignores_pm", "07", "30", pm_half, true, 450}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The input clock is the one read: the Here clock's texts while it is active,
+// the There clock's once that one is, each in the hour format of both.
+TEST(input_clock_minutes, reads_the_active_clock_in_the_clocks_format) {
+    clock_state clocks;
+    clocks.here_shown = {" 9", "15", pm_half};
+    clocks.there_shown = {"11", "40", am_half};
+    clocks.here_active = true;
+    EXPECT_EQ(input_clock_minutes(clocks), 21 * 60 + 15);
+    clocks.here_active = false;
+    EXPECT_EQ(input_clock_minutes(clocks), 11 * 60 + 40);
+    clocks.hrs24_mode = true;
+    clocks.there_shown = {"12", "05", am_half}; // midnight on a 12-hour clock
+    EXPECT_EQ(input_clock_minutes(clocks), 12 * 60 + 5);
+}
+
 struct bad_texts_case {
     const char* name;
     const char* hrs;
