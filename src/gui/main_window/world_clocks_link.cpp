@@ -32,7 +32,14 @@ world_clocks_link::world_clocks_link(QMainWindow* window, app_state& state, cons
     build_items(city_menu);
 }
 
-world_clocks_link::~world_clocks_link() = default;
+// The window is the main window's child and outlives the part by a moment:
+// it must not call back into it.
+world_clocks_link::~world_clocks_link() {
+    if (world_clocks_) {
+        world_clocks_->on_pins_changed({});
+        world_clocks_->on_open_changed({});
+    }
+}
 
 // The items join the Options menu and the city menu from here, so that the
 // menus' own parts need not know of them.
