@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSystemTrayIcon>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -52,10 +53,19 @@ class tst_world_clocks : public QObject {
         action("PinCityItm")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }
+    // The text a row shows in its label column, and the line a reader hears of it.
+    QString row_text(int row) {
+        const QTreeWidgetItem* item = window()->list()->topLevelItem(row);
+        return item ? item->text(0) : QString();
+    }
+    QString row_line(int row) {
+        const QTreeWidgetItem* item = window()->list()->topLevelItem(row);
+        return item ? item->data(0, Qt::AccessibleTextRole).toString() : QString();
+    }
     QStringList labels() {
         QStringList l;
         for (int i = 0; i < window()->list()->topLevelItemCount(); ++i)
-            l << window()->row_text(i);
+            l << row_text(i);
         return l;
     }
     // As a person clicks into the window after working the map.
@@ -113,9 +123,8 @@ private slots:
         QTRY_VERIFY(window()->isVisible());
         QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Tokyo")}));
         QCOMPARE(cell(0, 1), QStringLiteral("Home"));
-        QCOMPARE(window()->row_accessible_line(0),
-                 QStringLiteral("London, home, 14:05, Today, UTC+1, BST, summer time"));
-        QCOMPARE(window()->row_accessible_line(1), QStringLiteral("Tokyo, 22:05, Today, UTC+9, JST"));
+        QCOMPARE(row_line(0), QStringLiteral("London, home, 14:05, Today, UTC+1, BST, summer time"));
+        QCOMPARE(row_line(1), QStringLiteral("Tokyo, 22:05, Today, UTC+9, JST"));
         QVERIFY(clocks_file().contains("\tTokyo\tJapan\tAsia/Tokyo\t"));
 
         // A city of the catalogue that the list lacks, with its own zone.
@@ -199,10 +208,9 @@ private slots:
         QWidget* editor = QApplication::focusWidget();
         QTest::keyClicks(editor, QStringLiteral("Mum"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(window()->row_text(3), QStringLiteral("Mum"));
+        QTRY_COMPARE(row_text(3), QStringLiteral("Mum"));
         QCOMPARE(cell(3, 1), QStringLiteral("Athens, Greece"));
-        QCOMPARE(window()->row_accessible_line(3),
-                 QStringLiteral("Mum, Athens, 16:05, Today, UTC+3, EEST, summer time"));
+        QCOMPARE(row_line(3), QStringLiteral("Mum, Athens, 16:05, Today, UTC+3, EEST, summer time"));
         QVERIFY(clocks_file().contains("Mum\tAthens\tGreece\tEurope/Helsinki"));
 
         // The same city twice, with two labels.
@@ -276,7 +284,7 @@ private slots:
         action("HomeCityItm")->trigger();
         const city_rec& tokyo = d->state.data.city_table[static_cast<std::size_t>(city_named("Tokyo"))];
         d->form().update_time({tokyo.x, tokyo.y});
-        QTRY_COMPARE(window()->row_text(0), QStringLiteral("Tokyo"));
+        QTRY_COMPARE(row_text(0), QStringLiteral("Tokyo"));
         QCOMPARE(cell(0, 2), QStringLiteral("12:00"));
     }
 

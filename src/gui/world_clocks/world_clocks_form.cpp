@@ -265,16 +265,6 @@ int world_clocks_form::show_rows(const std::vector<clock_row>& rows) {
     return written;
 }
 
-QString world_clocks_form::row_text(int row) const {
-    const QTreeWidgetItem* item = clocks_list_->topLevelItem(row);
-    return item ? item->text(label_col) : QString();
-}
-
-QString world_clocks_form::row_accessible_line(int row) const {
-    const QTreeWidgetItem* item = clocks_list_->topLevelItem(row);
-    return item ? item->data(label_col, Qt::AccessibleTextRole).toString() : QString();
-}
-
 void world_clocks_form::pins_changed(int current) {
     run_guarded(sv_,
                 [this] { save_pinned_clocks(state_.pinned, pinned_clocks_file_path(state_), sv_.messages); });

@@ -71,9 +71,6 @@ public:
 
     clocks_list* list() const { return clocks_list_; }
     city_find_field* find_field() const { return find_field_; }
-    // The text a row shows in its first column and the line a reader hears.
-    QString row_text(int row) const;
-    QString row_accessible_line(int row) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
