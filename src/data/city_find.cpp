@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/shown_names.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "platform/text_fold.h"
@@ -20,12 +21,10 @@ std::string catalogue_item_text(const tables& t, const catalogue_match& city, st
             text += city.matched_name;
         text += ')';
     }
-    for (const std::string* part : {&city.region, &country_at(t, city.country_ind)}) {
-        if (part->empty())
-            continue;
-        text += ", ";
-        text += cp1252_to_utf8(*part);
-    }
+    if (!city.region.empty())
+        text += ", " + cp1252_to_utf8(city.region);
+    if (const std::string& country = country_at(t, city.country_ind); !country.empty())
+        text += ", " + shown_country_name(cp1252_to_utf8(country));
     return text;
 }
 

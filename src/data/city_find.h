@@ -20,7 +20,8 @@ inline constexpr const char* msg_no_catalogue_city = tr_noop("No city of the cat
 
 // "Porto, Porto, Portugal" (UTF-8): the name, the region where the city has
 // one, and the country as the tables name it (left out where the row is
-// outside them). A city found by another name shows it after its own:
+// outside them), in the user's language (shown_country_name). A city found
+// by another name shows it after its own:
 // "Munich (München), Bavaria, Germany"; so does its name in the user's
 // language, `local_name` (UTF-8, "" for none), with the other name it was
 // found by where that is another: "Moscow (Moskau / Москва)".

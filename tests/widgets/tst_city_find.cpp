@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -139,6 +140,7 @@ private slots:
     void cleanup() {
         dialog_.reset();
         start_translation("", "");
+        std::setlocale(LC_MESSAGES, "C");
     }
 
     // A catalogue of two cities, Munich (no other names) and London, with
@@ -336,20 +338,22 @@ private slots:
         QCOMPARE(city(1).tz_name, std::string());
     }
 
-    // Under German the list shows a city's German name beside its own, finds
-    // it by either, and fills in the German one; the names go with the
-    // catalogue when the dialog closes.
+    // Under German the list shows a city's German name beside its own and
+    // its country's, finds it by either name, and fills in the German one;
+    // the names go with the catalogue when the dialog closes.
     void the_users_language_names_the_city_beside_its_own_name() {
         QTemporaryDir dir;
         use_named_catalogue(dir, "Horavia city names 1\nde\n2\n1\n0\tM\xC3\xBCnchen\n");
-        start_translation("de", dir.path().toStdString());
+        // The C library picks the catalogues by the messages locale, as at a German start.
+        QVERIFY(std::setlocale(LC_MESSAGES, "de_DE.UTF-8") != nullptr);
+        start_translation("de", HORAVIA_APP_DIR "/locale");
         open();
         find_edit()->setText(QStringLiteral("münchen"));
         QVERIFY(state_.city_names.loaded());
-        QCOMPARE(items(), QStringList{QStringLiteral("Munich (München), Bavaria, Germany")});
+        QCOMPARE(items(), QStringList{QStringLiteral("Munich (München), Bavaria, Deutschland")});
         find_edit()->clear();
         type_find("munich");
-        QCOMPARE(items(), QStringList{QStringLiteral("Munich (München), Bavaria, Germany")});
+        QCOMPARE(items(), QStringList{QStringLiteral("Munich (München), Bavaria, Deutschland")});
         QTest::keyClick(find_edit(), Qt::Key_Return);
         QCOMPARE(text_of("CityEdit"), QStringLiteral("München"));
         dialog_.reset();
