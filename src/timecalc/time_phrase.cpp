@@ -374,7 +374,7 @@ phrase_reading read_time_wanted(const std::string& text) {
         r.phrase.city.clear();
         // One word stood where the time should be; of several, the reading names the first it missed.
         if (words_of(text).size() == 1)
-            r.error = "'" + words_of(text).front().text + "' is no time: " + time_hint;
+            r.error = no_time(tr_fill("'%1'", {words_of(text).front().text}));
     }
     return r;
 }

@@ -96,6 +96,9 @@ check phrase_german 'horavia: Nach „next“ in „next blah“ muss ein Wochen
     LANG=de_DE.UTF-8 -- "${phrase[@]}"
 check phrase_japanese 'horavia: 「next blah」の「next」の後には曜日が必要です (例: 「next friday」)' \
     LANG=ja_JP.UTF-8 -- "${phrase[@]}"
+# A word where the time goes is said to be no time, in the sentence the other times get.
+check word_for_time_german 'horavia: „x“ ist keine Uhrzeit: now, H:MM oder HH:MM von 0:00 bis 23:59, eine Stunde (9, 21) oder 1:00 bis 12:59 bzw. eine Stunde mit am oder pm verwenden' \
+    LANG=de_DE.UTF-8 -- --convert x --from London --to Tokyo
 twice=(--convert 'tomorrow 9:00 Paris' --from London --to Tokyo)
 check city_twice_c "horavia: 'Paris' and --from 'London' both name the city: give one" LC_ALL=C -- "${twice[@]}"
 check city_twice_german 'horavia: „Paris“ und --from „London“ nennen beide die Stadt: nur eines angeben' \
