@@ -499,6 +499,54 @@
         <source>Horavia is already running; its window was brought to the front</source>
         <translation>Horavia läuft bereits; sein Fenster wurde nach vorn geholt</translation>
     </message>
+    <message>
+        <source>; this start opens a window of its own.</source>
+        <translation>; dieser Start öffnet ein eigenes Fenster.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1)</source>
+        <translation>er gehört einem anderen Benutzer (UID %1)</translation>
+    </message>
+    <message>
+        <source>its program (process %1) cannot be looked at</source>
+        <translation>sein Programm (Prozess %1) lässt sich nicht ansehen</translation>
+    </message>
+    <message>
+        <source>it is held by %1 (process %2), not by Horavia</source>
+        <translation>ihn hält %1 (Prozess %2), nicht Horavia</translation>
+    </message>
+    <message>
+        <source>The session bus did not answer within %1</source>
+        <translation>Der Sitzungsbus hat nicht innerhalb von %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>The session bus refused the name %1 (%2)</source>
+        <translation>Der Sitzungsbus hat den Namen %1 verweigert (%2)</translation>
+    </message>
+    <message>
+        <source>The window that held %1 has just ended</source>
+        <translation>Das Fenster, das %1 hielt, wurde gerade beendet</translation>
+    </message>
+    <message>
+        <source>The holder of %1 cannot be identified on the session bus</source>
+        <translation>Wer %1 hält, lässt sich auf dem Sitzungsbus nicht feststellen</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus is taken, but %2</source>
+        <translation>Der Name %1 auf dem Sitzungsbus ist vergeben, aber %2</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not answer within %1</source>
+        <translation>Horavia läuft bereits mit diesen Dateien, hat aber nicht innerhalb von %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not come forward (%1)</source>
+        <translation>Horavia läuft bereits mit diesen Dateien, ist aber nicht in den Vordergrund gekommen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

@@ -499,6 +499,54 @@
         <source>Horavia is already running; its window was brought to the front</source>
         <translation>Horavia ya se está ejecutando; su ventana se ha traído al frente</translation>
     </message>
+    <message>
+        <source>; this start opens a window of its own.</source>
+        <translation>; este inicio abre una ventana propia.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1)</source>
+        <translation>pertenece a otro usuario (uid %1)</translation>
+    </message>
+    <message>
+        <source>its program (process %1) cannot be looked at</source>
+        <translation>no se puede examinar su programa (proceso %1)</translation>
+    </message>
+    <message>
+        <source>it is held by %1 (process %2), not by Horavia</source>
+        <translation>lo tiene %1 (proceso %2), no Horavia</translation>
+    </message>
+    <message>
+        <source>The session bus did not answer within %1</source>
+        <translation>El bus de sesión no respondió en %1</translation>
+    </message>
+    <message>
+        <source>The session bus refused the name %1 (%2)</source>
+        <translation>El bus de sesión rechazó el nombre %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The window that held %1 has just ended</source>
+        <translation>La ventana que tenía %1 acaba de cerrarse</translation>
+    </message>
+    <message>
+        <source>The holder of %1 cannot be identified on the session bus</source>
+        <translation>No se puede identificar en el bus de sesión quién tiene %1</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus is taken, but %2</source>
+        <translation>El nombre %1 del bus de sesión está ocupado, pero %2</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not answer within %1</source>
+        <translation>Horavia ya se está ejecutando con estos archivos, pero no respondió en %1</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not come forward (%1)</source>
+        <translation>Horavia ya se está ejecutando con estos archivos, pero no pasó al primer plano (%1)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

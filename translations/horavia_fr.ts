@@ -499,6 +499,54 @@
         <source>Horavia is already running; its window was brought to the front</source>
         <translation>Horavia est déjà lancé ; sa fenêtre a été mise au premier plan</translation>
     </message>
+    <message>
+        <source>; this start opens a window of its own.</source>
+        <translation> ; ce lancement ouvre sa propre fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1)</source>
+        <translation>il appartient à un autre utilisateur (uid %1)</translation>
+    </message>
+    <message>
+        <source>its program (process %1) cannot be looked at</source>
+        <translation>son programme (processus %1) ne peut pas être examiné</translation>
+    </message>
+    <message>
+        <source>it is held by %1 (process %2), not by Horavia</source>
+        <translation>il est détenu par %1 (processus %2), pas par Horavia</translation>
+    </message>
+    <message>
+        <source>The session bus did not answer within %1</source>
+        <translation>Le bus de session n&apos;a pas répondu en %1</translation>
+    </message>
+    <message>
+        <source>The session bus refused the name %1 (%2)</source>
+        <translation>Le bus de session a refusé le nom %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The window that held %1 has just ended</source>
+        <translation>La fenêtre qui détenait %1 vient de se fermer</translation>
+    </message>
+    <message>
+        <source>The holder of %1 cannot be identified on the session bus</source>
+        <translation>Le détenteur de %1 ne peut pas être identifié sur le bus de session</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus is taken, but %2</source>
+        <translation>Le nom %1 sur le bus de session est pris, mais %2</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not answer within %1</source>
+        <translation>Horavia tourne déjà sur ces fichiers mais n&apos;a pas répondu en %1</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not come forward (%1)</source>
+        <translation>Horavia tourne déjà sur ces fichiers mais n&apos;est pas passé au premier plan (%1)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

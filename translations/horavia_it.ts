@@ -499,6 +499,54 @@
         <source>Horavia is already running; its window was brought to the front</source>
         <translation>Horavia è già in esecuzione; la sua finestra è stata portata in primo piano</translation>
     </message>
+    <message>
+        <source>; this start opens a window of its own.</source>
+        <translation>; questo avvio apre una finestra propria.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1)</source>
+        <translation>appartiene a un altro utente (uid %1)</translation>
+    </message>
+    <message>
+        <source>its program (process %1) cannot be looked at</source>
+        <translation>il suo programma (processo %1) non può essere esaminato</translation>
+    </message>
+    <message>
+        <source>it is held by %1 (process %2), not by Horavia</source>
+        <translation>lo detiene %1 (processo %2), non Horavia</translation>
+    </message>
+    <message>
+        <source>The session bus did not answer within %1</source>
+        <translation>Il bus di sessione non ha risposto entro %1</translation>
+    </message>
+    <message>
+        <source>The session bus refused the name %1 (%2)</source>
+        <translation>Il bus di sessione ha rifiutato il nome %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The window that held %1 has just ended</source>
+        <translation>La finestra che deteneva %1 si è appena chiusa</translation>
+    </message>
+    <message>
+        <source>The holder of %1 cannot be identified on the session bus</source>
+        <translation>Impossibile identificare sul bus di sessione chi detiene %1</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus is taken, but %2</source>
+        <translation>Il nome %1 sul bus di sessione è occupato, ma %2</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not answer within %1</source>
+        <translation>Horavia è già in esecuzione su questi file ma non ha risposto entro %1</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not come forward (%1)</source>
+        <translation>Horavia è già in esecuzione su questi file ma non è passato in primo piano (%1)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

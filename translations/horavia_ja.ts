@@ -499,6 +499,54 @@
         <source>Horavia is already running; its window was brought to the front</source>
         <translation>Horavia はすでに実行中です。そのウィンドウを前面に表示しました</translation>
     </message>
+    <message>
+        <source>; this start opens a window of its own.</source>
+        <translation>。今回の起動では別のウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1)</source>
+        <translation>別のユーザー (uid %1) のものです</translation>
+    </message>
+    <message>
+        <source>its program (process %1) cannot be looked at</source>
+        <translation>そのプログラム (プロセス %1) を調べられません</translation>
+    </message>
+    <message>
+        <source>it is held by %1 (process %2), not by Horavia</source>
+        <translation>Horavia ではなく %1 (プロセス %2) が保持しています</translation>
+    </message>
+    <message>
+        <source>The session bus did not answer within %1</source>
+        <translation>セッションバスが %1 以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>The session bus refused the name %1 (%2)</source>
+        <translation>セッションバスが名前 %1 を拒否しました (%2)</translation>
+    </message>
+    <message>
+        <source>The window that held %1 has just ended</source>
+        <translation>%1 を保持していたウィンドウはちょうど終了しました</translation>
+    </message>
+    <message>
+        <source>The holder of %1 cannot be identified on the session bus</source>
+        <translation>セッションバス上で %1 の保持者を特定できません</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus is taken, but %2</source>
+        <translation>セッションバスの名前 %1 は使用中ですが、%2</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not answer within %1</source>
+        <translation>Horavia はこれらのファイルで既に実行中ですが、%1 以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not come forward (%1)</source>
+        <translation>Horavia はこれらのファイルで既に実行中ですが、前面に出ませんでした (%1)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

@@ -499,6 +499,54 @@
         <source>Horavia is already running; its window was brought to the front</source>
         <translation>O Horavia já está em execução; sua janela foi trazida para a frente</translation>
     </message>
+    <message>
+        <source>; this start opens a window of its own.</source>
+        <translation>; esta execução abre uma janela própria.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1)</source>
+        <translation>pertence a outro usuário (uid %1)</translation>
+    </message>
+    <message>
+        <source>its program (process %1) cannot be looked at</source>
+        <translation>não é possível examinar o seu programa (processo %1)</translation>
+    </message>
+    <message>
+        <source>it is held by %1 (process %2), not by Horavia</source>
+        <translation>está com %1 (processo %2), não com o Horavia</translation>
+    </message>
+    <message>
+        <source>The session bus did not answer within %1</source>
+        <translation>O barramento de sessão não respondeu em %1</translation>
+    </message>
+    <message>
+        <source>The session bus refused the name %1 (%2)</source>
+        <translation>O barramento de sessão recusou o nome %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The window that held %1 has just ended</source>
+        <translation>A janela que detinha %1 acabou de ser fechada</translation>
+    </message>
+    <message>
+        <source>The holder of %1 cannot be identified on the session bus</source>
+        <translation>Não é possível identificar no barramento de sessão quem detém %1</translation>
+    </message>
+    <message>
+        <source>The name %1 on the session bus is taken, but %2</source>
+        <translation>O nome %1 no barramento de sessão está em uso, mas %2</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not answer within %1</source>
+        <translation>O Horavia já está em execução com estes arquivos, mas não respondeu em %1</translation>
+    </message>
+    <message>
+        <source>Horavia is already running on these files but did not come forward (%1)</source>
+        <translation>O Horavia já está em execução com estes arquivos, mas não veio para a frente (%1)</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

@@ -9,6 +9,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -80,12 +81,14 @@ QDBusPendingCall ask_bus(QDBusConnection& bus, const QString& method, const QVar
 }
 
 QString own_window_note(const QString& why) {
-    return why + QStringLiteral("; this start opens a window of its own.");
+    return why +
+           QCoreApplication::translate("horavia::single_instance", "; this start opens a window of its own.");
 }
 
 // In tenths of a second, rounded up: the limit less what the bus probe took reads as the second it is.
 QString limit_text(std::chrono::milliseconds limit) {
-    return QString::number(static_cast<double>((limit.count() + 99) / 100) / 10.0) + QStringLiteral(" s");
+    return QCoreApplication::translate("horavia::single_instance", "%1 s")
+        .arg(QLocale().toString(static_cast<double>((limit.count() + 99) / 100) / 10.0));
 }
 
 QString program_of(quint32 pid) {
@@ -106,12 +109,18 @@ QString program_of(quint32 pid) {
 
 QString check_same_program(quint32 uid, quint32 pid) {
     if (uid != static_cast<quint32>(::getuid()))
-        return QStringLiteral("it belongs to another user (uid %1)").arg(uid);
+        return QCoreApplication::translate("horavia::single_instance", "it belongs to another user (uid %1)")
+            .arg(uid);
     const QString theirs = program_of(pid);
     if (theirs.isEmpty())
-        return QStringLiteral("its program (process %1) cannot be looked at").arg(pid);
+        return QCoreApplication::translate("horavia::single_instance",
+                                           "its program (process %1) cannot be looked at")
+            .arg(pid);
     if (theirs != program_of(0))
-        return QStringLiteral("it is held by %1 (process %2), not by Horavia").arg(theirs).arg(pid);
+        return QCoreApplication::translate("horavia::single_instance",
+                                           "it is held by %1 (process %2), not by Horavia")
+            .arg(theirs)
+            .arg(pid);
     return {};
 }
 
@@ -121,8 +130,9 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
     if (!bus.isConnected())
         return {outcome::alone, {}};
     const deadline until(limit);
-    const QString too_slow =
-        own_window_note(QStringLiteral("The session bus did not answer within %1").arg(limit_text(limit)));
+    const QString too_slow = own_window_note(
+        QCoreApplication::translate("horavia::single_instance", "The session bus did not answer within %1")
+            .arg(limit_text(limit)));
     // The object first, so that a second start that finds the name finds it answering.
     const QString path = QString::fromLatin1(instance_object_path);
     if (!bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots))
@@ -134,7 +144,8 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
         bus.unregisterObject(path);
         return {outcome::alone,
                 request.isFinished() && request.error().type() != QDBusError::Timeout
-                    ? own_window_note(QStringLiteral("The session bus refused the name %1 (%2)")
+                    ? own_window_note(QCoreApplication::translate("horavia::single_instance",
+                                                                  "The session bus refused the name %1 (%2)")
                                           .arg(name, request.error().message()))
                     : too_slow};
     }
@@ -149,7 +160,9 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
         return {outcome::alone, too_slow};
     if (owner.isError()) // the holder ended meanwhile: the next start takes the name
         return {outcome::alone,
-                own_window_note(QStringLiteral("The window that held %1 has just ended").arg(name))};
+                own_window_note(QCoreApplication::translate("horavia::single_instance",
+                                                            "The window that held %1 has just ended")
+                                    .arg(name))};
     const QString holder = owner.value();
     QDBusPendingReply<uint> uid = ask_bus(bus, QStringLiteral("GetConnectionUnixUser"), {holder}, until);
     QDBusPendingReply<uint> pid = ask_bus(bus, QStringLiteral("GetConnectionUnixProcessID"), {holder}, until);
@@ -158,11 +171,14 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
     if (uid.isError() || pid.isError())
         return {outcome::alone,
                 own_window_note(
-                    QStringLiteral("The holder of %1 cannot be identified on the session bus").arg(name))};
+                    QCoreApplication::translate("horavia::single_instance",
+                                                "The holder of %1 cannot be identified on the session bus")
+                        .arg(name))};
     if (const QString why_not = is_ours(uid.value(), pid.value()); !why_not.isEmpty())
         return {outcome::alone,
-                own_window_note(
-                    QStringLiteral("The name %1 on the session bus is taken, but %2").arg(name, why_not))};
+                own_window_note(QCoreApplication::translate("horavia::single_instance",
+                                                            "The name %1 on the session bus is taken, but %2")
+                                    .arg(name, why_not))};
 
     // A plain message, not an interface object, which would first ask the
     // holder to describe itself and wait for that.
@@ -177,12 +193,16 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
         const bool slow = !activated.isFinished() || activated.error().type() == QDBusError::Timeout ||
                           activated.error().type() == QDBusError::NoReply;
         return {outcome::alone,
-                own_window_note(slow ? QStringLiteral("Horavia is already running on these files but did not "
+                own_window_note(
+                    slow
+                        ? QCoreApplication::translate("horavia::single_instance",
+                                                      "Horavia is already running on these files but did not "
                                                       "answer within %1")
-                                           .arg(limit_text(limit))
-                                     : QStringLiteral("Horavia is already running on these files but did not "
+                              .arg(limit_text(limit))
+                        : QCoreApplication::translate("horavia::single_instance",
+                                                      "Horavia is already running on these files but did not "
                                                       "come forward (%1)")
-                                           .arg(activated.error().message()))};
+                              .arg(activated.error().message()))};
     }
     return {outcome::forwarded,
             QCoreApplication::translate("horavia::single_instance",
