@@ -31,3 +31,16 @@ atspi_session_start() {
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/horavia" >/dev/null 2>&1 &
     xvfb_session_pids+=($!)
 }
+
+# The main window once it is up, focused, with the pointer over Asia so that
+# a city there is the There city: sets `win` and its geometry (X, Y, WIDTH,
+# HEIGHT, from xdotool).
+# shellcheck disable=SC2034 # win and the geometry are the sourcing test's
+atspi_main_window_over_asia() {
+    win=$(xdotool search --sync --onlyvisible --name '^Horavia' | head -n 1)
+    sleep 0.3
+    xdotool windowfocus "$win" 2>/dev/null || true
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove $((X + 4 + 300)) $((Y + HEIGHT - 351 + 56 + 150))
+    sleep 0.3
+}

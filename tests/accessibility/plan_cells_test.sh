@@ -9,13 +9,8 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/atspi_session.sh"
 atspi_session_start "$app_dir"
-win=$(xdotool search --sync --onlyvisible --name '^Horavia' | head -n 1)
-sleep 0.3
-xdotool windowfocus "$win" 2>/dev/null || true
-# The pointer over Asia makes a city there the There city, so the dialog has two strips.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove $(( X + 4 + 300 )) $(( Y + HEIGHT - 351 + 56 + 150 ))
-sleep 0.3
+# A There city in Asia, so the dialog has two strips.
+atspi_main_window_over_asia
 # A modal box opened by an AT-SPI action would hold the client: the keys open it.
 xdotool key --window "$win" ctrl+p
 xdotool search --sync --onlyvisible --name '^Plan a Meeting' >/dev/null

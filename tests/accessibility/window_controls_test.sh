@@ -9,11 +9,5 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/atspi_session.sh"
 atspi_session_start "$app_dir"
-win=$(xdotool search --sync --onlyvisible --name '^Horavia' | head -n 1)
-sleep 0.3
-xdotool windowfocus "$win" 2>/dev/null || true
-# The pointer over Asia makes a city there the There city.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove $((X + 4 + 300)) $((Y + HEIGHT - 351 + 56 + 150))
-sleep 0.3
+atspi_main_window_over_asia
 /usr/bin/python3 "$here/read_window_controls.py" "$@"
