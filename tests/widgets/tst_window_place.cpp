@@ -1,7 +1,8 @@
 // Where a second window opens beside the main one: beside it where the
 // screen has room, the main window moved aside the least way where only that
 // leaves both whole and apart, and covering the least of it where the screen
-// cannot hold both.
+// cannot hold both; and a place kept from an earlier run brought back onto a
+// screen.
 
 #include <QtTest>
 
@@ -56,6 +57,23 @@ private slots:
         if (room.width() >= main.width() + 8 + size.width() ||
             room.height() >= main.height() + 8 + size.height())
             QVERIFY(!QRect(p.window, size).intersects(QRect(p.main, main.size())));
+    }
+
+    // A window placed in an earlier run, perhaps on a screen no longer there.
+    void a_kept_place_stays_on_a_screen() {
+        const QSize size(690, 333);
+        const QList<QRect> laptop{QRect(0, 0, 1366, 768)};
+        const QList<QRect> two{QRect(0, 0, 1366, 768), QRect(1366, 0, 1920, 1080)};
+        QCOMPARE(kept_on_screen(QRect(QPoint(100, 200), size), laptop),
+                 std::optional<QPoint>(QPoint(100, 200)));
+        // Half off the right edge: back inside it, at the same height.
+        QCOMPARE(kept_on_screen(QRect(QPoint(1000, 200), size), laptop),
+                 std::optional<QPoint>(QPoint(676, 200)));
+        QCOMPARE(kept_on_screen(QRect(QPoint(1500, 700), size), two),
+                 std::optional<QPoint>(QPoint(1500, 700)));
+        // Left on the large screen, which is gone: placed anew.
+        QCOMPARE(kept_on_screen(QRect(QPoint(1500, 900), size), laptop), std::nullopt);
+        QCOMPARE(kept_on_screen(QRect(QPoint(100, 200), size), {}), std::nullopt);
     }
 };
 

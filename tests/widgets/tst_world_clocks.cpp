@@ -317,16 +317,17 @@ private slots:
         start();
         pin_city("Tokyo");
         window()->rename_row(1, QStringLiteral("Office"));
-        window()->move(300, 200);
+        // A place the offscreen platform's 800 x 600 screen shows whole.
+        window()->move(100, 150);
         d->stop();
         QVERIFY(settings().contains("World Clocks=1"));
-        QVERIFY(settings().contains("World Clocks Place=300,200"));
+        QVERIFY(settings().contains("World Clocks Place=100,150"));
 
         d->state = app_state{};
         start();
         QVERIFY(window() != nullptr);
         QTRY_VERIFY(window()->isVisible());
-        QCOMPARE(window()->pos(), QPoint(300, 200));
+        QCOMPARE(window()->pos(), QPoint(100, 150));
         QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Office")}));
         window()->close();
         d->stop();

@@ -1,6 +1,7 @@
 #include "gui/main_window/world_clocks_link.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,12 +153,7 @@ world_clocks_form* world_clocks_link::world_clocks_window() {
             if (open)
                 show_world_clocks_now();
         });
-        int x = 0;
-        int y = 0;
-        if (std::sscanf(state_.settings.world_clocks_place.c_str(), "%d,%d", &x, &y) == 2)
-            world_clocks_->move(x, y);
-        else
-            world_clocks_->move(beside_main_window(world_clocks_->frameGeometry().size()));
+        world_clocks_->move(world_clocks_place());
     }
     return world_clocks_;
 }
@@ -183,6 +179,23 @@ void world_clocks_link::pin_itm_click() {
         world_clocks_itm_click();
         world_clocks_->pin(*c);
     });
+}
+
+// Where the window was left, if that is still on a screen; else beside the main window.
+QPoint world_clocks_link::world_clocks_place() {
+    const QSize size = world_clocks_->frameGeometry().size();
+    int x = 0;
+    int y = 0;
+    if (std::sscanf(state_.settings.world_clocks_place.c_str(), "%d,%d", &x, &y) == 2) {
+        // The frame the window manager will add is counted as the main window's.
+        const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+        QList<QRect> rooms;
+        for (const QScreen* s : QGuiApplication::screens())
+            rooms.append(s->availableGeometry());
+        if (const std::optional<QPoint> at = kept_on_screen(QRect(QPoint(x, y), size + frame), rooms))
+            return *at;
+    }
+    return beside_main_window(size);
 }
 
 // Beside the main window (gui/services/window_place.h), which moves aside

@@ -69,6 +69,7 @@ public:
 private:
     void build_items(QMenu* city_menu);
     world_clocks_form* world_clocks_window();
+    QPoint world_clocks_place();
     QPoint beside_main_window(QSize size);
     void show_world_clocks_now();
     bool world_rows_wanted() const;

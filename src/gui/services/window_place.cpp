@@ -85,4 +85,15 @@ beside_place place_beside(const QRect& main, QSize size, const QRect& room, int 
     return {best, main.topLeft()};
 }
 
+std::optional<QPoint> kept_on_screen(const QRect& kept, const QList<QRect>& rooms) {
+    const QRect* best = nullptr;
+    for (const QRect& room : rooms) {
+        if (overlap(kept, room) > (best ? overlap(kept, *best) : 0))
+            best = &room;
+    }
+    if (!best)
+        return std::nullopt;
+    return on_screen(kept.topLeft(), kept.size(), *best);
+}
+
 } // namespace horavia

@@ -2,9 +2,12 @@
 // Where a second window opens beside the main one, so that neither hides the
 // other on a small screen (1366 x 768) while the screen has room for both.
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 namespace horavia {
 
@@ -22,5 +25,11 @@ struct beside_place {
 // both, the new window goes where it covers least of the main one. Never off
 // the screen where it fits on it.
 beside_place place_beside(const QRect& main, QSize size, const QRect& room, int gap = 8);
+
+// Where a window kept from an earlier run (`kept`, its frame) goes now that
+// the screens' available areas are `rooms`: where it was, moved back inside
+// the screen it lies on most; none where it lies on no screen at all (a
+// screen since unplugged, or a smaller one), for the caller to place it anew.
+std::optional<QPoint> kept_on_screen(const QRect& kept, const QList<QRect>& rooms);
 
 } // namespace horavia
