@@ -547,6 +547,10 @@
         <source>Horavia is already running on these files but did not come forward (%1)</source>
         <translation>Horavia läuft bereits mit diesen Dateien, ist aber nicht in den Vordergrund gekommen (%1)</translation>
     </message>
+    <message>
+        <source>Horavia is already running; its window could not be brought to the front without an activation token from the desktop</source>
+        <translation>Horavia läuft bereits; sein Fenster kann ohne ein Aktivierungs-Token des Desktops nicht nach vorn geholt werden</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

@@ -547,6 +547,10 @@
         <source>Horavia is already running on these files but did not come forward (%1)</source>
         <translation>Horavia ya se está ejecutando con estos archivos, pero no pasó al primer plano (%1)</translation>
     </message>
+    <message>
+        <source>Horavia is already running; its window could not be brought to the front without an activation token from the desktop</source>
+        <translation>Horavia ya se está ejecutando; su ventana no puede traerse al frente sin un token de activación del escritorio</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

@@ -547,6 +547,10 @@
         <source>Horavia is already running on these files but did not come forward (%1)</source>
         <translation>Horavia tourne déjà sur ces fichiers mais n&apos;est pas passé au premier plan (%1)</translation>
     </message>
+    <message>
+        <source>Horavia is already running; its window could not be brought to the front without an activation token from the desktop</source>
+        <translation>Horavia est déjà en cours d'exécution ; sa fenêtre ne peut pas passer au premier plan sans un jeton d'activation du bureau</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

@@ -547,6 +547,10 @@
         <source>Horavia is already running on these files but did not come forward (%1)</source>
         <translation>Horavia è già in esecuzione su questi file ma non è passato in primo piano (%1)</translation>
     </message>
+    <message>
+        <source>Horavia is already running; its window could not be brought to the front without an activation token from the desktop</source>
+        <translation>Horavia è già in esecuzione; la sua finestra non può essere portata in primo piano senza un token di attivazione del desktop</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

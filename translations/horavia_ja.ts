@@ -547,6 +547,10 @@
         <source>Horavia is already running on these files but did not come forward (%1)</source>
         <translation>Horavia はこれらのファイルで既に実行中ですが、前面に出ませんでした (%1)</translation>
     </message>
+    <message>
+        <source>Horavia is already running; its window could not be brought to the front without an activation token from the desktop</source>
+        <translation>Horavia はすでに実行中です。デスクトップからのアクティベーション トークンがないため、そのウィンドウを前面に出せませんでした</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

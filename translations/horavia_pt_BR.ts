@@ -547,6 +547,10 @@
         <source>Horavia is already running on these files but did not come forward (%1)</source>
         <translation>O Horavia já está em execução com estes arquivos, mas não veio para a frente (%1)</translation>
     </message>
+    <message>
+        <source>Horavia is already running; its window could not be brought to the front without an activation token from the desktop</source>
+        <translation>O Horavia já está em execução; sua janela não pode ser trazida para a frente sem um token de ativação da área de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>horavia::up_down</name>

@@ -3,8 +3,8 @@
 # run as an unprivileged user, as a GNOME or KDE user's session would run it:
 # the window opens with its desktop id, and a second start that carries an
 # activation token hands it to the running window and ends, leaving one
-# window. With CLIENT (tests/support/wayland_test_client), which acts as the
-# desktop: a tooltip shows where a pointer rests, and a second start given a
+# window; one without a token says its window could not come forward. With
+# CLIENT (tests/support/wayland_test_client), which acts as the desktop: a tooltip shows where a pointer rests, and a second start given a
 # token the compositor made, as a launcher gives one, brings the window in
 # front of another that has the focus. Skipped (77) without sway, Qt's
 # Wayland platform or a way to run as another user.
@@ -97,6 +97,12 @@ set -e
 [[ "$second" == *"its window was brought to the front"* ]] || fail "the second start said: $second"
 sleep 0.3
 [ "$(windows)" = 1 ] || fail "$(windows) Horavia windows after the second start"
+# Without a token no Wayland window comes forward, and the start says so.
+set +e
+untokened=$(as_user "${session[@]}" "$work/app/horavia" 2>&1)
+set -e
+[[ "$untokened" == *"could not be brought to the front without an activation token"* ]] ||
+    fail "a second start without a token said: $untokened"
 
 if [ -n "$client" ] && command -v grim >/dev/null && /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
     # The window's place on the output, and which window has the focus, by pid.

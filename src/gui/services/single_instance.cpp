@@ -9,6 +9,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTimer>
 
@@ -182,13 +183,10 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
 
     // A plain message, not an interface object, which would first ask the
     // holder to describe itself and wait for that.
-    const bool launched = !token_.isEmpty() || !startup_id_.isEmpty();
     QDBusMessage call = QDBusMessage::createMethodCall(holder, path, QString::fromLatin1(instance_interface),
-                                                       launched ? QStringLiteral("activate_for_start")
-                                                                : QStringLiteral("activate"));
-    if (launched)
-        call.setArguments({token_, startup_id_});
-    QDBusPendingCall activated = bus.asyncCall(call, std::max(until.left_ms(), 1));
+                                                       QStringLiteral("activate_for_start"));
+    call.setArguments({token_, startup_id_});
+    QDBusPendingReply<bool> activated = bus.asyncCall(call, std::max(until.left_ms(), 1));
     if (!wait_within({activated}, until) || activated.isError()) {
         const bool slow = !activated.isFinished() || activated.error().type() == QDBusError::Timeout ||
                           activated.error().type() == QDBusError::NoReply;
@@ -204,12 +202,19 @@ single_instance::claim_result single_instance::claim(QDBusConnection bus, const 
                                                       "come forward (%1)")
                               .arg(activated.error().message()))};
     }
+    // Said only where it is so: a Wayland window asked without a token stays behind the others.
+    if (!activated.value())
+        return {outcome::forwarded,
+                QCoreApplication::translate("horavia::single_instance",
+                                            "Horavia is already running; its window could not be "
+                                            "brought to the front without an activation token "
+                                            "from the desktop")};
     return {outcome::forwarded,
             QCoreApplication::translate("horavia::single_instance",
                                         "Horavia is already running; its window was brought to the front")};
 }
 
-void single_instance::activate_for_start(const QString& token, const QString& startup_id) {
+bool single_instance::activate_for_start(const QString& token, const QString& startup_id) {
     last_token_ = token;
     last_startup_id_ = startup_id;
     if (!token.isEmpty())
@@ -218,6 +223,7 @@ void single_instance::activate_for_start(const QString& token, const QString& st
     // After the toolkit's own request, which carries the time of the last
     // event this window saw, long before the launch.
     come_forward_for_launch(window_, startup_id);
+    return !token.isEmpty() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void single_instance::activate() {

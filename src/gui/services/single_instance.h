@@ -79,7 +79,9 @@ public slots:
     // The same, with what the desktop gave the start that asked: the Wayland
     // window system takes the token from the environment when the window
     // asks to be activated; the X11 startup id ends that start's launch.
-    Q_SCRIPTABLE void activate_for_start(const QString& token, const QString& startup_id);
+    // False where the window cannot ask to come forward: on Wayland without
+    // a token, which the compositor needs to raise a window.
+    Q_SCRIPTABLE bool activate_for_start(const QString& token, const QString& startup_id);
 
 private:
     QPointer<QWidget> window_;
