@@ -122,9 +122,11 @@ public:
                                         mark_fm.height()),
                                   Qt::AlignLeft | Qt::AlignTop, mark);
             } else {
-                // The time keeps the top of the cell; the day below it.
-                painter->drawText(option.rect.adjusted(0, 0, 0, -2), Qt::AlignBottom | Qt::AlignHCenter,
-                                  mark);
+                // The time keeps the top of the cell; the day below it, clear
+                // of the tails of its letters ("p").
+                painter->drawText(QRect(option.rect.left(), option.rect.top() + cell_margin + fm.height(),
+                                        option.rect.width(), mark_fm.height()),
+                                  Qt::AlignTop | Qt::AlignHCenter, mark);
             }
             painter->restore();
         }
