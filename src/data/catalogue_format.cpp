@@ -7,6 +7,7 @@
 #include "data/tables.h"
 #include "platform/text_codec.h"
 #include "platform/text_fold.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -25,8 +26,8 @@ class damage {
 public:
     explicit damage(const std::string& file_name) : file_name_(file_name) {}
     [[noreturn]] void at(std::size_t byte) const {
-        throw catalogue_error("The city catalogue \"" + file_name_ + "\" is damaged at byte " +
-                              std::to_string(byte));
+        throw catalogue_error(
+            tr_fill("The city catalogue \"%1\" is damaged at byte %2", {file_name_, std::to_string(byte)}));
     }
     void unless(bool fine, std::size_t byte) const {
         if (!fine)

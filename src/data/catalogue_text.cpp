@@ -10,6 +10,7 @@
 #include "data/data_files.h"
 #include "data/tables.h"
 #include "platform/text_codec.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -58,8 +59,8 @@ public:
 
 private:
     [[noreturn]] void fail_at(std::size_t line) const {
-        throw catalogue_error("The city catalogue \"" + file_name_ + "\" is damaged at line " +
-                              std::to_string(line));
+        throw catalogue_error(
+            tr_fill("The city catalogue \"%1\" is damaged at line %2", {file_name_, std::to_string(line)}));
     }
 
     std::string_view bytes_;

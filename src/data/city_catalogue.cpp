@@ -9,6 +9,7 @@
 #include "platform/mapped_file.h"
 #include "platform/text_codec.h"
 #include "platform/text_fold.h"
+#include "platform/translation.h"
 
 namespace horavia {
 
@@ -62,7 +63,7 @@ city_catalogue city_catalogue::load(const std::string& path) {
     const std::string name(file_name_of(path));
     std::optional<mapped_file> file = mapped_file::open(path, catalogue_max_bytes);
     if (!file)
-        throw catalogue_error("The city catalogue \"" + name + "\" is too large to be one");
+        throw catalogue_error(tr_fill("The city catalogue \"%1\" is too large to be one", {name}));
     if (is_catalogue_text(file->bytes()))
         return parse(std::string(file->bytes()), name);
     auto held = std::make_shared<storage>();
