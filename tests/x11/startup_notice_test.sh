@@ -6,6 +6,8 @@
 # the launcher's busy pointer stops.
 # Usage: startup_notice_test.sh APP_DIR LISTENER   (LISTENER: tests/support/startup_listener)
 set -euo pipefail
+# Each wait below gives up after 20 s: a loaded machine can take seconds to
+# start the program, and a wait that short of that fails for no fault.
 app_dir=$1
 listener=$2
 for tool in Xvfb xdotool xprop xmessage openbox dbus-daemon; do
@@ -24,7 +26,7 @@ export DBUS_SESSION_BUS_ADDRESS
 xvfb_session_pids+=("$(echo "$bus" | sed -n 2p)")
 HOME=$XDG_RUNTIME_DIR openbox >/dev/null 2>&1 &
 xvfb_session_pids+=($!)
-for ((i = 0; i < 100; ++i)); do
+for ((i = 0; i < 400; ++i)); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
@@ -32,7 +34,7 @@ log=$XDG_RUNTIME_DIR/listener.log
 : >"$log"
 "$listener" >"$log" &
 xvfb_session_pids+=($!)
-for ((i = 0; i < 100; ++i)); do
+for ((i = 0; i < 400; ++i)); do
     grep -q '^ready' "$log" && break
     sleep 0.05
 done
@@ -45,7 +47,7 @@ fail() {
 }
 wait_for_line() { # LINE
     local i
-    for ((i = 0; i < 100; ++i)); do
+    for ((i = 0; i < 400; ++i)); do
         grep -qxF "$1" "$log" && return 0
         sleep 0.05
     done
@@ -73,7 +75,7 @@ DESKTOP_STARTUP_ID=$id "$work/horavia" >"$XDG_RUNTIME_DIR/second.out" 2>&1 ||
 wait_for_line "startup: remove: ID=$id" || fail "the second launch was not ended"
 grep -q "^activate: $win 1 $((now + 1))\$" "$log" || fail "no activation at the launch's time for window $win"
 xprop -id "$win" _NET_STARTUP_ID | grep -qF "\"$id\"" || fail "the window does not carry the launch's id"
-for ((i = 0; i < 100; ++i)); do
+for ((i = 0; i < 400; ++i)); do
     [ "$(xdotool getactivewindow)" = "$win" ] && break
     sleep 0.05
 done
