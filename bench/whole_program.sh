@@ -16,16 +16,16 @@ own_option() {  # letter value
 }
 
 # -b the build folder, -a the program and -k keep the work folder, which
-# every script takes, and those of SPEC (getopts' spec of the others): the
+# every script takes, and those of LETTERS (getopts' letters of the others): the
 # script's own_option first, then the shared meanings -n runs, -m moves, -p
 # the pace of the moves in ms, -c another build beside it. -h or an unknown
 # option prints the script's head as its help.
 # shellcheck disable=SC2034 # the variables are the calling script's
-read_options() {  # spec "$@"
-    local spec=$1 opt
+read_options() {  # letters "$@"
+    local letters=$1 opt
     shift
     OPTIND=1
-    while getopts "${spec}b:a:kh" opt; do
+    while getopts "${letters}b:a:kh" opt; do
         case $opt in
         h | \?) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
         *) own_option "$opt" "${OPTARG:-}" || shared_option "$opt" "${OPTARG:-}" ;;
