@@ -317,17 +317,19 @@ private slots:
         start();
         pin_city("Tokyo");
         window()->rename_row(1, QStringLiteral("Office"));
-        // A place the offscreen platform's 800 x 600 screen shows whole.
-        window()->move(100, 150);
+        // A place the offscreen platform's 800 x 800 screen shows whole, with room for the main window below.
+        window()->move(100, 20);
         d->stop();
         QVERIFY(settings().contains("World Clocks=1"));
-        QVERIFY(settings().contains("World Clocks Place=100,150"));
+        QVERIFY(settings().contains("World Clocks Place=100,20"));
 
         d->state = app_state{};
         start();
         QVERIFY(window() != nullptr);
         QTRY_VERIFY(window()->isVisible());
-        QCOMPARE(window()->pos(), QPoint(100, 150));
+        QCOMPARE(window()->pos(), QPoint(100, 20));
+        // The main window, which opens where it likes, moves off the clocks.
+        QVERIFY(!d->form().frameGeometry().intersects(window()->frameGeometry()));
         QCOMPARE(labels(), (QStringList{QStringLiteral("London"), QStringLiteral("Office")}));
         window()->close();
         d->stop();

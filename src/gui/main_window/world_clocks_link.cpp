@@ -181,7 +181,8 @@ void world_clocks_link::pin_itm_click() {
     });
 }
 
-// Where the window was left, if that is still on a screen; else beside the main window.
+// Where the window was left, if that is still on a screen, with the main
+// window beside it; else beside the main window.
 QPoint world_clocks_link::world_clocks_place() {
     const QSize size = world_clocks_->frameGeometry().size();
     int x = 0;
@@ -192,8 +193,19 @@ QPoint world_clocks_link::world_clocks_place() {
         QList<QRect> rooms;
         for (const QScreen* s : QGuiApplication::screens())
             rooms.append(s->availableGeometry());
-        if (const std::optional<QPoint> at = kept_on_screen(QRect(QPoint(x, y), size + frame), rooms))
-            return *at;
+        if (const std::optional<QPoint> at = kept_on_screen(QRect(QPoint(x, y), size + frame), rooms)) {
+            const QRect kept(*at, size + frame);
+            const QRect main = window_->frameGeometry();
+            if (!kept.intersects(main))
+                return *at;
+            // The main window opens centred, which may cover the clocks where
+            // they were left: it moves aside instead, as little as it can.
+            const QScreen* s = QGuiApplication::screenAt(kept.center());
+            const beside_place place =
+                place_beside(kept, main.size(), s ? s->availableGeometry() : rooms.front());
+            window_->move(place.window);
+            return place.main;
+        }
     }
     return beside_main_window(size);
 }
