@@ -720,7 +720,7 @@
         <translation>Die Uhrzeit jeder angehefteten Uhr neben ihrer Markierung auf der Karte</translation>
     </message>
     <message>
-        <source>Clocks in the &amp;Panel</source>
+        <source>&amp;Clocks in the Panel</source>
         <translation>Uhren in der &amp;Leiste</translation>
     </message>
     <message>

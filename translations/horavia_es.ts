@@ -720,7 +720,7 @@
         <translation>La hora de cada reloj fijado junto a su marca en el mapa</translation>
     </message>
     <message>
-        <source>Clocks in the &amp;Panel</source>
+        <source>&amp;Clocks in the Panel</source>
         <translation>Relo&amp;jes en el panel</translation>
     </message>
     <message>

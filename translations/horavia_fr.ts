@@ -720,7 +720,7 @@
         <translation>L&apos;heure de chaque horloge épinglée à côté de son repère sur la carte</translation>
     </message>
     <message>
-        <source>Clocks in the &amp;Panel</source>
+        <source>&amp;Clocks in the Panel</source>
         <translation>Horloges dans le &amp;tableau de bord</translation>
     </message>
     <message>

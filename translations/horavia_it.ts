@@ -720,7 +720,7 @@
         <translation>L&apos;ora di ogni orologio appuntato accanto al suo segno sulla mappa</translation>
     </message>
     <message>
-        <source>Clocks in the &amp;Panel</source>
+        <source>&amp;Clocks in the Panel</source>
         <translation>Orologi nel pann&amp;ello</translation>
     </message>
     <message>

@@ -720,7 +720,7 @@
         <translation>固定した各時計の時刻を地図上の目印の横に表示します</translation>
     </message>
     <message>
-        <source>Clocks in the &amp;Panel</source>
+        <source>&amp;Clocks in the Panel</source>
         <translation>パネルに時計を表示(&amp;C)</translation>
     </message>
     <message>

@@ -720,7 +720,7 @@
         <translation>A hora de cada relógio fixado ao lado da sua marca no mapa</translation>
     </message>
     <message>
-        <source>Clocks in the &amp;Panel</source>
+        <source>&amp;Clocks in the Panel</source>
         <translation>Relógios no pa&amp;inel</translation>
     </message>
     <message>

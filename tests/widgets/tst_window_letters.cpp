@@ -109,6 +109,11 @@ private slots:
         QFETCH(bool, hrs24);
         d->world.locale.hrs24 = hrs24;
         QVERIFY(d->start());
+        // With no panel for icons here the tray item reads a note without a
+        // letter; on a desktop with one it has its letter, which must not
+        // clash with the other options'.
+        if (auto* tray = d->form().findChild<QAction*>(QStringLiteral("TrayIconItm")))
+            tray->setText(QCoreApplication::translate("horavia::world_clocks_link", "&Clocks in the Panel"));
         check_unique(QStringLiteral("main window"), static_cast<QWidget*>(&d->form()));
         for (QMenu* menu : d->form().findChildren<QMenu*>())
             check_unique(QStringLiteral("menu ") + menu->objectName(), menu);

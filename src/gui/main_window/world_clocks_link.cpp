@@ -57,7 +57,7 @@ void world_clocks_link::build_items(QMenu* city_menu) {
         clock_times_itm_->setCheckable(true);
         clock_times_itm_->setToolTip(tr("Each pinned clock's time beside its marker on the map"));
         connect(clock_times_itm_, &QAction::triggered, this, [this] { clock_times_itm_click(); });
-        tray_itm_ = options->addAction(tr("Clocks in the &Panel"));
+        tray_itm_ = options->addAction(tr("&Clocks in the Panel"));
         tray_itm_->setObjectName(QStringLiteral("TrayIconItm"));
         tray_itm_->setCheckable(true);
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
