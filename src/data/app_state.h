@@ -143,6 +143,15 @@ struct city_zones_file {
     std::string ours_at_load;
 };
 
+// What the load found of "city.names", the names cities are shown by
+// (data/city_local_names.h).
+struct city_local_names_file {
+    bool loaded = false; // read by the window; the command line shows stored names and never writes it
+    bool leave_alone = false; // there but unreadable or too large: never replaced
+    std::optional<std::string> seen;
+    std::string ours_at_load;
+};
+
 struct app_state {
     tables data;
 
@@ -163,6 +172,7 @@ struct app_state {
     // tell whether this run changed any of them.
     std::vector<std::pair<std::string, std::string>> settings_values_seen;
     city_zones_file city_zones;
+    city_local_names_file city_local_names;
     // Folders, each with its trailing '/'. app_dir holds the reference data,
     // the map and the help; the user's own files live in cities_dir and
     // config_dir, which are app_dir itself when left empty.

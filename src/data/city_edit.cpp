@@ -83,8 +83,28 @@ std::vector<std::string> zone_list_items(const tables& t) {
     return items;
 }
 
+namespace {
+
+void forget_local_name(city_dialog_state& memory) {
+    memory.sel_local_name.clear();
+    memory.sel_local_language.clear();
+    memory.sel_stored_name.clear();
+}
+
+// The bytes "city.dat" keeps for the typed name, and the name it is shown by
+// ("" for the stored one): the name filled in as it was, or the typed one.
+std::pair<std::string, std::string> stored_and_local(const city_dialog_state& memory,
+                                                     const std::string& typed_name) {
+    if (!memory.sel_local_name.empty() && typed_name == memory.sel_local_name)
+        return {memory.sel_stored_name, memory.sel_local_name};
+    return {name_bytes(typed_name), {}};
+}
+
+} // namespace
+
 city_fields init_add_fields(const app_state& state, city_dialog_state& memory) {
     memory.sel_tz_name.clear();
+    forget_local_name(memory);
     return {tr_text("Horavia - Add City"),
             shown_country_name(cp1252_to_utf8(memory.sel_country_name)),
             shown_zone_name(cp1252_to_utf8(memory.sel_zone_name)),
@@ -100,10 +120,17 @@ city_fields init_edit_fields(const app_state& state, city_dialog_state& memory) 
     memory.sel_zone_ind = c.zone_ind;
     memory.sel_zone_name = zone_at(state.data, c.zone_ind).name;
     memory.sel_tz_name = c.tz_name;
+    forget_local_name(memory);
+    const std::string shown = shown_city_name(c);
+    if (shown != cp1252_to_utf8(c.name)) {
+        memory.sel_local_name = shown;
+        memory.sel_local_language = c.local_language;
+        memory.sel_stored_name = c.name;
+    }
     return {tr_text("Horavia - Edit City"),
             shown_country_name(cp1252_to_utf8(memory.sel_country_name)),
             shown_zone_name(cp1252_to_utf8(memory.sel_zone_name)),
-            cp1252_to_utf8(c.name),
+            shown,
             std::to_string(c.x),
             std::to_string(c.y)};
 }
@@ -129,7 +156,7 @@ std::optional<std::string> choose_zone(const app_state& state, city_dialog_state
 }
 
 city_fields choose_catalogue_city(const app_state& state, city_dialog_state& memory,
-                                  const catalogue_match& city) {
+                                  const catalogue_match& city, const std::string& local_name) {
     city_fields f;
     const std::optional<std::string> country = choose_country(state, memory, city.country_ind);
     const std::optional<std::string> zone = choose_zone(state, memory, city.zone_ind);
@@ -138,6 +165,13 @@ city_fields choose_catalogue_city(const app_state& state, city_dialog_state& mem
     if (zone)
         memory.sel_tz_name = city.tz_name;
     f.name = cp1252_to_utf8(city.name);
+    forget_local_name(memory);
+    if (!local_name.empty() && !current_ui_language().empty() && local_name != f.name) {
+        memory.sel_local_name = local_name;
+        memory.sel_local_language = current_ui_language();
+        memory.sel_stored_name = city.name;
+        f.name = local_name;
+    }
     f.x_text = std::to_string(city.x);
     f.y_text = std::to_string(city.y);
     return f;
@@ -147,7 +181,7 @@ void store_city_fields(app_state& state, city_dialog_state& memory, std::int32_t
                        const typed_city& typed, map_size size) {
     if (!inside(index, max_cities))
         return;
-    std::string name = name_bytes(typed.name);
+    auto [name, local_name] = stored_and_local(memory, typed.name);
     const std::int32_t x = position("X", typed.x_text, size.width);
     const std::int32_t y = position("Y", typed.y_text, size.height);
 
@@ -158,6 +192,8 @@ void store_city_fields(app_state& state, city_dialog_state& memory, std::int32_t
     memory.sel_zone_name = zone_at(state.data, memory.sel_zone_ind).name;
     c.tz_name = memory.sel_tz_name;
     c.name = std::move(name);
+    c.local_language = local_name.empty() ? std::string() : memory.sel_local_language;
+    c.local_name = std::move(local_name);
     c.x = x;
     c.y = y;
 }
@@ -185,7 +221,7 @@ std::optional<std::int32_t> listed_duplicate(const tables& t, const city_dialog_
                                              const std::string& typed_name) {
     std::string name;
     try {
-        name = name_bytes(typed_name);
+        name = stored_and_local(memory, typed_name).first;
     } catch (const app_error&) {
         return std::nullopt; // refused when stored, with its own message
     }
@@ -200,7 +236,7 @@ std::optional<std::int32_t> listed_duplicate(const tables& t, const city_dialog_
 std::string msg_duplicate_city(const tables& t, std::int32_t city_ind) {
     const city_rec& c = city_at(t, city_ind);
     return tr_fill("%1 is already in the list with the zone %2. Add it again?",
-                   {cp1252_to_utf8(c.name), shown_zone_name(cp1252_to_utf8(zone_at(t, c.zone_ind).name))});
+                   {shown_city_name(c), shown_zone_name(cp1252_to_utf8(zone_at(t, c.zone_ind).name))});
 }
 
 } // namespace horavia

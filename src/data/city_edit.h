@@ -35,6 +35,14 @@ struct city_dialog_state {
     // city's own, or a catalogue city's; "" once a zone row is chosen by hand.
     // Not carried from one opening for adding to the next.
     std::string sel_tz_name;
+    // The name the name field was filled with where "city.dat" cannot hold
+    // it (UTF-8, "ロンドン"), its language, and the name stored for it
+    // (Windows-1252, "London"): a city chosen in Find, or the edited city's
+    // own. OK with the field as filled stores both; a name typed by hand is
+    // stored as typed and shown so. "" for none; not carried between openings.
+    std::string sel_local_name;
+    std::string sel_local_language;
+    std::string sel_stored_name;
 };
 
 // A typed value that the city table cannot keep: a character of the name
@@ -89,8 +97,11 @@ std::optional<std::string> choose_zone(const app_state& state, city_dialog_state
 // fields (caption untouched, left empty) hold its name and map position. A
 // country or zone row outside the tables (a catalogue made for other tables)
 // is left as it was, and then no own zone is taken either.
+// `local_name` (UTF-8, "" for none) is the city's name in the user's
+// language: the name field shows it, and where "city.dat" cannot hold it the
+// city is stored by `city.name` and shown by it.
 city_fields choose_catalogue_city(const app_state& state, city_dialog_state& memory,
-                                  const catalogue_match& city);
+                                  const catalogue_match& city, const std::string& local_name = {});
 
 // What the user typed, as typed (UTF-8, no trimming).
 struct typed_city {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/shown_names.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
 
@@ -11,7 +12,7 @@ namespace horavia {
 namespace {
 
 std::string city_name_utf8(const app_state& state, std::int32_t city_ind) {
-    return cp1252_to_utf8(city_at(state.data, city_ind).name);
+    return shown_city_name(city_at(state.data, city_ind));
 }
 
 } // namespace

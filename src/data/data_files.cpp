@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "data/city_local_names.h"
 #include "data/city_zones.h"
 #include "data/user_file.h"
 #include "platform/errors.h"
@@ -323,6 +324,7 @@ void save_cities_once_seen(app_state& state, message_service& messages, map_size
         return;
     }
     save_city_zones_once_seen(state, messages);
+    save_city_local_names_once_seen(state, messages);
     at(save_point::after_zones_file);
 }
 

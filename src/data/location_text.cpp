@@ -9,7 +9,7 @@ namespace horavia {
 
 std::string location_text(const tables& t, std::int32_t city_ind) {
     const city_rec& city = city_at(t, city_ind);
-    std::string text = cp1252_to_utf8(city.name);
+    std::string text = shown_city_name(city);
     text += ", ";
     text += shown_zone_name(cp1252_to_utf8(zone_at(t, city.zone_ind).name));
     text += ", ";

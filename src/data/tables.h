@@ -31,6 +31,11 @@ struct city_rec {
     // "city.dat" (data/city_zones.h); "" where its zone row serves. Only the
     // exact daylight-saving rule reads it.
     std::string tz_name = {};
+    // The name the city is shown by where "city.dat" cannot hold it (UTF-8,
+    // "ロンドン" for a stored "London"), and the language it was chosen in,
+    // kept in "city.names" (data/city_local_names.h); "" for the stored name.
+    std::string local_name = {};
+    std::string local_language = {};
     bool operator==(const city_rec&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/city_local_names.h"
 #include "data/location_text.h"
 #include "timecalc/daylight.h"
 
@@ -16,6 +17,7 @@ void map_obj::load_tables() {
     load_countries(state_, sv_.messages);
     load_zones(state_, sv_.messages);
     load_cities(state_, sv_.messages, size_);
+    load_city_local_names(state_);
     keep_damaged_city_file(state_, sv_.messages);
 }
 

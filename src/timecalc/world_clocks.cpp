@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "data/shown_names.h"
 #include "platform/text_codec.h"
 #include "platform/translation.h"
 #include "timecalc/home_city.h"
@@ -160,7 +161,7 @@ home_clock home_clock_of(const tables& data, std::int32_t city_ind, const shown_
                          const std::vector<std::string>& zone_names) {
     const city_rec& home = city_at(data, city_ind);
     home_clock h;
-    h.city = cp1252_to_utf8(home.name);
+    h.city = shown_city_name(home);
     h.country = cp1252_to_utf8(country_at(data, home.country_ind));
     h.utc_offset = -moment.here.bias * 60;
     h.dst = moment.here.dst;

@@ -257,11 +257,12 @@ void add_city_form::zone_list_box_click() {
         set_zone_text(zone_val_label_, to_qstring(*label));
 }
 
-// The name filled in is the one "city.dat" will keep: the user's language's where Windows-1252 holds it.
+// "city.dat" keeps the user's language's name where Windows-1252 holds it, else the catalogue's
+// Latin one; the name field shows the user's language's either way.
 void add_city_form::city_find_choose(const found_city& found) {
     catalogue_match city = found.city;
     city.name = stored_city_name(found);
-    const city_fields fields = choose_catalogue_city(state_, memory_, city);
+    const city_fields fields = choose_catalogue_city(state_, memory_, city, found.local_name);
     set_country_text(country_val_label_, to_qstring(fields.country_label));
     set_zone_text(zone_val_label_, to_qstring(fields.zone_label));
     city_edit_->setText(to_qstring(fields.name));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "data/shown_names.h"
 #include "data/app_state.h"
 #include "gui/services/text_qt.h"
 #include "platform/text_codec.h"
@@ -18,7 +19,7 @@ QString there_text(const app_state& state) {
     QString time = to_qstring(there.hrs).trimmed() + QLatin1Char(':') + to_qstring(there.mins);
     if (!state.clocks.hrs24_mode)
         time += there.pm ? QStringLiteral(" pm") : QStringLiteral(" am");
-    return to_qstring(cp1252_to_utf8(state.data.city_table[static_cast<std::size_t>(city)].name)) +
+    return to_qstring(shown_city_name(state.data.city_table[static_cast<std::size_t>(city)])) +
            QStringLiteral(", ") + time;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/shown_names.h"
 #include "gui/services/text_qt.h"
 #include "platform/text_codec.h"
 
@@ -16,7 +17,7 @@ plan_city_list::plan_city_list(const app_state& state, std::int32_t home_ind, st
     for (std::int32_t i = 0; i < state.data.city_count; ++i) {
         const std::string& name = city_at(state.data, i).name;
         names_.push_back(name);
-        auto* item = new QListWidgetItem(to_qstring(cp1252_to_utf8(name)), this);
+        auto* item = new QListWidgetItem(to_qstring(shown_city_name(city_at(state.data, i))), this);
         item->setData(Qt::UserRole, i);
         const bool fixed = i == home_ind || i == there_ind;
         const bool was_ticked = std::find(ticked.begin(), ticked.end(), name) != ticked.end();

@@ -19,6 +19,7 @@
 #include <map>
 #include <utility>
 
+#include "data/shown_names.h"
 #include "gui/planner/plan_city_list.h"
 #include "gui/planner/plan_grid.h"
 #include "gui/services/error_guard.h"
@@ -270,7 +271,7 @@ void plan_form::replan() {
         const std::vector<std::int32_t> cities = cities_->chosen_cities();
         names_.clear();
         for (std::int32_t c : cities)
-            names_.push_back(cp1252_to_utf8(city_at(state_.data, c).name));
+            names_.push_back(shown_city_name(city_at(state_.data, c)));
         const day_span working{work_from_spin_->value() * 60, work_to_spin_->value() * 60};
         memory_ = {cities_->ticked_names(), work_from_spin_->value(), work_to_spin_->value()};
         const plan_request request = city_plan_request(state_, cities, date_, working);

@@ -389,7 +389,7 @@ std::optional<pinned_clock> clock_of_city(const app_state& state, std::int32_t c
     if (tz.empty())
         return std::nullopt;
     return pinned_clock{"",
-                        clean_clock_text(cp1252_to_utf8(c.name)),
+                        clean_clock_text(shown_city_name(c)),
                         clean_clock_text(cp1252_to_utf8(country_at(state.data, c.country_ind))),
                         tz,
                         c.x,
