@@ -146,7 +146,7 @@ struct city_zones_file {
 // What the load found of "city.names", the names cities are shown by
 // (data/city_local_names.h).
 struct city_local_names_file {
-    bool loaded = false; // read by the window; the command line shows stored names and never writes it
+    bool loaded = false;      // read by the window; the command line shows stored names and never writes it
     bool leave_alone = false; // there but unreadable or too large: never replaced
     std::optional<std::string> seen;
     std::string ours_at_load;

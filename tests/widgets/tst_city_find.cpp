@@ -361,6 +361,41 @@ private slots:
         QVERIFY(!state_.city_names.loaded());
     }
 
+    // Under Japanese a city whose name "city.dat" cannot hold is stored by
+    // its Latin name and shown by the Japanese one, also after a restart.
+    void a_city_added_under_japanese_keeps_its_japanese_name() {
+        form_driver d(QStringLiteral(HORAVIA_SHIPPED_DIR),
+                      {"country.dat", "zones.dat", "city.dat", "zones.tz", "cities.cat", "cities.ja.names"});
+        QVERIFY(std::setlocale(LC_MESSAGES, "ja_JP.UTF-8") != nullptr);
+        start_translation("ja", HORAVIA_APP_DIR "/locale");
+        QVERIFY(d.start());
+        QString name;
+        QTimer::singleShot(0, this, [&name] {
+            auto* dlg = qobject_cast<add_city_form*>(QApplication::activeModalWidget());
+            if (dlg == nullptr)
+                return;
+            auto* find = dlg->findChild<QLineEdit*>(QStringLiteral("CityFindEdit"));
+            QTest::keyClicks(find, QStringLiteral("sapporo"));
+            QTest::keyClick(find, Qt::Key_Enter);
+            name = dlg->findChild<QLineEdit*>(QStringLiteral("CityEdit"))->text();
+            QTest::keyClick(find, Qt::Key_Enter);
+        });
+        d.find<QAction>("AddCityItm")->trigger();
+        QCOMPARE(name, QStringLiteral("札幌市"));
+        const std::int32_t added = d.state.data.city_count - 1;
+        const city_rec city = city_at(d.state.data, added);
+        QCOMPARE(city.name, std::string("Sapporo"));
+        d.stop();
+        QVERIFY(testing::read_bytes(d.path("city.dat")).contains("Sapporo\r\n"));
+
+        d.state = app_state{};
+        QVERIFY(d.start());
+        d.form().map_paint_box_mouse_move(city.x, city.y);
+        QCOMPARE(d.state.sel.curr_city_ind, added);
+        QVERIFY(d.find<QLabel>("LocationValLabel")->text().startsWith(QStringLiteral("札幌市, ")));
+        d.stop();
+    }
+
     // English reads no names at all, and names that cannot be read leave
     // the catalogue's own names to find.
     void without_names_only_the_catalogues_own_are_found_data() {

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "data/shown_names.h"
 #include "data/app_state.h"
+#include "data/shown_names.h"
 #include "gui/services/text_qt.h"
 #include "platform/text_codec.h"
 
