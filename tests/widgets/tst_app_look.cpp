@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "gui/about/about_form.h"
+#include "gui/city_dialog/add_city_form.h"
 #include "gui/services/app_look.h"
 #include "support/form_driver.h"
 
@@ -207,6 +208,27 @@ private slots:
         QApplication::setPalette(before);
         for (const char* name : {"ProductLabel", "CreditLabel"}) {
             const QPalette p = box.findChild<QLabel*>(QString::fromLatin1(name))->palette();
+            const QColor text = p.color(QPalette::WindowText);
+            QCOMPARE(text == palette.color(QPalette::ToolTipText), tooltip_colour);
+            QVERIFY2(contrast_ratio(text, p.color(QPalette::Window)) >= 4.5, name);
+        }
+    }
+
+    // So do the city dialog's chosen country and zone, drawn on the dialog.
+    void the_city_dialogs_values_read_on_every_theme_data() { the_about_box_reads_on_every_theme_data(); }
+    void the_city_dialogs_values_read_on_every_theme() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, tooltip_colour);
+        horavia::testing::form_driver d("main_small");
+        QVERIFY(d.start());
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        horavia::city_dialog_state memory;
+        horavia::add_city_form dialog(d.state, memory, d.world.sv, horavia::city_dialog_mode::add,
+                                      horavia::map_size{437, 291}, {});
+        QApplication::setPalette(before);
+        for (const char* name : {"CountryValLabel", "ZoneValLabel"}) {
+            const QPalette p = dialog.findChild<QLabel*>(QString::fromLatin1(name))->palette();
             const QColor text = p.color(QPalette::WindowText);
             QCOMPARE(text == palette.color(QPalette::ToolTipText), tooltip_colour);
             QVERIFY2(contrast_ratio(text, p.color(QPalette::Window)) >= 4.5, name);

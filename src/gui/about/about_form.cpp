@@ -43,14 +43,11 @@ QLabel* link_label(QWidget* parent, const char* name, const QString& target, con
     return l;
 }
 
-// The tooltip's text colour, as long as it reads on the window: a dark
-// theme's tooltips often stay light, and their black text all but vanished
-// on the dark window. Large text reads at 3 : 1, body text asks 4.5 : 1.
+// The tooltip's text colour, as long as it reads on the window. Large text
+// reads at 3 : 1, body text asks 4.5 : 1.
 void info_text_colour(QWidget* w, double contrast) {
     QPalette p = w->palette();
-    const QColor info = p.color(QPalette::ToolTipText);
-    if (contrast_ratio(info, p.color(QPalette::Window)) >= contrast)
-        p.setColor(QPalette::WindowText, info);
+    p.setColor(QPalette::WindowText, info_text_on_window(p, contrast));
     w->setPalette(p);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/city_dialog/city_find_field.h"
+#include "gui/services/app_look.h"
 #include "gui/services/error_guard.h"
 #include "gui/services/focus_return.h"
 #include "gui/services/text_qt.h"
@@ -43,7 +44,11 @@ void info_colours(QWidget* w, QPalette::ColorRole background) {
 QLabel* value_label(QWidget* parent, const char* name, int x, int y, int width, int height) {
     auto* l = place(new QLabel(parent), name, x, y, width, height);
     l->setFont(font_px("Arial", 12));
-    info_colours(l, QPalette::Window);
+    // Drawn straight on the dialog, in the tooltip's text colour where that
+    // reads on it.
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, info_text_on_window(p, 4.5));
+    l->setPalette(p);
     return l;
 }
 

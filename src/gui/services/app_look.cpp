@@ -91,6 +91,13 @@ double contrast_ratio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor info_text_on_window(const QPalette& palette, double contrast) {
+    const QColor info = palette.color(QPalette::ToolTipText);
+    if (contrast_ratio(info, palette.color(QPalette::Window)) >= contrast)
+        return info;
+    return palette.color(QPalette::WindowText);
+}
+
 QColor check_box_edge(const QPalette& palette) {
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);

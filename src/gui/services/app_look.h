@@ -28,6 +28,12 @@ QColor check_box_edge(const QPalette& palette);
 // WCAG contrast ratio of two opaque colours, 1 to 21.
 double contrast_ratio(const QColor& a, const QColor& b);
 
+// The tooltip's text colour for text drawn straight on the window, as long as
+// it reads there at `contrast` : 1 (3 for large text, 4.5 for body text);
+// else the window's own text colour. A dark theme's tooltips often stay
+// light, and their black text all but vanishes on the dark window.
+QColor info_text_on_window(const QPalette& palette, double contrast);
+
 // A focus ring two pixels wide in the highlight colour around whatever has
 // the keyboard's focus: buttons, check boxes, list items; and check boxes
 // edged where the theme's own edge does not show. Call once, after the
