@@ -743,6 +743,18 @@
         <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
         <translation>Diese Stadt hat keine Zeitzone der Datenbank, die sich anheften ließe; suchen Sie sie stattdessen im Fenster „Weltuhren“ nach ihrem Namen.</translation>
     </message>
+    <message>
+        <source>&amp;Quit Horavia</source>
+        <translation>Horavia &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Horavia</source>
+        <translation>Horavia &amp;ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horavia</source>
+        <translation>Horavia &amp;anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>search_controls</name>

@@ -743,6 +743,18 @@
         <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
         <translation>Esta ciudad no tiene una zona horaria de la base de datos que fijar; búsquela por su nombre en la ventana Relojes mundiales.</translation>
     </message>
+    <message>
+        <source>&amp;Quit Horavia</source>
+        <translation>&amp;Salir de Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Horavia</source>
+        <translation>&amp;Ocultar Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horavia</source>
+        <translation>&amp;Mostrar Horavia</translation>
+    </message>
 </context>
 <context>
     <name>search_controls</name>

@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Horavia is already running; its window could not be brought to the front without an activation token from the desktop</source>
-        <translation>Horavia est déjà en cours d'exécution ; sa fenêtre ne peut pas passer au premier plan sans un jeton d'activation du bureau</translation>
+        <translation>Horavia est déjà en cours d&apos;exécution ; sa fenêtre ne peut pas passer au premier plan sans un jeton d&apos;activation du bureau</translation>
     </message>
 </context>
 <context>
@@ -742,6 +742,18 @@
     <message>
         <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
         <translation>Cette ville n&apos;a pas de fuseau horaire de la base à épingler ; cherchez-la plutôt par son nom dans la fenêtre Horloges du monde.</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Horavia</source>
+        <translation>&amp;Quitter Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Horavia</source>
+        <translation>&amp;Masquer Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horavia</source>
+        <translation>&amp;Afficher Horavia</translation>
     </message>
 </context>
 <context>

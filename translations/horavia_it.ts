@@ -743,6 +743,18 @@
         <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
         <translation>Questa città non ha un fuso orario della banca dati da appuntare; cercala per nome nella finestra Orologi del mondo.</translation>
     </message>
+    <message>
+        <source>&amp;Quit Horavia</source>
+        <translation>&amp;Esci da Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Horavia</source>
+        <translation>&amp;Nascondi Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horavia</source>
+        <translation>&amp;Mostra Horavia</translation>
+    </message>
 </context>
 <context>
     <name>search_controls</name>

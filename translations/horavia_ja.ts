@@ -743,6 +743,18 @@
         <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
         <translation>この都市にはデータベースのタイムゾーンがないため固定できません。代わりに世界時計ウィンドウで名前から検索してください。</translation>
     </message>
+    <message>
+        <source>&amp;Quit Horavia</source>
+        <translation>Horavia を終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Horavia</source>
+        <translation>Horavia を隠す(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horavia</source>
+        <translation>Horavia を表示(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>search_controls</name>

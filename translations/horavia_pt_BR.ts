@@ -743,6 +743,18 @@
         <source>This city has no time zone of the database to pin; find it by name in the World Clocks window instead.</source>
         <translation>Esta cidade não tem um fuso horário do banco de dados para fixar; procure-a pelo nome na janela Relógios mundiais.</translation>
     </message>
+    <message>
+        <source>&amp;Quit Horavia</source>
+        <translation>&amp;Sair do Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Horavia</source>
+        <translation>&amp;Ocultar o Horavia</translation>
+    </message>
+    <message>
+        <source>&amp;Show Horavia</source>
+        <translation>&amp;Mostrar o Horavia</translation>
+    </message>
 </context>
 <context>
     <name>search_controls</name>

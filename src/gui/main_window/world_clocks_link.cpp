@@ -1,6 +1,7 @@
 #include "gui/main_window/world_clocks_link.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -117,6 +118,7 @@ void world_clocks_link::show_tray_icon() {
             if (why == QSystemTrayIcon::Trigger)
                 tray_icon_activated();
         });
+        tray_->setContextMenu(tray_menu());
     }
     tray_->show();
     show_world_clocks_now();
@@ -124,13 +126,39 @@ void world_clocks_link::show_tray_icon() {
 
 // A click on the icon shows the main window, or hides it when it is in front.
 void world_clocks_link::tray_icon_activated() {
-    if (window_->isVisible() && !window_->isMinimized() && window_->isActiveWindow()) {
+    if (window_in_front()) {
         window_->hide();
         return;
     }
     window_->showNormal();
     window_->raise();
     window_->activateWindow();
+}
+
+// The icon's own menu: the window shown or hidden, and a way out while the
+// window is hidden, when its close button cannot be reached.
+QMenu* world_clocks_link::tray_menu() {
+    auto* menu = new QMenu(window_);
+    menu->setObjectName(QStringLiteral("TrayMenu"));
+    QAction* show_itm = menu->addAction(QString());
+    show_itm->setObjectName(QStringLiteral("TrayShowItm"));
+    connect(show_itm, &QAction::triggered, this, [this] { tray_icon_activated(); });
+    QAction* quit_itm = menu->addAction(tr("&Quit Horavia"));
+    quit_itm->setObjectName(QStringLiteral("TrayQuitItm"));
+    connect(quit_itm, &QAction::triggered, this, [this] {
+        window_->close();
+        QCoreApplication::quit(); // a hidden window's close ends nothing by itself
+    });
+    auto name_show_itm = [this, show_itm] {
+        show_itm->setText(window_in_front() ? tr("&Hide Horavia") : tr("&Show Horavia"));
+    };
+    connect(menu, &QMenu::aboutToShow, this, name_show_itm);
+    name_show_itm();
+    return menu;
+}
+
+bool world_clocks_link::window_in_front() const {
+    return window_->isVisible() && !window_->isMinimized() && window_->isActiveWindow();
 }
 
 void world_clocks_link::clock_times_itm_click() {

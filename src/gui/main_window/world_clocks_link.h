@@ -77,6 +77,8 @@ private:
     void tray_itm_click();
     void show_tray_icon();
     void tray_icon_activated();
+    QMenu* tray_menu();
+    bool window_in_front() const;
     void show_tray_tip();
 
     QMainWindow* window_;
