@@ -148,6 +148,10 @@ struct city_zones_file {
 struct city_local_names_file {
     bool loaded = false;      // read by the window; the command line shows stored names and never writes it
     bool leave_alone = false; // there but unreadable or too large: never replaced
+    // The file as read when some of its lines fit no city (their stored and
+    // shown names in `dropped`): kept beside the file before a save drops them.
+    std::optional<std::string> damaged;
+    std::vector<std::pair<std::string, std::string>> dropped;
     std::optional<std::string> seen;
     std::string ours_at_load;
 };

@@ -105,7 +105,8 @@ std::vector<city_local_name_line> parse_city_local_names(std::string_view conten
     return lines;
 }
 
-void apply_city_local_names(tables& data, const std::vector<city_local_name_line>& lines) {
+std::vector<city_local_name_line> apply_city_local_names(tables& data,
+                                                         const std::vector<city_local_name_line>& lines) {
     const std::size_t count = static_cast<std::size_t>(std::clamp(data.city_count, 0, max_cities));
     for (city_rec& c : data.city_table) {
         c.local_name.clear();
@@ -133,6 +134,12 @@ void apply_city_local_names(tables& data, const std::vector<city_local_name_line
             }
         }
     }
+    std::vector<city_local_name_line> dropped;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].valid && !used[i])
+            dropped.push_back(lines[i]);
+    }
+    return dropped;
 }
 
 std::string format_city_local_names(const tables& data) {
@@ -169,8 +176,39 @@ void load_city_local_names(app_state& state) {
         return at_end();
     }
     file.seen = bytes;
-    apply_city_local_names(state.data, parse_city_local_names(*bytes));
+    for (const city_local_name_line& line :
+         apply_city_local_names(state.data, parse_city_local_names(*bytes)))
+        file.dropped.emplace_back(line.city, line.name);
+    if (!file.dropped.empty())
+        file.damaged = std::move(*bytes);
     at_end();
+}
+
+std::string msg_city_local_names_dropped(const std::vector<std::pair<std::string, std::string>>& dropped,
+                                         const std::string& copy_path) {
+    std::string list;
+    for (const auto& [city, name] : dropped) {
+        if (!list.empty())
+            list += ", ";
+        list += name + " (" + city + ")";
+    }
+    return tr_fill(
+        "\"city.names\" names cities that \"city.dat\" does not hold: %1. Horavia leaves them out; "
+        "the file as it was is kept as %2.",
+        {list, copy_path});
+}
+
+void keep_dropped_city_local_names(app_state& state, message_service& messages) {
+    city_local_names_file& file = state.city_local_names;
+    if (!file.loaded || current_ui_language().empty() || !file.damaged || file.leave_alone)
+        return;
+    try {
+        const kept_copy copy = keep_copy_beside(city_local_names_file_path(state), *file.damaged);
+        if (copy.made_now)
+            messages.show_message(msg_city_local_names_dropped(file.dropped, copy.path));
+    } catch (const io_error&) {
+        file.leave_alone = true;
+    }
 }
 
 namespace {
@@ -208,6 +246,9 @@ void save_city_local_names_once_seen(app_state& state, message_service& messages
     file.path = city_local_names_file_path(state);
     if (!known.seen && !any_local_name(state.data) && no_file_at(file.path))
         return;
+    // A copy made at the start is found again, not made twice.
+    if (known.damaged)
+        keep_copy_beside(file.path, *known.damaged);
     file.name = city_local_names_file_name;
     file.ours_called = tr_text("the cities shown here");
     file.seen = known.seen;

@@ -50,8 +50,10 @@ struct city_local_name_line {
 std::vector<city_local_name_line> parse_city_local_names(std::string_view content);
 
 // Puts each line on the city it belongs to (local_name, local_language of
-// the cities; the others cleared). Lines that fit no city are left out.
-void apply_city_local_names(tables& data, const std::vector<city_local_name_line>& lines);
+// the cities; the others cleared). Lines that fit no city are left out, and
+// returned.
+std::vector<city_local_name_line> apply_city_local_names(tables& data,
+                                                         const std::vector<city_local_name_line>& lines);
 
 // One line for each city, CR LF after each.
 std::string format_city_local_names(const tables& data);
@@ -61,6 +63,16 @@ std::string format_city_local_names(const tables& data);
 // throws: a file that cannot be read or is too large names nothing, and is
 // then never replaced.
 void load_city_local_names(app_state& state);
+
+// The message once a "city.names" whose lines fit no city was kept at
+// `copy_path`; `dropped` holds their stored and shown names.
+std::string msg_city_local_names_dropped(const std::vector<std::pair<std::string, std::string>>& dropped,
+                                         const std::string& copy_path);
+
+// Under a language other than English, lines of "city.names" that fit no
+// city are said once, after the file as it was is kept beside it. A copy
+// that cannot be made leaves the file alone for this run.
+void keep_dropped_city_local_names(app_state& state, message_service& messages);
 
 // Writes it at exit through save_user_file, once loaded, when the program speaks a
 // language other than English and some city has a shown name or the file is

@@ -19,6 +19,7 @@ void map_obj::load_tables() {
     load_cities(state_, sv_.messages, size_);
     load_city_local_names(state_);
     keep_damaged_city_file(state_, sv_.messages);
+    keep_dropped_city_local_names(state_, sv_.messages);
 }
 
 void map_obj::save_cities() {

@@ -143,6 +143,34 @@ TEST_F(city_local_names_file_test, cities_loaded_without_it_never_touch_it) {
     EXPECT_EQ(read_bytes(dir.file("city.names")), names);
 }
 
+// Under Japanese a line whose city is gone is said once, the file as it
+// was kept beside it, and the save then drops it; under English nothing is
+// copied, said or written.
+TEST_F(city_local_names_file_test, a_line_that_fits_no_city_is_kept_beside_and_said_once) {
+    const std::string names = "20\tLondon\tja\tロンドン\r\n70\tOsaka\tja\t大阪\r\n";
+    write_bytes(dir.file("city.names"), names);
+    for (const bool japanese : {false, true}) {
+        SCOPED_TRACE(japanese);
+        messages.shown.clear();
+        start_translation(japanese ? "ja" : "", HORAVIA_LOCALE_DIR);
+        load();
+        EXPECT_EQ(state.data.city_table[0].local_name, "ロンドン");
+        keep_dropped_city_local_names(state, messages);
+        save_cities_once_seen(state, messages, standard_map);
+        start_translation("", HORAVIA_LOCALE_DIR);
+        if (!japanese) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_FALSE(fs::exists(dir.path() / "city.names.bak"));
+            EXPECT_EQ(read_bytes(dir.file("city.names")), names);
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), std::size_t(1));
+        EXPECT_NE(messages.shown[0].text.find("大阪 (Osaka)"), std::string::npos);
+        EXPECT_EQ(read_bytes(dir.file("city.names.bak")), names);
+        EXPECT_EQ(read_bytes(dir.file("city.names")), "20\tLondon\tja\tロンドン\r\n\r\n");
+    }
+}
+
 TEST(format_city_local_names_test, one_line_a_city_read_back_as_written) {
     tables t = three_cities();
     t.city_table[1].local_name = "ロンドン";
