@@ -52,30 +52,6 @@ rss_kib() {  # pid, name of the reading
     cp /proc/"$1"/smaps "$work/smaps.$2"
     awk '/^Rss:/ { print $2 }' /proc/"$1"/smaps_rollup
 }
-window_of() {  # pid -> its visible top-level window, waiting up to 30 s
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-visible_named() {  # name -> 0 once a visible window of that name is up (10 s)
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "no window named \"$1\" appeared" >&2
-    return 1
-}
-gone_named() {  # name -> 0 once no visible window of that name is left (10 s)
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    echo "the window named \"$1\" did not close" >&2
-    return 1
-}
-settle() { sleep 1.5; }
 
 dir=$work/horavia
 start() {
