@@ -717,9 +717,21 @@ std::vector<std::pair<std::int32_t, std::string>> plain_find(const city_catalogu
         if (best < 3)
             kinds[static_cast<std::size_t>(best)].emplace_back(static_cast<std::int32_t>(city), shown);
     }
+    // Of each kind the first ones found; among those, where neighbours have
+    // the same population, the ones found by their own name first.
     std::vector<std::pair<std::int32_t, std::string>> all;
-    for (const auto& list : kinds)
+    for (auto& list : kinds) {
+        if (list.size() > catalogue_find_limit)
+            list.resize(catalogue_find_limit);
+        for (std::size_t i = 1; i < list.size(); ++i)
+            for (std::size_t j = i; j > 0; --j) {
+                const bool tie = v.city(list[j].first).population == v.city(list[j - 1].first).population;
+                if (!tie || !list[j].second.empty() || list[j - 1].second.empty())
+                    break;
+                std::swap(list[j], list[j - 1]);
+            }
         all.insert(all.end(), list.begin(), list.end());
+    }
     if (all.size() > catalogue_find_limit)
         all.resize(catalogue_find_limit);
     return all;

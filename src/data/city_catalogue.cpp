@@ -1,5 +1,6 @@
 #include "data/city_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -135,6 +136,19 @@ std::vector<catalogue_match> city_catalogue::find(std::string_view text, std::si
         at = all.find(wanted, end + 1);
     }
     settle();
+    // At equal population a city found by its own name comes before one that
+    // only goes by it: "London" before the City of London, which GeoNames
+    // gives London's population. Only such a tie moves; else catalogue order.
+    for (auto& list : kinds) {
+        for (auto run = list.begin(); run != list.end();) {
+            const std::int64_t people = view_.city(run->city).population;
+            const auto run_end = std::find_if(
+                run, list.end(), [&](const hit& h) { return view_.city(h.city).population != people; });
+            std::stable_partition(run, run_end,
+                                  [&](const hit& h) { return view_.name_list(h.name) == own_name_list; });
+            run = run_end;
+        }
+    }
     std::vector<catalogue_match> found;
     for (const auto& list : kinds) {
         for (const hit& h : list) {

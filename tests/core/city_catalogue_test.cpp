@@ -199,6 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
         other_case{"one_han_character_is_too_few", "東", {}}),
     [](const ::testing::TestParamInfo<other_case>& p) { return std::string(p.param.name); });
 
+// GeoNames gives the City of London London's population and the other name
+// "London": typed "London", London itself must come first, whichever of the
+// two the catalogue lists first.
+TEST(catalogue_find, own_name_before_another_at_equal_population) {
+    const city_catalogue cat = city_catalogue::parse(utf8_catalogue_of({
+        {"City of London", 8900000, "London"},
+        {"London", 8900000, "Londres"},
+        {"London Colney", 8900000, ""},
+        {"Londonderry", 83000, ""},
+    }));
+    std::vector<std::string> found;
+    for (const catalogue_match& m : cat.find("london"))
+        found.push_back(cp1252_to_utf8(m.name) + (m.matched_name.empty() ? "" : "/" + m.matched_name));
+    EXPECT_EQ(found,
+              (std::vector<std::string>{"London", "City of London/London", "London Colney", "Londonderry"}));
+}
+
 struct named_case {
     const char* name;
     std::string typed;              // UTF-8
