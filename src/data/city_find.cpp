@@ -1,6 +1,7 @@
 #include "data/city_find.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/shown_names.h"
 #include "platform/errors.h"
@@ -66,10 +67,14 @@ std::vector<found_city> find_cities(const city_catalogue& cat, const city_names*
                 *same = {h.kind, h.row, own.size()}; // found better by its local name
         }
     }
-    // Within a rank the catalogue's order: the largest city first.
-    std::stable_sort(all.begin(), all.end(), [](const ranked& a, const ranked& b) {
-        return a.kind != b.kind ? a.kind < b.kind : a.row < b.row;
-    });
+    // Within a rank the largest city first; at equal population one found by
+    // its own name, as the catalogue's find puts them; else the catalogue's order.
+    const auto key = [&](const ranked& r) {
+        const bool by_own_name = r.own < own.size() && own[r.own].matched_name.empty();
+        return std::tuple{r.kind, -cat.city(r.row).population, !by_own_name, r.row};
+    };
+    std::stable_sort(all.begin(), all.end(),
+                     [&](const ranked& a, const ranked& b) { return key(a) < key(b); });
     std::vector<found_city> found;
     for (const ranked& r : all) {
         if (found.size() == limit)

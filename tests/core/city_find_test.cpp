@@ -124,6 +124,24 @@ TEST(find_cities, without_names_is_the_catalogues_find) {
     EXPECT_EQ(found_texts(nullptr, "Londres"), (std::vector<std::string>{"Oberlondres"}));
 }
 
+// GeoNames gives the City of London London's population and the other name
+// "London"; London itself comes first whichever the catalogue lists first,
+// with or without local names.
+TEST(find_cities, own_name_before_another_at_equal_population) {
+    const city_catalogue cat = city_catalogue::parse("Horavia cities 2\n1\nEngland\n1\nEurope/London\n3\n"
+                                                     "City of London\t0\t7\t3\t0\t7556900\t10\t20\tLondon\n"
+                                                     "London\t0\t7\t3\t0\t7556900\t11\t20\tLondres\n"
+                                                     "Londonderry\t0\t7\t3\t0\t83000\t12\t20\t\n");
+    const city_names names =
+        city_names::parse("Horavia city names 1\nfr\n3\n1\n1\tLondres\n", "cities.fr.names");
+    for (const city_names* n : {static_cast<const city_names*>(nullptr), &names}) {
+        std::vector<std::string> found;
+        for (const found_city& f : find_cities(cat, n, "london"))
+            found.push_back(f.city.name);
+        EXPECT_EQ(found, (std::vector<std::string>{"London", "City of London", "Londonderry"}));
+    }
+}
+
 TEST(stored_city_name, the_local_name_where_windows_1252_holds_it) {
     found_city f;
     f.city.name = "Munich";
