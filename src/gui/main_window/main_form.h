@@ -12,11 +12,11 @@
 // (map_picture), the clock timer with the title (clock_ticker), the World
 // Clocks with the panel's icon (world_clocks_link) and the names assistive
 // tools read (control_names). What is left is the window's own, grouped by
-// concern, one file each:
+// concern, one file each, with the update cycle and the clock timer's tick
+// in main_form.cpp itself:
 //   main_layout.cpp         the controls at their places
 //   main_parts.cpp          the parts' signals: what they ask of the window
 //   main_startup.cpp        start-up, settings and shut-down
-//   main_update.cpp         the update cycle and a tick of the clock timer
 //   main_map_events.cpp     pointer, click and paint of the map, day and night, the close button
 //   main_planner.cpp        the Plan command and the hour it puts on the Here clock
 // The event filter sees the events of this window's controls only and
@@ -103,7 +103,7 @@ private:
     void form_destroy();
     void load_settings();
 
-    // The update cycle and the timer (main_update.cpp).
+    // The update cycle and the timer (main_form.cpp).
     void read_display_date();
     void apply_labels();
     // Whether update_time(point) would only repeat the last pass. Sets
@@ -137,7 +137,7 @@ private:
     bool settings_loaded_ = false; // load_settings ran: the settings may be written back
 
     std::unique_ptr<map_obj> map_obj_;
-    // What the last whole pass of update_time read (main_update.cpp).
+    // What the last whole pass of update_time read (main_form.cpp).
     std::optional<update_inputs> last_pass_;
     std::unique_ptr<map_picture> picture_;
 
