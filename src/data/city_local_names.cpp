@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "data/city_line_places.h"
 #include "data/city_zones.h"
 #include "data/user_file.h"
 #include "platform/errors.h"
@@ -112,32 +113,19 @@ std::vector<city_local_name_line> apply_city_local_names(tables& data,
         c.local_name.clear();
         c.local_language.clear();
     }
-    std::vector<bool> placed(count, false);
-    std::vector<bool> used(lines.size(), false);
-    const auto place = [&](std::size_t line_ind, std::size_t city_ind) {
-        data.city_table[city_ind].local_name = lines[line_ind].name;
-        data.city_table[city_ind].local_language = lines[line_ind].language;
-        placed[city_ind] = used[line_ind] = true;
-    };
-    // Each line at its own place first, so that twins of one name keep theirs.
-    for (std::size_t i = 0; i < lines.size() && i < count; ++i) {
-        if (fits(lines[i], data.city_table[i]))
-            place(i, i);
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (used[i] || !lines[i].valid)
-            continue;
-        for (std::size_t j = 0; j < count; ++j) {
-            if (!placed[j] && fits(lines[i], data.city_table[j])) {
-                place(i, j);
-                break;
-            }
-        }
-    }
+    const std::vector<std::optional<std::size_t>> places =
+        place_city_lines(lines.size(), count, [&](std::size_t line, std::size_t city) {
+            return fits(lines[line], data.city_table[city]);
+        });
     std::vector<city_local_name_line> dropped;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].valid && !used[i])
+        if (places[i]) {
+            city_rec& city = data.city_table[*places[i]];
+            city.local_name = lines[i].name;
+            city.local_language = lines[i].language;
+        } else if (lines[i].valid) {
             dropped.push_back(lines[i]);
+        }
     }
     return dropped;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/city_line_places.h"
 #include "data/user_file.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -116,34 +117,20 @@ void load_city_zones(app_state& state) {
     file.seen = bytes;
     const city_zones_parse parsed = parse_city_zones(*bytes);
     const std::size_t count = static_cast<std::size_t>(std::max(state.data.city_count, 0));
-    std::vector<bool> placed(count, false);
-    std::vector<bool> used(parsed.lines.size(), false);
+    // A line of the older form names no city: it is the city's at its own place.
+    const std::vector<std::optional<std::size_t>> places =
+        place_city_lines(parsed.lines.size(), count, [&](std::size_t i, std::size_t j) {
+            const city_zone_line& line = parsed.lines[i];
+            return !line.zone.empty() && (line.names_city ? fits(line, state.data.city_table[j]) : i == j);
+        });
     bool lost = parsed.lossy;
-    // Each line at its own place first, so that twins of one name keep theirs.
-    for (std::size_t i = 0; i < parsed.lines.size() && i < count; ++i) {
-        const city_zone_line& line = parsed.lines[i];
-        city_rec& city = state.data.city_table[i];
-        if (line.zone.empty() || (line.names_city && !fits(line, city)))
-            continue;
-        city.tz_name = line.zone;
-        placed[i] = used[i] = true;
-    }
     for (std::size_t i = 0; i < parsed.lines.size(); ++i) {
         const city_zone_line& line = parsed.lines[i];
-        if (used[i] || line.zone.empty())
-            continue;
-        if (!line.names_city) { // an older line past the cities
-            lost = true;
-            continue;
-        }
-        std::size_t j = 0;
-        while (j < count && (placed[j] || !fits(line, state.data.city_table[j])))
-            ++j;
-        if (j < count) {
-            state.data.city_table[j].tz_name = line.zone;
-            placed[j] = true;
-        } else {
-            file.dropped.emplace_back(line.city, line.zone);
+        if (places[i]) {
+            state.data.city_table[*places[i]].tz_name = line.zone;
+        } else if (!line.zone.empty()) {
+            if (line.names_city) // an older line past the cities is lost unnamed
+                file.dropped.emplace_back(line.city, line.zone);
             lost = true;
         }
     }
