@@ -40,12 +40,6 @@ lang=
 keep=0
 # shellcheck source=bench/whole_program.sh
 source "$root/bench/whole_program.sh"
-own_option() {  # letter value
-    case $1 in
-    l) lang=$2 ;;
-    *) return 1 ;;
-    esac
-}
 read_options "n:c:l:" "$@"
 app=${app:-$build/app/horavia}
 floor=$build/bench/floor/horavia_floor

@@ -18,7 +18,8 @@ own_option() {  # letter value
 # -b the build folder, -a the program and -k keep the work folder, which
 # every script takes, and those of LETTERS (getopts' letters of the others): the
 # script's own_option first, then the shared meanings -n runs, -m moves, -p
-# the pace of the moves in ms, -c another build beside it. -h or an unknown
+# the pace of the moves in ms, -c another build beside it, -l a locale to
+# start under beside the others. -h or an unknown
 # option prints the script's head as its help.
 # shellcheck disable=SC2034 # the variables are the calling script's
 read_options() {  # letters "$@"
@@ -40,6 +41,7 @@ shared_option() {  # letter value
     m) moves=$2 ;;
     p) pace_ms=$2 ;;
     c) other=$2 ;;
+    l) lang=$2 ;;
     b) build=$2 ;;
     a) app=$2 ;;
     k) keep=1 ;;
