@@ -137,12 +137,3 @@ BENCHMARK(dialog_open)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace horavia
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

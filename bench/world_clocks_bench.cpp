@@ -5,8 +5,6 @@
 // cells it writes counted (only the times, and a day or a band where one
 // changes).
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -95,12 +93,3 @@ BENCHMARK(same_minute_of_20_clocks)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace horavia
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
